@@ -26,7 +26,8 @@ class Completion {
 
   void operator()(Args... args) const {
     // The copy keeps the function alive if it clears or replaces this completion.
-    if (*this) std::function(m_function)(args...);
+    const auto function = m_function;
+    if (*this) function(args...);
   }
 
  private:

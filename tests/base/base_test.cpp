@@ -91,7 +91,8 @@ TEST(Text, DecodesUtf8AndReplacesWhatIsMalformed) {
 TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
   const Curve curve{{0, 0}, {0.1f, 1}, {0.9f, 1.1f}, {1, 0}};
   EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 1);
-  for (int i = -10; i <= 110; ++i) EXPECT_THAT(curve.Evaluate(i / 100.0f), AllOf(testing::Ge(0), testing::Le(1.1001f)));
+  for (int i = -10; i <= 110; ++i)
+    EXPECT_THAT(curve.Evaluate(i / 100.0f), testing::AllOf(testing::Ge(0), testing::Le(1.1001f)));
 }
 
 TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {
