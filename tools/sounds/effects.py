@@ -110,8 +110,8 @@ def box_burst():
 
 
 def box_drawing():
-    roll = [(0.05 * stroke, 0.15 + 0.022 * stroke, snare()) for stroke in range(20)]
-    return in_room(layer(*roll, (1, 0.8, cymbal()), (1, 0.7, chord(brass, "C4 G4 C5 E5", 0.45))))
+    roll = [(0.05 * stroke, 0.1 + 0.014 * stroke, snare()) for stroke in range(20)]
+    return in_room(layer(*roll, (1, 0.6, cymbal()), (1, 0.7, chord(brass, "C4 G4 C5 E5", 0.45))))
 
 
 def card_turn():
@@ -139,7 +139,7 @@ def skill():
 
 def win():
     return in_room(layer((0, 1, run(brass, "G4 C5 E5 G5", 0.11, 0.2)), (0.6, 1, run(brass, "A5 B5 C6", 0.12, 0.7)),
-                         (0, 0.4, taiko()), (0.84, 0.4, taiko()), (0.84, 0.6, cymbal()),
+                         (0, 0.4, taiko()), (0.84, 0.4, taiko()), (0.84, 0.45, cymbal()),
                          (0.84, 0.7, chord(brass, "C4 G4 E5", 0.7))))
 
 

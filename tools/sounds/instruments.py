@@ -84,24 +84,24 @@ def taiko():
 
 
 def snare():
-    return layer((0, 0.4, thump(290, 190, 0.12)), (0, 0.75, hiss(0.2, 1200, 7500)))
+    return layer((0, 0.55, thump(290, 190, 0.12)), (0, 1.3, hiss(0.2, 1200, 7500)))
 
 
 def clap():
-    return layer(*[(0.009 * hand, 0.45, hiss(0.04, 900, 3500, seed=hand)) for hand in range(3)],
-                 (0.024, 0.55, hiss(0.18, 900, 4500)))
+    return layer(*[(0.009 * hand, 0.9, hiss(0.04, 900, 3500, seed=hand)) for hand in range(3)],
+                 (0.024, 1.2, hiss(0.18, 900, 4500)))
 
 
 def hat():
-    return 0.26 * hiss(0.06, 6500, 12000)
+    return 0.75 * hiss(0.06, 6500, 12000)
 
 
 def open_hat():
-    return 0.22 * hiss(0.25, 6000, 12000)
+    return 0.45 * hiss(0.25, 6000, 12000)
 
 
 def shaker():
-    return 0.3 * hiss(0.11, 4500, 9500, attack=0.02)
+    return hiss(0.11, 4500, 9500, attack=0.02)
 
 
 def block(pitch=880):
@@ -109,7 +109,7 @@ def block(pitch=880):
 
 
 def cymbal():
-    return 0.28 * hiss(1.8, 4000, 11000)
+    return 0.5 * hiss(1.8, 4000, 11000)
 
 
 def gong():

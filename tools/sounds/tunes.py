@@ -26,7 +26,7 @@ def lantern_stroll():
         song.figure(bass, "0--.2-.2", "E2", 0.5, room=0)
         song.figure(keys, "..x..x-.", "G3", 0.2, -0.3)
         song.drum(kick, "x...x..o", 0.42)
-        song.drum(block, "..x...x.", 0.35, 0.35)
+        song.drum(block, "..x...x.", 0.7, 0.35)
         song.drum(shaker, "xoxoxoxo", 0.5, -0.4)
         song.drum(taiko, ".....oox", 0.3, bars=LAST_BAR)
 
@@ -63,7 +63,7 @@ def tea_stall():
         song.figure(marimba, ".2.3.2.4", "E3", 0.15, 0.45)
         song.figure(keys, "x--x--x-", "G3", 0.17, -0.35)
         song.drum(kick, "x..ox...", 0.4)
-        song.drum(block, "x..x..x...x..x..", 0.25, 0.3)
+        song.drum(block, "x..x..x...x..x..", 0.5, 0.3)
         song.drum(shaker, "xoxoxoxo", 0.45, -0.4)
     return song.loop()
 
@@ -83,7 +83,7 @@ def dinner_rush():
 
     def section(chords):
         song.section(chords)
-        song.figure(bass, "0-.02-32", "E2", 0.55, room=0)
+        song.figure(bass, "0-.02-32", "E2", 0.48, room=0)
         song.figure(keys, ".x.x.x.x", "G3", 0.22, -0.35)
         song.drum(kick, "x...x..o", 0.6)
         song.drum(snare, "..x...x.", 0.42, bars=BACKBEAT_BARS)
@@ -109,7 +109,7 @@ def dinner_rush():
     song.figure(bass, "0--0--0-", "E2", 0.5, room=0)
     song.figure(pad, "x", "A3", 0.13)
     song.drum(taiko, "x..x..x.", 0.42)
-    song.drum(block, "..x..o.o..x..x.o", 0.4, 0.4)
+    song.drum(block, "..x..o.o..x..x.o", 0.7, 0.4)
     song.drum(shaker, "xoxoxoxo", 0.55, -0.4)
     song.drum(snare, "o.o.o.o.ooooxxxx", 0.4, bars=LAST_BAR)
     return song.loop()
@@ -129,10 +129,10 @@ def wok_on_fire():
         song.section(chords)
         song.melody(lead, melody, 0.42, 0.1)
         song.melody(double, melody, 0.24, -0.2, octave=-1)
-        song.figure(bass, "03030303", "C2", 0.55, room=0)
+        song.figure(bass, "03030303", "C2", 0.46, room=0)
         song.figure(brass, "x..x..x.", "G3", 0.24, -0.45)
         song.figure(marimba, "0234" * 4, "G4", 0.08, 0.55)
-        song.drum(kick, "xxxx", 0.62)
+        song.drum(kick, "xxxx", 0.55)
         song.drum(clap, ".x.x", 0.45)
         song.drum(open_hat, ".x.x.x.x", 0.55, 0.3)
         song.drum(hat, "xo.o" * 4, 0.4, -0.3)
