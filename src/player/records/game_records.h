@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "player/records/back_end_data.h"
+
+// What the player has achieved in each mode.
+namespace skewer {
+
+// The statistics over both match modes.
+class UserMatchData final : public BackEndData {
+ public:
+  void Init() override;
+  void Load(const Json& rows) override;
+  Param GetParam() override;
+
+  // What the player sends to a ranking on that column; nothing for a column that is not ranked.
+  std::optional<std::int64_t> RankedValue(std::string_view column) const;
+
+  double victory = 0;
+  double defeat = 0;
+  double winStraightCount = 0;
+  double winStraightMax = 0;
+  double maxCombo = 0;
+  double getGold = 0;
+  double maxScore = 0;
+
+  SKEWER_RECORD(UserMatchData, (BackEndData), victory, defeat, winStraightCount, winStraightMax, maxCombo, getGold,
+                maxScore);
+};
+
+// The statistics of one match mode.
+class UserMatchModeData : public BackEndData {
+ public:
+  void Init() override;
+  void Load(const Json& rows) override;
+  Param GetParam() override;
+
+  double earnGold = 0;
+  int gameMode = 0;
+  int maxCombo = 0;
+  int victory = 0;
+  int defeat = 0;
+
+  SKEWER_RECORD(UserMatchModeData, (BackEndData), earnGold, gameMode, maxCombo, victory, defeat);
+
+ protected:
+  UserMatchModeData(const char* table, int modeTag) : m_table(table), m_modeTag(modeTag) {}
+
+ private:
+  const char* m_table;
+  int m_modeTag;
+};
+
+// The two stored tags are the reverse of GAME_MODE. Saved rows hold them that way, and nothing reads them.
+class UserMatchAgilityData final : public UserMatchModeData {
+ public:
+  UserMatchAgilityData() : UserMatchModeData("UserMatchAgilityData", 2) {}
+};
+
+class UserMatchSkillData final : public UserMatchModeData {
+ public:
+  UserMatchSkillData() : UserMatchModeData("UserMatchSkillData", 1) {}
+};
+
+struct UserMatchMapDetailData {
+  int MapID = 0;
+  int Point = 0;
+
+  SKEWER_RECORD(UserMatchMapDetailData, (), MapID, Point);
+};
+
+// The maps that are open to the player, with the points held on each.
+class UserMatchMapData final : public BackEndData {
+ public:
+  void Init() override;
+  void Load(const Json& rows) override;
+  Param GetParam() override;
+
+  // Null while the map is locked. The pointer lasts until the list changes.
+  UserMatchMapDetailData* Find(int mapId);
+
+  std::vector<UserMatchMapDetailData> MatchMapList;
+
+  SKEWER_RECORD(UserMatchMapData, (BackEndData), MatchMapList);
+};
+
+// The statistics of the single-player mode.
+class UserGoldRushData final : public BackEndData {
+ public:
+  void Init() override;
+  void Load(const Json& rows) override;
+  Param GetParam() override;
+
+  double earnGold = 0;
+  int gameMode = 0;
+  int maxCombo = 0;
+  int maxStage = 0;
+
+  SKEWER_RECORD(UserGoldRushData, (BackEndData), earnGold, gameMode, maxCombo, maxStage);
+};
+
+}  // namespace skewer

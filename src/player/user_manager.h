@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/scene.h"
+#include "player/records/daily_records.h"
+#include "player/records/game_records.h"
+#include "player/records/store_records.h"
+#include "player/records/user_goods_data.h"
+#include "player/records/user_info_data.h"
+
+namespace skewer {
+
+// Keeps the player's records, on the backend or in local files. A screen changes a record in place and then calls that
+// record's save; "player/wallet.h" and "player/belongings.h" do both for goods and items.
+class UserManager final : public Component {
+ public:
+  static constexpr int kRecordCount = 19;
+
+  // Gives every record its defaults and, without the backend, reads the local files.
+  void Init();
+  // Forgets the account, so that the next one starts from the defaults.
+  void Release();
+
+  // Starts reading every record from the backend, unless they are local or already read.
+  void StartLoadDataQueue();
+  // What follows the last read: rankings, mail and the day's missions.
+  void HandleBackEndDataLoaded();
+
+  // The owned list of a kind from IT_STICK to IT_MEDAL; null for any other kind.
+  UserItemDataList* ItemList(EITEM_TYPE kind);
+
+  void SaveUserInfo() { Save(m_UserInfoData); }
+  void SaveGoodsInfo() { Save(m_UserGoodsData); }
+  void SaveMatchData() { Save(m_UserMatchData); }
+  void SaveStickDataList() { Save(m_UserStickData); }
+  void SaveAccDataList() { Save(m_UserAccData); }
+  void SaveGasDataList() { Save(m_UserGasData); }
+  void SaveFoodDataList() { Save(m_UserFoodData); }
+  void SaveSkillDataList() { Save(m_UserSkillData); }
+  void SaveEmojiDataList() { Save(m_UserEmojiData); }
+  void SaveMedalDataList() { Save(m_UserMedalData); }
+  void SaveUserStoreData() { Save(m_UserStoreData); }
+  void SaveUserMatchMapData() { Save(m_UserMatchMapData); }
+  void SaveUserPackageData() { Save(m_UserPackageData); }
+  void SaveUserRewardAdData() { Save(m_UserRewardAdData); }
+  void SaveUserGoldRush() { Save(m_UserGoldRushData); }
+  void SaveUserMagicPower() { Save(m_UserMagicPowerData); }
+  void SaveUserUserMatchAgility() { Save(m_UserMatchAgilityData); }
+  void SaveUserMission() { Save(m_UserMissionData); }
+  void SaveUserAttendance() { Save(m_UserAttendanceData); }
+  // Does nothing for a kind without a list.
+  void SaveItemList(EITEM_TYPE kind);
+  // Saves, once each, the lists of the kinds that occur; medals do not count.
+  void SaveItemDataList(const std::vector<UserItemData>& itemList);
+  // For going to the background and quitting. It does nothing until the records have been read from the backend.
+  void SaveAllDataByAsync();
+
+  // Each reads a local file. One that is missing or unreadable is replaced by the record as it stands, and an
+  // unreadable one is set aside first. Missions and attendance exist only with the backend, so they are never read.
+  void LoadDataAtLocal();
+  void LoadUserInfo() { LoadAtLocal(m_UserInfoData); }
+  void LoadGoodsInfo() { LoadAtLocal(m_UserGoodsData); }
+  void LoadMatchData() { LoadAtLocal(m_UserMatchData); }
+  void LoadStickDataList() { LoadAtLocal(m_UserStickData); }
+  void LoadFoodDataList() { LoadAtLocal(m_UserFoodData); }
+  void LoadGasDataList() { LoadAtLocal(m_UserGasData); }
+  void LoadAccDataList() { LoadAtLocal(m_UserAccData); }
+  void LoadSkillDataList() { LoadAtLocal(m_UserSkillData); }
+  void LoadEmojiDataList() { LoadAtLocal(m_UserEmojiData); }
+  void LoadRewardAdData() { LoadAtLocal(m_UserRewardAdData); }
+  void LoadPackageData() { LoadAtLocal(m_UserPackageData); }
+  void LoadMatchMapData() { LoadAtLocal(m_UserMatchMapData); }
+  void LoadStoreData() { LoadAtLocal(m_UserStoreData); }
+  void LoadUserGoldRushData() { LoadAtLocal(m_UserGoldRushData); }
+  void LoadUserAgilityData() { LoadAtLocal(m_UserMatchAgilityData); }
+  void LoadUserMatchSkillData() { LoadAtLocal(m_UserMagicPowerData); }
+  void LoadMedalData() { LoadAtLocal(m_UserMedalData); }
+  // Makes the equipment and skill slots share the owned entries of their ids, in place of the copies that were stored.
+  void LinkEquipment();
+
+  // Every record, in the order they are read from the backend.
+  std::array<BackEndData*, kRecordCount> Records();
+
+  // The records have been read from the backend. Always false without it.
+  bool m_bIsLoadBackEndData = false;
+  int m_curLoadingCount = 0;
+  int m_maxLoadingCount = kRecordCount;
+
+  UserInfoData m_UserInfoData;
+  UserGoodsData m_UserGoodsData;
+  UserMatchData m_UserMatchData;
+  UserStickDataList m_UserStickData;
+  UserAccDataList m_UserAccData;
+  UserGasDataList m_UserGasData;
+  UserFoodDataList m_UserFoodData;
+  UserSkillDataList m_UserSkillData;
+  UserEmojiDataList m_UserEmojiData;
+  UserMedalDataList m_UserMedalData;
+  UserStoreData m_UserStoreData;
+  UserMatchMapData m_UserMatchMapData;
+  UserPackageData m_UserPackageData;
+  UserRewardAdData m_UserRewardAdData;
+  UserGoldRushData m_UserGoldRushData;
+  UserMatchSkillData m_UserMagicPowerData;
+  UserMatchAgilityData m_UserMatchAgilityData;
+  UserMissionData m_UserMissionData;
+  UserAttendanceData m_UserAttendanceData;
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  void ResetRecords();
+  void GrantDefaultItems();
+  void LoadAtLocal(BackEndData& record);
+  void Save(BackEndData& record);
+  void CheckLoadingCount();
+  void RenewStaleMissions();
+
+  bool m_bIsStartBackEndDataFinishedFunc = false;
+  // Only these may be saved to the backend: any other would put defaults in place of the player's row.
+  std::vector<const BackEndData*> m_readRecords;
+};
+
+}  // namespace skewer
