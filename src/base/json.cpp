@@ -109,6 +109,30 @@ void Write(const Json& json, std::string& out) {
   }
 }
 
+void WriteIndented(const Json& json, const std::string& margin, std::string& out) {
+  const std::string inner = margin + "  ";
+  const char* separator = "\n";
+  if (json.IsObject() && !json.AsObject().empty()) {
+    out += '{';
+    for (const auto& [key, value] : json.AsObject()) {
+      out += std::exchange(separator, ",\n") + inner;
+      WriteScalar(key, out);
+      out += ": ";
+      WriteIndented(value, inner, out);
+    }
+    out += '\n' + margin + '}';
+  } else if (json.IsArray() && !json.AsArray().empty()) {
+    out += '[';
+    for (const Json& element : json.AsArray()) {
+      out += std::exchange(separator, ",\n") + inner;
+      WriteIndented(element, inner, out);
+    }
+    out += '\n' + margin + ']';
+  } else {
+    Write(json, out);
+  }
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -135,6 +159,12 @@ std::string Json::Dump() const {
   std::string out;
   Write(*this, out);
   return out;
+}
+
+std::string Json::DumpIndented() const {
+  std::string out;
+  WriteIndented(*this, "", out);
+  return out + '\n';
 }
 
 bool Json::AsBool() const { return Expect<bool>(m_value, "true or false"); }

@@ -47,6 +47,8 @@ class Json {
   static Json Parse(std::string_view text, int maxDepth = 64);
   // On one line. Bytes that are not UTF-8 become U+FFFD, and numbers that are not finite become null.
   std::string Dump() const;
+  // The same with a line per member and element, for files that people may read.
+  std::string DumpIndented() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(m_value); }
   bool IsBool() const { return std::holds_alternative<bool>(m_value); }
