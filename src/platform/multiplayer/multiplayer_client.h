@@ -1,0 +1,128 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/event.h"
+#include "base/json.h"
+#include "protocol/rooms.h"
+#include "protocol/server_address.h"
+
+namespace skewer {
+
+class MainQueue;
+
+enum class DisconnectCause {
+  CannotConnect = 1,
+  UntrustedServer,
+  ConnectionLost,
+  ServerTimeout,
+  BackgroundTimeout,
+  ByClient = 13,
+};
+const char* NameOf(DisconnectCause cause);
+
+// Who made a remote call. The relay says so, and a member cannot pose as another.
+struct CallInfo {
+  int sender = 0;           // A `RoomMember::id`.
+  bool fromMaster = false;  // The sender was the room's master at that moment.
+  bool isLocal = false;     // This client's own copy of its own call.
+};
+
+// Used on the game's thread only. Events are raised between frames, in the order things happened at the relay. An
+// operation that does not fit the present state does nothing and returns false. Calls are sent as they are made, so
+// there is no rate to set, and scenes are never synchronised by themselves.
+class MultiplayerClient final : public Referable {
+ public:
+  // The game uses `Multiplayer()`. A test makes more of these, each with a queue that it drains, to play a peer.
+  MultiplayerClient(ServerAddress server, std::shared_ptr<MainQueue> queue);
+  ~MultiplayerClient();
+
+  // The connection. Only clients of the same game version meet; no account is needed.
+  bool Connect(const std::string& gameVersion);
+  void Disconnect();
+  // True from `Connect` until `onDisconnected`.
+  bool IsConnected() const;
+  // Connected, and neither in a room nor on the way into or out of one.
+  bool IsReady() const;
+  // Others learn it when this client enters a room.
+  void SetNickname(std::string nickname);
+  const std::string& Nickname() const;
+  // How long the connection is kept while the application is in the background.
+  void SetKeepAliveInBackground(float seconds);
+  void SetInBackground(bool inBackground);
+
+  // The lobby. Entering a room leaves it. Joining it again is harmless and brings the room list again.
+  bool JoinLobby();
+  bool InLobby() const;
+
+  // Rooms. The creator is the master until it leaves, and then the member that has been there longest.
+  bool CreateRoom(const RoomInfo& room);
+  bool JoinRoom(const std::string& name);
+  // At once, as far as this client's state goes: nothing more is sent to the room or heard from it.
+  bool LeaveRoom();
+  // For the master.
+  bool SetRoomFlags(bool isOpen, bool isVisible);
+  bool InRoom() const;
+  // Null outside a room.
+  const RoomInfo* CurrentRoom() const;
+  // Empty, 0 and false outside a room.
+  const std::vector<RoomMember>& Members() const;
+  int PlayerCount() const { return static_cast<int>(Members().size()); }
+  int LocalMemberId() const;
+  int MasterId() const;
+  bool IsMasterClient() const { return InRoom() && LocalMemberId() == MasterId(); }
+
+  // Remote calls in the raw; `NetworkView` is the typed way. A handler replaces an earlier one of that view and name.
+  using CallHandler = Completion<const Json&, const CallInfo&>;
+  void SetCallHandler(int viewId, const std::string& name, CallHandler handler);
+  bool SendCall(int viewId, const std::string& name, CallTarget target, Json arguments);
+
+  // Between these two, all that the relay says waits, in order. Only the loss of the connection gets through.
+  void HoldMessages();
+  void ReleaseMessages();
+
+  Event<> onConnected;
+  // After `onConnected`, and again after every `onLeftRoom`.
+  Event<> onConnectedToMaster;
+  Event<DisconnectCause> onDisconnected;
+  Event<> onJoinedLobby;
+  Event<> onLeftLobby;
+  // The whole list of visible rooms, oldest first: after `onJoinedLobby` and after each change.
+  Event<const std::vector<RoomInfo>&> onRoomListUpdate;
+  // Followed at once by `onJoinedRoom`.
+  Event<> onCreatedRoom;
+  Event<> onJoinedRoom;
+  Event<> onLeftRoom;
+  // With the relay's reason. The client is then as it was before it asked.
+  Event<const std::string&> onCreateRoomFailed;
+  Event<const std::string&> onJoinRoomFailed;
+  Event<const RoomMember&> onPlayerEnteredRoom;
+  // `Members` and `MasterId` are up to date by then; `onMasterClientSwitched` follows if the master has left.
+  Event<const RoomMember&> onPlayerLeftRoom;
+  Event<const RoomMember&> onMasterClientSwitched;
+  // Any other request that the relay refused.
+  Event<const std::string&> onErrorInfo;
+
+ private:
+  struct Session;
+
+  void Receive(const std::shared_ptr<Session>& session, Json message);
+  void Dispatch(const Json& message);
+  void RunCall(int viewId, const std::string& name, const Json& arguments, int sender);
+  void EndSession(DisconnectCause cause);
+
+  ServerAddress m_server;
+  std::shared_ptr<MainQueue> m_queue;
+  std::shared_ptr<Session> m_session;
+  std::string m_nickname;
+  float m_keepAliveInBackground = 60;
+  bool m_holding = false;
+  std::map<std::pair<int, std::string>, CallHandler> m_handlers;
+};
+
+}  // namespace skewer

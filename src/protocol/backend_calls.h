@@ -1,0 +1,421 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "protocol/cells.h"
+#include "protocol/fields.h"
+
+// Everything that the game can ask of the backend, with what each call answers. In these comments `S` and `N` mark
+// typed cells; every other value is plain. A call needs a signed-in account unless its group says otherwise.
+namespace skewer {
+
+// The error codes of a failed call.
+namespace backend_error {
+
+// A wrong id or password, a token that a later sign-in has replaced, or no sign-in at all.
+inline constexpr char kBadUnauthorized[] = "BadUnauthorizedException";
+// The token names no account, or the device holds none.
+inline constexpr char kUndefinedUnauthorized[] = "UndefinedUnauthorizedException";
+// An expired token, post or coupon.
+inline constexpr char kGoneResource[] = "GoneResourceException";
+// The account is blocked.
+inline constexpr char kBadPlayer[] = "BadPlayer";
+// Taken already, or claimed already.
+inline constexpr char kDuplicatedParameter[] = "DuplicatedParameterException";
+// Malformed or out of range.
+inline constexpr char kUndefinedParameter[] = "UndefinedParameterException";
+inline constexpr char kForbidden[] = "ForbiddenException";
+inline constexpr char kNotFound[] = "NotFoundException";
+inline constexpr char kLimitExceeded[] = "LimitExceededException";
+inline constexpr char kTooManyAttempts[] = "TooManyAttemptsException";
+inline constexpr char kServerFault[] = "ServerFaultException";
+// These three are the client's own, with the status code 0. After the first two the call may or may not have run.
+inline constexpr char kUnreachable[] = "UnreachableException";
+inline constexpr char kTimeout[] = "TimeoutException";
+inline constexpr char kUntrustedServer[] = "UntrustedServerException";
+
+}  // namespace backend_error
+
+enum class FederationType { Google, Facebook, Apple };
+enum class StorePlatform { Android, IPhone };
+
+namespace calls {
+
+inline constexpr FieldRange kKey{0, 64};
+inline constexpr FieldRange kTableName{1, 64};
+inline constexpr FieldRange kNickname{1, 80};
+inline constexpr FieldRange kPageSize{1, 100};
+inline constexpr FieldRange kScore{-(std::int64_t{1} << 53), std::int64_t{1} << 53};
+
+// Start-up; no sign-in is needed.
+
+// {"serverStatus": 0 online, 1 offline, 2 maintenance}
+struct GetServerStatus {
+  static constexpr char kName[] = "GetServerStatus";
+};
+
+// {"version": "1.2.0", "type": 1 optional, 2 forced}. With none registered it succeeds with the status code 404.
+struct GetLatestVersion {
+  static constexpr char kName[] = "GetLatestVersion";
+  StorePlatform platform{};
+  void Declare(Fields& f) { f.Number("platform", platform, {0, 1}); }
+};
+
+// {"utcTime": date}
+struct GetServerTime {
+  static constexpr char kName[] = "GetServerTime";
+};
+
+// Signing in. Each ends the account's other session and answers {"session", "token"}, which the client takes out of
+// the body before the game sees it.
+
+struct SignUp {
+  static constexpr char kName[] = "SignUp";
+  std::string id;
+  std::string password;
+  void Declare(Fields& f) {
+    f.Text("id", id, {1, 254});
+    f.Text("password", password, {1, 256});
+  }
+};
+
+// Its ranges are wide, so that a slip of the finger counts as a wrong id or password.
+struct SignIn {
+  static constexpr char kName[] = "SignIn";
+  std::string id;
+  std::string password;
+  void Declare(Fields& f) {
+    f.Text("id", id, {0, 4096});
+    f.Text("password", password, {0, 4096});
+  }
+};
+
+// The game leaves `token` empty, and the client sends the one saved on the device.
+struct SignInWithToken {
+  static constexpr char kName[] = "SignInWithToken";
+  std::string token;
+  void Declare(Fields& f) { f.Text("token", token, {0, 256}); }
+};
+
+// Makes the account at the first sign-in, and then answers with the status code 201. The token is that of
+// "protocol/identity_token.h".
+struct SignInWithFederation {
+  static constexpr char kName[] = "SignInWithFederation";
+  std::string identityToken;
+  FederationType type{};
+  std::string description;
+  void Declare(Fields& f) {
+    f.Text("identityToken", identityToken, {0, 4096});
+    f.Number("type", type, {0, 2});
+    f.Text("description", description, {0, 256});
+  }
+};
+
+// The account.
+
+// The account gives up its id and password. An identity that has an account already fails with the status code 200.
+struct ChangeCustomToFederation {
+  static constexpr char kName[] = "ChangeCustomToFederation";
+  std::string identityToken;
+  FederationType type{};
+  void Declare(Fields& f) {
+    f.Text("identityToken", identityToken, {0, 4096});
+    f.Number("type", type, {0, 2});
+  }
+};
+
+// {"row": {"nickname" or null, "inDate", "subscriptionType", "emailForFindPassword" or null}}
+struct GetUserInfo {
+  static constexpr char kName[] = "GetUserInfo";
+};
+
+struct UpdateCustomEmail {
+  static constexpr char kName[] = "UpdateCustomEmail";
+  std::string email;
+  void Declare(Fields& f) { f.Text("email", email, {3, 254}); }
+};
+
+// Ends the session and the saved token.
+struct LogOut {
+  static constexpr char kName[] = "LogOut";
+};
+
+// Withdrawal: deletes the account with all that it owns.
+struct SignOut {
+  static constexpr char kName[] = "SignOut";
+  std::string reason;
+  void Declare(Fields& f) { f.Text("reason", reason, {0, 1024}); }
+};
+
+// A nickname is unique, has 1 to 20 characters and no control character, and neither starts nor ends with a blank.
+struct UpdateNickname {
+  static constexpr char kName[] = "UpdateNickname";
+  std::string nickname;
+  void Declare(Fields& f) { f.Text("nickname", nickname, kNickname); }
+};
+
+// Only for an account that has none.
+struct CreateNickname {
+  static constexpr char kName[] = "CreateNickname";
+  std::string nickname;
+  void Declare(Fields& f) { f.Text("nickname", nickname, kNickname); }
+};
+
+// Succeeds when the nickname is free.
+struct CheckNicknameDuplication {
+  static constexpr char kName[] = "CheckNicknameDuplication";
+  std::string nickname;
+  void Declare(Fields& f) { f.Text("nickname", nickname, kNickname); }
+};
+
+// {"rows": [{"inDate": S}]}, with no row for an unknown nickname.
+struct GetGamerIndateByNickname {
+  static constexpr char kName[] = "GetGamerIndateByNickname";
+  std::string nickname;
+  void Declare(Fields& f) { f.Text("nickname", nickname, kNickname); }
+};
+
+// {"country": S}; fails while the account has none.
+struct GetMyCountryCode {
+  static constexpr char kName[] = "GetMyCountryCode";
+};
+
+// Any two capital letters.
+struct UpdateCountryCode {
+  static constexpr char kName[] = "UpdateCountryCode";
+  std::string country;
+  void Declare(Fields& f) { f.Text("country", country, {2, 2}); }
+};
+
+// Rows. A read answers {"rows": [...]}, newest first, each row with its key as "inDate": S. A row of the public table
+// also carries its owner's "nickname": S, and its "id" is empty for everyone but the owner.
+
+struct GetPrivateRows {
+  static constexpr char kName[] = "GetPrivateRows";
+  std::string table;
+  int limit = 1;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Number("limit", limit, kPageSize);
+  }
+};
+
+struct GetMyPublicRows {
+  static constexpr char kName[] = "GetMyPublicRows";
+  std::string table;
+  int limit = 1;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Number("limit", limit, kPageSize);
+  }
+};
+
+// Those of every account.
+struct GetPublicRows {
+  static constexpr char kName[] = "GetPublicRows";
+  std::string table;
+  int limit = 1;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Number("limit", limit, kPageSize);
+  }
+};
+
+struct GetPublicRowsOfGamer {
+  static constexpr char kName[] = "GetPublicRowsOfGamer";
+  std::string table;
+  std::string gamerInDate;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Text("gamerInDate", gamerInDate, kKey);
+  }
+};
+
+// {"inDate": the new row's key}
+struct InsertRow {
+  static constexpr char kName[] = "InsertRow";
+  std::string table;
+  BackendParam columns;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Object("columns", columns.Cells());
+  }
+};
+
+// Replaces all the columns of one of the caller's own rows.
+struct UpdateRow {
+  static constexpr char kName[] = "UpdateRow";
+  std::string table;
+  std::string inDate;
+  BackendParam columns;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Text("inDate", inDate, kKey);
+    f.Object("columns", columns.Cells());
+  }
+};
+
+struct InsertLog {
+  static constexpr char kName[] = "InsertLog";
+  std::string logType;
+  BackendParam columns;
+  void Declare(Fields& f) {
+    f.Text("logType", logType, {1, 128});
+    f.Object("columns", columns.Cells());
+  }
+};
+
+// Posts. Each has "inDate", "title", "content", "expirationDate" and "receiverNickname" as S, and with goods attached
+// "item": {"M": {"ItemID": S}} and "itemCount": N. A claim succeeds once.
+
+// {"fromAdmin": [...], "fromUser": [...]}; the second kind also has "senderNickname": S.
+struct GetPostList {
+  static constexpr char kName[] = "GetPostList";
+};
+
+struct ReceiveAdminPostItem {
+  static constexpr char kName[] = "ReceiveAdminPostItem";
+  std::string inDate;
+  void Declare(Fields& f) { f.Text("inDate", inDate, kKey); }
+};
+
+struct ReceiveUserPostItem {
+  static constexpr char kName[] = "ReceiveUserPostItem";
+  std::string inDate;
+  void Declare(Fields& f) { f.Text("inDate", inDate, kKey); }
+};
+
+// {"rows": [...]}
+struct GetRankRewardList {
+  static constexpr char kName[] = "GetRankRewardList";
+};
+
+struct ReceiveRankReward {
+  static constexpr char kName[] = "ReceiveRankReward";
+  std::string inDate;
+  void Declare(Fields& f) { f.Text("inDate", inDate, kKey); }
+};
+
+// Rankings. An entry is {"nickname", "gamerInDate", "gamer_id", "score": N, "rank": N from 1, "index": N from 0}, and
+// a read answers {"rows": [...], "totalCount"}, best first. Of equal scores the earlier one is ahead.
+
+// {"rows": [{"date", "table", "column", "inDate", "uuid", "order", "title"}]}, all S.
+struct GetRTRankList {
+  static constexpr char kName[] = "GetRTRankList";
+};
+
+struct GetRTRankByUuid {
+  static constexpr char kName[] = "GetRTRankByUuid";
+  std::string uuid;
+  int limit = 10;
+  int offset = 0;
+  void Declare(Fields& f) {
+    f.Text("uuid", uuid, kKey);
+    f.Number("limit", limit, kPageSize);
+    f.Number("offset", offset, {0, 1'000'000});
+  }
+};
+
+// The caller's entry with up to `gap` on each side; no rows while it has none.
+struct GetMyRTRank {
+  static constexpr char kName[] = "GetMyRTRank";
+  std::string uuid;
+  int gap = 0;
+  void Declare(Fields& f) {
+    f.Text("uuid", uuid, kKey);
+    f.Number("gap", gap, {0, 25});
+  }
+};
+
+// Sets the caller's own entry on the board of that column, whatever `inDate` is.
+struct UpdateRTRankTable {
+  static constexpr char kName[] = "UpdateRTRankTable";
+  std::string table;
+  std::string column;
+  std::int64_t value = 0;
+  std::string inDate;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Text("column", column, kTableName);
+    f.Number("value", value, kScore);
+    f.Text("inDate", inDate, kKey);
+  }
+};
+
+// The classic reads give the same boards.
+
+// {"rows": [{"date", "range", "inDate", "uuid", "order", "title"}]}, all S.
+struct GetRankList {
+  static constexpr char kName[] = "GetRankList";
+};
+
+struct GetRankByUuid {
+  static constexpr char kName[] = "GetRankByUuid";
+  std::string uuid;
+  int limit = 10;
+  int offset = 0;
+  void Declare(Fields& f) {
+    f.Text("uuid", uuid, kKey);
+    f.Number("limit", limit, kPageSize);
+    f.Number("offset", offset, {0, 1'000'000});
+  }
+};
+
+struct GetMyRank {
+  static constexpr char kName[] = "GetMyRank";
+  std::string uuid;
+  int gap = 0;
+  void Declare(Fields& f) {
+    f.Text("uuid", uuid, kKey);
+    f.Number("gap", gap, {0, 25});
+  }
+};
+
+// The entries with exactly that score.
+struct GetRankByScore {
+  static constexpr char kName[] = "GetRankByScore";
+  std::string uuid;
+  std::int64_t score = 0;
+  void Declare(Fields& f) {
+    f.Text("uuid", uuid, kKey);
+    f.Number("score", score, kScore);
+  }
+};
+
+// What the operator publishes.
+
+// {"uuid", "items": {"ItemID"}, "itemsCount"}; succeeds once for an account.
+struct UseCoupon {
+  static constexpr char kName[] = "UseCoupon";
+  std::string code;
+  void Declare(Fields& f) { f.Text("code", code, {0, 256}); }
+};
+
+// {"rows": [{"uuid", "title", "type", "old"}]}, all S.
+struct GetCouponList {
+  static constexpr char kName[] = "GetCouponList";
+};
+
+// {"rows": [...]}, newest first, and "pagingKey" when there are more. A row has "inDate", "uuid", "title", "content",
+// "author", "postingDate", "isPublic", "linkUrl", "linkButtonName" and "imageKey", all S.
+struct GetNoticeList {
+  static constexpr char kName[] = "GetNoticeList";
+  int limit = 10;
+  std::string pagingKey;
+  void Declare(Fields& f) {
+    f.Number("limit", limit, kPageSize);
+    f.Text("pagingKey", pagingKey, kKey);
+  }
+};
+
+// {"rows": [...]} of the running events, newest first. They are like notices, with "startDate", "endDate",
+// "contentImageKey" and "popUpImageKey" in place of "imageKey".
+struct GetEventList {
+  static constexpr char kName[] = "GetEventList";
+  int limit = 10;
+  void Declare(Fields& f) { f.Number("limit", limit, kPageSize); }
+};
+
+}  // namespace calls
+}  // namespace skewer
