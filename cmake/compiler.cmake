@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Records are filled with designated initialisers that leave the rest at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# libstdc++ 12's std::stable_sort uses a function that it deprecates itself, and clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-gline-tables-only -ffile-compilation-dir=.)
 
 if(SKEWER_SANITIZE)

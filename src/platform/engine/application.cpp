@@ -1,0 +1,48 @@
+#include "platform/application.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <random>
+
+#include "base/files.h"
+#include "platform/engine.h"
+
+namespace skewer::Application {
+namespace {
+
+Host& TheHost() { return Engine::Current().GetHost(); }
+
+}  // namespace
+
+const HostSettings& Settings() { return Engine::Current().Settings(); }
+
+std::string CacheFolder() {
+  std::string folder = DataFolder() + "/cache";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::string DeviceId() {
+  constexpr std::size_t kLength = 32;
+  const std::string path = DataFolder() + "/device-id";
+  std::string id = ReadFile(path).value_or("");
+  if (id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+
+  // Not from the seeded generator: two games with one seed are still two devices.
+  std::random_device device;
+  for (id.clear(); id.size() < kLength;) id += fmt::format("{:08x}", device());
+  WriteFileSafely(path, id);
+  return id;
+}
+
+double UnixSeconds() { return TheHost().UnixSeconds(); }
+Vec2 PictureSize() { return TheHost().PictureSize(); }
+bool HasFocus() { return Engine::Current().HasFocus(); }
+void Quit() { Engine::Current().RequestQuit(); }
+bool OpenLink(const std::string& url) { return !url.empty() && TheHost().OpenLink(url); }
+void Vibrate() { TheHost().Vibrate(); }
+void SetTargetFrameRate(int framesPerSecond) { TheHost().SetTargetFrameRate(framesPerSecond); }
+void KeepScreenAwake(bool awake) { TheHost().KeepScreenAwake(awake); }
+
+}  // namespace skewer::Application

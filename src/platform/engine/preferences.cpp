@@ -1,0 +1,50 @@
+#include "platform/preferences.h"
+
+#include <system_error>
+
+#include "base/files.h"
+#include "base/json_mapping.h"
+#include "base/log.h"
+#include "platform/engine.h"
+
+namespace skewer::Preferences {
+namespace {
+
+struct Store : EngineService {
+  using Values = std::map<std::string, int, std::less<>>;
+
+  explicit Store(Engine& engine) : path(engine.Settings().dataDir + "/preferences.json") {
+    try {
+      values = FromJson<Values>(Json::Parse(ReadFile(path).value_or("{}")));
+    } catch (const JsonError& error) {
+      log::Warning("{} is damaged ({}); using the default preferences", path, error.what());
+    }
+  }
+
+  std::string path;
+  Values values;
+};
+
+Store& TheStore() { return Engine::Current().Service<Store>(); }
+
+}  // namespace
+
+bool Has(std::string_view key) { return TheStore().values.contains(key); }
+
+int GetInt(std::string_view key, int absent) {
+  const auto found = TheStore().values.find(key);
+  return found == TheStore().values.end() ? absent : found->second;
+}
+
+void SetInt(std::string_view key, int value) {
+  if (Has(key) && GetInt(key) == value) return;
+  Store& store = TheStore();
+  store.values[std::string(key)] = value;
+  try {
+    WriteFileSafely(store.path, ToJson(store.values).Dump());
+  } catch (const std::system_error& error) {
+    log::Error("The preferences were not saved: {}", error.what());
+  }
+}
+
+}  // namespace skewer::Preferences

@@ -1,0 +1,105 @@
+#include "platform/graphics/sprite_library.h"
+
+#include "base/json_mapping.h"
+#include "platform/resources.h"
+
+namespace skewer {
+namespace {
+
+constexpr const char* kIndexPath = "Atlas/atlas.json";
+
+struct BakedSprite {
+  std::string name, atlas, file;
+  int page = 0, x = 0, y = 0, w = 0, h = 0;
+  float width = 0, height = 0;
+  std::array<float, 4> slice{};
+  std::array<float, 2> pivot{0.5f, 0.5f};
+  bool opaque = false;
+  SKEWER_RECORD(BakedSprite, (), name, atlas, file, page, x, y, w, h, width, height, slice, pivot, opaque);
+};
+
+struct BakedIndex {
+  int pageSize = 0;
+  std::vector<std::string> pages;
+  std::vector<BakedSprite> sprites;
+  SKEWER_RECORD(BakedIndex, (), pageSize, pages, sprites);
+};
+
+BakedIndex ReadIndex() {
+  try {
+    auto index = FromJson<BakedIndex>(Json::Parse(Resources::Read(kIndexPath)));
+    if (index.pageSize <= 0) throw JsonError("it has no page size");
+    return index;
+  } catch (const JsonError& error) {
+    throw Resources::Damaged(kIndexPath, error.what());
+  }
+}
+
+SpriteLibrary& Library() { return Engine::Current().Service<SpriteLibrary>(); }
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary() {
+  BakedIndex index = ReadIndex();
+  for (std::string& page : index.pages) page.insert(0, "Atlas/");
+  const int layers = static_cast<int>(index.pages.size()) + 1;
+  m_pages = std::make_unique<Texture>(
+      Texture::Description{index.pageSize, index.pageSize, layers, index.pages, /*halfSize=*/true});
+
+  for (const BakedSprite& baked : index.sprites) {
+    Sprite& sprite = m_sprites[baked.name] = {.name = baked.name,
+                                              .atlas = baked.atlas,
+                                              .size = {baked.width, baked.height},
+                                              .slice = {baked.slice[0], baked.slice[1], baked.slice[2], baked.slice[3]},
+                                              .pivot = {baked.pivot[0], baked.pivot[1]},
+                                              .opaque = baked.opaque};
+    if (baked.file.empty()) {
+      const auto pageSize = static_cast<float>(index.pageSize);
+      sprite.texture = m_pages.get();
+      sprite.layer = baked.page;
+      sprite.uv = {Vec2(baked.x, baked.y + baked.h) / pageSize, Vec2(baked.x + baked.w, baked.y) / pageSize};
+    } else {
+      const Texture::Description own{.width = baked.w, .height = baked.h, .files = {"Atlas/" + baked.file}};
+      sprite.texture = m_largePictures.emplace_back(std::make_unique<Texture>(own)).get();
+    }
+  }
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) {
+  const auto found = m_sprites.find(name);
+  if (found == m_sprites.end()) return nullptr;
+  if (found->second.texture != m_pages.get()) m_wanted.insert(found->second.texture);
+  return &found->second;
+}
+
+std::set<Texture*> SpriteLibrary::TakeWanted() { return std::exchange(m_wanted, {}); }
+
+void SpriteLibrary::OnScenesCleared() {
+  m_wanted.clear();
+  for (const auto& picture : m_largePictures) picture->Unload();
+}
+
+const Sprite* Sprites::Find(std::string_view name) { return Library().Find(name); }
+
+const Sprite* Sprites::Get(std::string_view name) {
+  const Sprite* sprite = Find(name);
+  if (!sprite && !name.empty()) ReportFault("There is no sprite \"" + std::string(name) + "\"");
+  return sprite;
+}
+
+SpriteAtlas::SpriteAtlas(std::string_view path) : m_name(path.substr(path.find_last_of("/\\") + 1)) {}
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+  const Sprite* sprite = Sprites::Find(name);
+  return sprite && sprite->atlas == m_name ? sprite : nullptr;
+}
+
+std::vector<const Sprite*> SpriteAtlas::All() const {
+  std::vector<const Sprite*> sprites;
+  for (const auto& [name, sprite] : Library().All()) {
+    if (sprite.atlas == m_name) sprites.push_back(&sprite);
+  }
+  return sprites;
+}
+
+}  // namespace skewer

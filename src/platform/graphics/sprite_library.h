@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/engine.h"
+#include "platform/graphics/sprite.h"
+#include "platform/graphics/texture.h"
+
+namespace skewer {
+
+// All that the picture bake made. The packed pages and the glyphs are layers of one texture, so that nearly a whole
+// screen is one draw call; each large picture is a texture of its own and is loaded only for scenes that use it.
+class SpriteLibrary : public EngineService {
+ public:
+  SpriteLibrary();
+
+  const Sprite* Find(std::string_view name);
+  const std::map<std::string, Sprite, std::less<>>& All() const { return m_sprites; }
+
+  Texture& Pages() { return *m_pages; }
+  int GlyphLayer() const { return m_pages->Describe().layers - 1; }
+  // The large pictures that were looked up since the last call.
+  std::set<Texture*> TakeWanted();
+
+  void OnScenesCleared() override;
+
+ private:
+  std::map<std::string, Sprite, std::less<>> m_sprites;
+  std::unique_ptr<Texture> m_pages;
+  std::vector<std::unique_ptr<Texture>> m_largePictures;
+  std::set<Texture*> m_wanted;
+};
+
+}  // namespace skewer

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics/bitmap.h"
+
+namespace skewer {
+
+// Layers of equal size on the graphics device. Nothing is read or sent there until it is first drawn, so a game
+// that never draws needs no device.
+class Texture {
+ public:
+  struct Description {
+    int width = 0;
+    int height = 0;
+    int layers = 1;
+    // Packaged pictures for the first layers.
+    std::vector<std::string> files;
+    // Also keeps everything at half size, for what is drawn much smaller than it was baked.
+    bool halfSize = false;
+  };
+
+  explicit Texture(Description description) : m_description(std::move(description)) {}
+  ~Texture() { Unload(); }
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  const Description& Describe() const { return m_description; }
+
+  // Replaces pixels, which must have their alpha premultiplied.
+  void Write(int layer, int x, int y, Bitmap pixels);
+  // Frees its memory on the device. Only the files come back when it is drawn again.
+  void Unload();
+  // Brings it up to date on the device and selects it.
+  void Bind();
+
+ private:
+  struct Patch {
+    int layer, x, y;
+    Bitmap pixels;
+  };
+
+  void Create();
+  void Upload(const Patch& patch) const;
+
+  Description m_description;
+  std::vector<Patch> m_patches;
+  unsigned m_name = 0;
+};
+
+}  // namespace skewer
