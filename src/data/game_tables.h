@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +9,6 @@
 #include "data/tables/table_files.h"
 
 namespace skewer {
-
-// A table that is missing or malformed. The message names the file and, where it can, the row and field.
-class TableError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The packaged tables, and the lookups on them; DataManager decides when they are read. Nothing else changes a table.
 // A lookup gives the first match in stored order, or null, and a row stays where it is when its table is read again.
@@ -62,7 +55,8 @@ class GameTables {
   // A random bot of that rating that does not bear the player's nickname.
   const BotTableData* GetBotData(ERATING_TYPE rating, std::string_view nickname) const;
 
-  // Each reads one table, or a pair that belong together. They throw TableError and then leave that table as it was.
+  // Each reads one table, or a pair that belong together. A missing or malformed one throws a FatalError that names
+  // the file and the row.
   void LoadLocalizeData();
   void LoadInAppData();
   void LoadFoodItem();

@@ -12,6 +12,8 @@
 
 namespace skewer {
 
+class BackEndGameInfomation;
+
 // Keeps the player's records, on the backend or in local files. A screen changes a record in place and then calls that
 // record's save; "player/wallet.h" and "player/belongings.h" do both for goods and items.
 class UserManager final : public Component {
@@ -118,7 +120,9 @@ class UserManager final : public Component {
   void Save(BackEndData& record);
   void CheckLoadingCount();
   void RenewStaleMissions();
+  BackEndGameInfomation& Storage();
 
+  Ref<BackEndGameInfomation> m_storage;
   bool m_bIsStartBackEndDataFinishedFunc = false;
   // Only these may be saved to the backend: any other would put defaults in place of the player's row.
   std::vector<const BackEndData*> m_readRecords;

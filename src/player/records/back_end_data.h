@@ -6,8 +6,8 @@
 
 namespace skewer {
 
+class BackendParam;
 class Json;
-class Param;
 
 // One saved record of the player: a row of a backend table or, without the backend, a local file.
 class BackEndData {
@@ -23,7 +23,9 @@ class BackEndData {
   // kind of cell throws JsonError and changes nothing.
   virtual void Load(const Json& /*rows*/) {}
   // The columns for an insert or an update.
-  virtual Param GetParam();
+  virtual BackendParam GetParam();
+  // Whether other players can read the record's table.
+  virtual bool IsPublic() const { return false; }
   // A hook for records that want to know how a save ended.
   virtual void OnResultUpdateData(bool /*success*/) {}
 

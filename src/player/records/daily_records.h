@@ -23,7 +23,7 @@ class UserAttendanceData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   UserDetailAttendanceData* Find(int day, EATTENDANCE_TYPE type);
 
@@ -47,7 +47,7 @@ class UserMissionData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   UserDetailMissionData* Find(int missionId);
   bool HasRewardWaiting() const;

@@ -15,7 +15,7 @@ class UserMatchData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   // What the player sends to a ranking on that column; nothing for a column that is not ranked.
   std::optional<std::int64_t> RankedValue(std::string_view column) const;
@@ -37,7 +37,10 @@ class UserMatchModeData : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
+
+  // What `gameMode` starts as.
+  int ModeTag() const { return m_modeTag; }
 
   double earnGold = 0;
   int gameMode = 0;
@@ -78,7 +81,7 @@ class UserMatchMapData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   // Null while the map is locked. The pointer lasts until the list changes.
   UserMatchMapDetailData* Find(int mapId);
@@ -93,7 +96,7 @@ class UserGoldRushData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   double earnGold = 0;
   int gameMode = 0;

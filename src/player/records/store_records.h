@@ -25,7 +25,7 @@ class UserStoreData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   // Draws a new daily list that lasts until midnight, without saving. It lies with the store's other rules, in store/.
   void CreateNewStoreItems();
@@ -51,7 +51,7 @@ class UserPackageData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   UserPackageItemData* Find(int packageId);
 
@@ -74,7 +74,7 @@ class UserRewardAdData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   UserDetailRewardAdData* Find(int stepId);
 

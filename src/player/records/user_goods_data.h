@@ -10,7 +10,7 @@ class UserGoodsData final : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
 
   double& Amount(EGOODS_TPYE type) { return type == GT_GOLD ? gold : type == GT_BILL ? bill : grumePoint; }
 

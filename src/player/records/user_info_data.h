@@ -20,8 +20,11 @@ class UserInfoData final : public BackEndData {
 
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
+  bool IsPublic() const override { return true; }
 
+  // The field for a stick, accessory or gas item; null for any other kind.
+  OwnedItem* Equipment(EITEM_TYPE kind);
   // Moves the skill into that slot, out of any other; null empties the slot. A slot shares the owned entry, so this is
   // the way to change it: writing to the entry's id would change what the player owns.
   void EquipSkill(int slotIdx, OwnedItem userItemData);

@@ -8,7 +8,9 @@
 
 namespace skewer {
 
+class Columns;
 struct UserItemData;
+
 // An entry of an owned list. The profile's equipment shares it, so that an upgrade shows in both.
 using OwnedItem = std::shared_ptr<UserItemData>;
 
@@ -19,6 +21,9 @@ struct UserItemData {
   // The player's stick, accessory, gas item, food or skill, or null when it is not owned. Any other kind gives a blank
   // entry that belongs to no list.
   static OwnedItem GetItemData(EITEM_TYPE type, int id);
+
+  // The cells that an owned list and the profile's equipment both store of it.
+  void ListColumns(Columns& columns);
 
   EITEM_TYPE Item_Type = IT_STICK;
   int id = 0;
@@ -34,7 +39,7 @@ class UserItemDataList : public BackEndData {
  public:
   void Init() override;
   void Load(const Json& rows) override;
-  Param GetParam() override;
+  BackendParam GetParam() override;
   void OnResultUpdateData(bool success) override;
 
   // `idx` is an item's id. Adding cards of an item that is not owned yet makes its entry.

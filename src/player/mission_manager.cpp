@@ -1,0 +1,60 @@
+#include "player/mission_manager.h"
+
+#include "data/data_manager.h"
+#include "framework/game_manager.h"
+#include "platform/time.h"
+#include "player/user_manager.h"
+
+namespace skewer {
+namespace {
+
+// The player's progress on a mission, with the count that completes it.
+struct Progress {
+  UserDetailMissionData& entry;
+  float target;
+};
+
+std::optional<Progress> FindProgress(int missionId) {
+  GameManager& game = *GameManager::Instance();
+  const MissionData* row = game.DataManager().GetMissionData(missionId);
+  UserDetailMissionData* entry = game.UserManager().m_UserMissionData.Find(missionId);
+  if (!row || !entry) return std::nullopt;
+  return Progress{*entry, static_cast<float>(row->mission_value)};
+}
+
+}  // namespace
+
+Ref<MissionManager> MissionManager::Instance() {
+  static Ref<MissionManager> instance;
+  return Scenes::FindOnce(instance);
+}
+
+void MissionManager::CheckMission(int missionId, float addCount) {
+  const auto progress = FindProgress(missionId);
+  if (!progress) return;
+  auto& [entry, target] = *progress;
+  entry.count += addCount;
+  if (entry.count < target) return;
+  entry.count = target;
+  entry.bCanReceive = true;
+  OnComplateMission.Raise();
+}
+
+void MissionManager::ClearMission(int missionId) {
+  const auto progress = FindProgress(missionId);
+  if (!progress || progress->entry.count < progress->target) return;
+  progress->entry.count = progress->target;
+  progress->entry.bIsReceived = true;
+}
+
+void MissionManager::OnFrame() {
+  UserManager& player = GameManager::Instance()->UserManager();
+  if (!player.m_bIsLoadBackEndData) return;
+  // Looked up every frame, because a new day or another account brings a new list.
+  const UserDetailMissionData* playTime = player.m_UserMissionData.Find(kPlayTimeMissionId);
+  if (playTime && (!playTime->bIsReceived || playTime->bCanReceive)) {
+    CheckMission(kPlayTimeMissionId, Time::Delta() * Time::Scale());
+  }
+}
+
+}  // namespace skewer

@@ -1,0 +1,228 @@
+#include "player/storage/back_end_game_infomation.h"
+
+#include "base/log.h"
+#include "framework/game_manager.h"
+#include "platform/backend.h"
+#include "player/records/columns.h"
+
+namespace skewer {
+namespace {
+
+// False, with the record unchanged, for a row that cannot be used.
+bool LoadFirstRow(BackEndData& record, const BackendResult& result) {
+  try {
+    const Json& rows = result.Body().At("rows");
+    std::string rowKey = FirstRow(rows).Text("inDate");
+    record.Load(rows);
+    record.inDate = std::move(rowKey);
+    return true;
+  } catch (const JsonError& error) {
+    log::Info("No usable row of {}: {}", record.tableName, error.what());
+    return false;
+  }
+}
+
+// An answer without its list of rows does not count: taking it for a new account would bury the player's row.
+bool SaysThereIsNoRow(const BackendResult& result) {
+  const Json* rows = result.Body().Find("rows");
+  return rows && *rows == Json(Json::Array());
+}
+
+void StopQueue() {
+  if (Backend().GetQueueState() == QueueState::Running) Backend().StopQueue();
+}
+
+}  // namespace
+
+struct BackEndGameInfomation::Write {
+  Route route;
+  BackEndData* record;
+  BackendParam columns;
+  Completion<> onDone;
+};
+
+BackEndGameInfomation::BackEndGameInfomation() = default;
+BackEndGameInfomation::~BackEndGameInfomation() = default;
+
+void BackEndGameInfomation::Init() {
+  if (Backend().GetQueueState() == QueueState::Running) return;
+  const auto onError = [this](const std::string& message) { AsyncQueueExceptionEvent(message); };
+  log::Debug("InitializeAsyncQueue : {}", NameOf(Backend().InitializeQueue({this, onError})));
+}
+
+void BackEndGameInfomation::Release() {
+  m_account = std::make_unique<Scope>();
+  m_heldWrites.clear();
+  m_unsaved.clear();
+  m_bFailedUpdateData = m_bFailedLoadData = false;
+}
+
+void BackEndGameInfomation::AsyncQueueExceptionEvent(const std::string& message) {
+  log::Warning("{}", message);
+  if (Backend().GetQueueState() != QueueState::Stopped) return;
+  log::Debug("AsyncThreadRestart Result : {}", NameOf(Backend().StartQueue()));
+}
+
+void BackEndGameInfomation::LoadPrivateData(BackEndData& record, Completion<> onRead, Completion<> onInserted) {
+  Read(Route::Direct, calls::GetPrivateRows{record.tableName}, record, onRead, onInserted);
+}
+
+void BackEndGameInfomation::LoadPrivateDataByAsyncQueue(BackEndData& record, Completion<> onRead,
+                                                        Completion<> onInserted) {
+  Read(Route::Queued, calls::GetPrivateRows{record.tableName}, record, onRead, onInserted);
+}
+
+void BackEndGameInfomation::LoadMyPublicDataByAsyncQueue(BackEndData& record, Completion<> onRead) {
+  Read(Route::Queued, calls::GetMyPublicRows{record.tableName}, record, onRead, {});
+}
+
+void BackEndGameInfomation::LoadPublicData(BackEndData& record, Completion<> onRead) {
+  Read(Route::Direct, calls::GetPublicRows{record.tableName}, record, onRead, {});
+}
+
+void BackEndGameInfomation::LoadPublicDataByAsyncQueue(BackEndData& record, Completion<> onRead) {
+  Read(Route::Queued, calls::GetPublicRows{record.tableName}, record, onRead, {});
+}
+
+void BackEndGameInfomation::GetPublicDataByGamerIndate(BackEndData& record, Completion<bool> onAnswer) {
+  const calls::GetPublicRowsOfGamer call{record.tableName, record.inDate};
+  Request(Route::Queued, call, [&record, onAnswer](const BackendResult& result) {
+    log::Debug("Get Publick Content By GamerIndate Result : {}", result.ToString());
+    if (!onAnswer) return;
+    if (result.IsSuccess()) {
+      log::Debug("Success GetPublicDataByGamerIndate {}", record.tableName);
+    } else {
+      log::Debug("Failed GetPublicDataByGamerIndate {}\n{}", record.tableName, result.StatusCode());
+    }
+    onAnswer(result.IsSuccess() && LoadFirstRow(record, result));
+  });
+}
+
+void BackEndGameInfomation::InsertData(BackEndData& record, Completion<> onDone) {
+  Insert({Route::Direct, &record, record.GetParam(), onDone});
+}
+
+void BackEndGameInfomation::InsertDataByAsncQueue(BackEndData& record, Completion<> onDone) {
+  Insert({record.inDate.empty() ? Route::Queued : Route::Direct, &record, record.GetParam(), onDone});
+}
+
+void BackEndGameInfomation::UpdateData(BackEndData& record, Completion<> onDone) {
+  Update({Route::Direct, &record, record.GetParam(), onDone});
+}
+
+void BackEndGameInfomation::UpdateDataByAsncQueue(BackEndData& record, Completion<> onDone) {
+  Update({Route::Queued, &record, record.GetParam(), onDone});
+}
+
+void BackEndGameInfomation::Request(Route route, BackendCall call, std::function<void(const BackendResult&)> onAnswer) {
+  BackendCompletion completion(m_account.get(), std::move(onAnswer));
+  if (route == Route::Queued) {
+    Backend().Enqueue(std::move(call), std::move(completion));
+  } else {
+    Backend().Send(std::move(call), std::move(completion));
+  }
+}
+
+void BackEndGameInfomation::Read(Route route, BackendCall call, BackEndData& record, Completion<> onRead,
+                                 Completion<> onInserted) {
+  const char* access = call.name == calls::GetPrivateRows::kName ? "Private" : "Public";
+  log::Debug("Load{}Data{}", access, record.tableName);
+  Request(route, std::move(call), [=, this, &record](const BackendResult& result) {
+    if (!result.IsSuccess()) {
+      log::Debug("Failed Get{}Contents {}\n{}\n{}", access, record.tableName, result.StatusCode(), result.ErrorCode());
+      m_bFailedLoadData = true;
+      return;
+    }
+    log::Debug("Success Get{}Contents {}", access, record.tableName);
+    if (SaysThereIsNoRow(result)) {
+      Insert({route, &record, record.GetParam(), onInserted ? onInserted : onRead});
+    } else if (LoadFirstRow(record, result)) {
+      onRead();
+    } else {
+      m_bFailedLoadData = true;
+    }
+  });
+}
+
+void BackEndGameInfomation::Insert(Write write) {
+  BackEndData& record = *write.record;
+  if (!record.inDate.empty()) return Update(std::move(write));
+  if (const auto [held, isFirst] = m_heldWrites.try_emplace(&record); !isFirst) {
+    held->second.push_back(std::move(write));
+    return;
+  }
+
+  const calls::InsertRow call{record.tableName, std::move(write.columns)};
+  Request(write.route, call, [this, &record, onDone = write.onDone](const BackendResult& result) {
+    NoteOutcome(record, result);
+    if (result.IsSuccess()) {
+      log::Debug("Success Insert {}", record.tableName);
+      record.inDate = result.InDate();
+    } else {
+      log::Debug("Failed Insert {}\n{}", record.tableName, result.StatusCode());
+    }
+    if (const auto held = m_heldWrites.extract(&record)) {
+      for (Write& later : held.mapped()) Insert(std::move(later));
+    }
+    onDone();
+  });
+}
+
+void BackEndGameInfomation::Update(Write write) {
+  BackEndData& record = *write.record;
+  const calls::UpdateRow call{record.tableName, record.inDate, std::move(write.columns)};
+  Request(write.route, call, [this, &record, route = write.route, onDone = write.onDone](const BackendResult& result) {
+    NoteOutcome(record, result);
+    if (result.IsSuccess()) {
+      log::Debug("Success Update {}", record.tableName);
+      return onDone();
+    }
+    log::Debug("Failed Update {}\n{}", record.tableName, result.ToString());
+    onDone();
+    OnUpdateDataFailed.Raise(result.ErrorCode(), record.tableName);
+    if (route == Route::Queued && result.ErrorCode() == backend_error::kBadUnauthorized) {
+      log::Debug("Token Err");
+      m_bFailedUpdateData = true;
+    }
+  });
+}
+
+void BackEndGameInfomation::NoteOutcome(const BackEndData& record, const BackendResult& result) {
+  if (result.IsSuccess()) {
+    m_unsaved.erase(&record);
+  } else {
+    m_unsaved.insert(&record);
+  }
+}
+
+// No insert will be answered after quitting, so the keys that held writes wait for are asked of the backend, which
+// takes calls in order.
+void BackEndGameInfomation::SendHeldWrites() {
+  for (auto& [record, held] : std::exchange(m_heldWrites, {})) {
+    if (held.empty()) continue;
+    const std::string& table = record->tableName;
+    const BackendResult result = record->IsPublic() ? Backend().SendAndWait(calls::GetMyPublicRows{table})
+                                                    : Backend().SendAndWait(calls::GetPrivateRows{table});
+    if (!result.IsSuccess()) return;
+    if (!result.Rows().empty()) record->inDate = result.Rows().front().TextOr("inDate");
+    Insert(std::move(held.back()));
+  }
+}
+
+void BackEndGameInfomation::OnFrame() {
+  if (std::exchange(m_bFailedLoadData, false)) GameManager::Instance()->ShowRestartPopup("ui_notification_load_fail");
+  if (std::exchange(m_bFailedUpdateData, false)) GameManager::Instance()->DuplacateLogin();
+}
+
+// Stopping the queue still sends what this frame put into it, such as the save of all records.
+void BackEndGameInfomation::OnBackground(bool inBackground) {
+  if (inBackground) return StopQueue();
+  if (Backend().GetQueueState() == QueueState::Stopped) Backend().StartQueue();
+}
+
+void BackEndGameInfomation::OnQuit() {
+  SendHeldWrites();
+  StopQueue();
+}
+
+}  // namespace skewer

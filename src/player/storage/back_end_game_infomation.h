@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "base/event.h"
+#include "platform/scene.h"
+#include "player/records/back_end_data.h"
+
+namespace skewer {
+
+class BackendResult;
+struct BackendCall;
+
+// Moves saved records between memory and the account's tables on the backend, each call either directly or through
+// the request queue. The player's own records must outlive their calls, as those of UserManager do.
+class BackEndGameInfomation final : public Component {
+ public:
+  BackEndGameInfomation();
+  ~BackEndGameInfomation() override;
+
+  // Starts the request queue.
+  void Init();
+  // Ignores every answer still to come, so that none reaches the records of the next account.
+  void Release();
+
+  // A read that finds no row inserts the record as it stands, and then completes with `onInserted` if there is one.
+  // A read that fails changes nothing and never completes: the player is told, and offered a restart.
+  void LoadPrivateData(BackEndData& record, Completion<> onRead, Completion<> onInserted = {});
+  void LoadPrivateDataByAsyncQueue(BackEndData& record, Completion<> onRead, Completion<> onInserted = {});
+  void LoadMyPublicDataByAsyncQueue(BackEndData& record, Completion<> onRead);
+  // The newest row of a public table, whoever owns it.
+  void LoadPublicData(BackEndData& record, Completion<> onRead);
+  void LoadPublicDataByAsyncQueue(BackEndData& record, Completion<> onRead);
+  // A hook for reading every record at once; UserManager asks for them one by one.
+  void LoadAllBackEndDataAsync() {}
+
+  // Reads the public row of the account whose key is in the record's `inDate`. It answers false, with the record
+  // unchanged, when there is no usable row. The record need only last as long as the completion's owner.
+  void GetPublicDataByGamerIndate(BackEndData& record, Completion<bool> onAnswer);
+
+  // A write carries the record's values as they are now, and completes whether or not it succeeds. Inserting a record
+  // that has a row, or is about to get one, updates that row.
+  void InsertData(BackEndData& record, Completion<> onDone = {});
+  void InsertDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
+  void UpdateData(BackEndData& record, Completion<> onDone = {});
+  void UpdateDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
+  // Whether the record's last write failed.
+  bool IsUnsaved(const BackEndData& record) const { return m_unsaved.contains(&record); }
+
+  void AsyncQueueExceptionEvent(const std::string& message);
+
+  // With the error code and the table's name.
+  Event<const std::string&, const std::string&> OnUpdateDataFailed;
+
+ protected:
+  void OnFrame() override;
+  void OnBackground(bool inBackground) override;
+  void OnQuit() override;
+
+ private:
+  enum class Route { Direct, Queued };
+  struct Write;
+
+  void Request(Route route, BackendCall call, std::function<void(const BackendResult&)> onAnswer);
+  void Read(Route route, BackendCall call, BackEndData& record, Completion<> onRead, Completion<> onInserted);
+  void Insert(Write write);
+  void Update(Write write);
+  void NoteOutcome(const BackEndData& record, const BackendResult& result);
+  void SendHeldWrites();
+
+  // Owns the completions of the account's requests.
+  std::unique_ptr<Scope> m_account = std::make_unique<Scope>();
+  // For each record whose insert is under way, the later writes that wait for its row key.
+  std::map<BackEndData*, std::vector<Write>> m_heldWrites;
+  std::set<const BackEndData*> m_unsaved;
+  bool m_bFailedUpdateData = false;
+  bool m_bFailedLoadData = false;
+};
+
+}  // namespace skewer

@@ -1,0 +1,92 @@
+#include "player/storage/local_files.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "base/files.h"
+#include "base/json_mapping.h"
+#include "base/log.h"
+#include "platform/application.h"
+#include "player/records/daily_records.h"
+#include "player/records/game_records.h"
+#include "player/records/store_records.h"
+#include "player/records/user_goods_data.h"
+#include "player/records/user_info_data.h"
+
+namespace skewer::local_files {
+namespace {
+
+using RecordTypes = boost::mp11::mp_list<UserInfoData, UserGoodsData, UserItemDataList, UserMatchData,
+                                         UserMatchModeData, UserMatchMapData, UserGoldRushData, UserStoreData,
+                                         UserPackageData, UserRewardAdData, UserMissionData, UserAttendanceData>;
+
+// Calls `use` with the record as the type that lists its fields.
+template <typename Base, typename Use>
+void WithFields(Base& record, Use use) {
+  using namespace boost::mp11;
+  mp_for_each<mp_transform<mp_identity, RecordTypes>>([&]<typename Type>(mp_identity<Type>) {
+    using Record = std::conditional_t<std::is_const_v<Base>, const Type, Type>;
+    if (auto* typed = dynamic_cast<Record*>(&record)) use(*typed);
+  });
+}
+
+// What a file may say in more than one way is brought into one form, on the way in and on the way out.
+void Normalise(BackEndData&) {}
+
+void Normalise(UserInfoData& info) {
+  for (OwnedItem& slot : info.EquipSkillItemArr) {
+    if (!slot) slot = std::make_shared<UserItemData>();
+  }
+  info.emojiIDs.resize(UserInfoData::kEmojiSlotCount);
+}
+
+void Normalise(UserItemDataList& list) { std::erase(list.userItemDataList, nullptr); }
+
+void SetAside(const std::string& path) {
+  std::string aside = path + ".unreadable";
+  for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
+  if (std::rename(path.c_str(), aside.c_str()) != 0) log::Warning("Cannot set {} aside", path);
+}
+
+}  // namespace
+
+std::string PathOf(const BackEndData& record) {
+  return Application::DataFolder() + "/Data/" + record.tableName + ".json";
+}
+
+void Write(const BackEndData& record) {
+  Json json;
+  WithFields(record, [&](auto copy) {
+    Normalise(copy);
+    json = ToJson(copy);
+  });
+  try {
+    WriteFileSafely(PathOf(record), json.DumpIndented());
+  } catch (const std::system_error& error) {
+    log::Warning("{} was not saved: {}", record.tableName, error.what());
+  }
+}
+
+bool Read(BackEndData& record) {
+  const std::string path = PathOf(record);
+  if (!FileExists(path)) return false;
+  try {
+    const Json json = Json::Parse(ReadFile(path).value_or(""));
+    WithFields(record, [&](auto& typed) {
+      auto read = typed;
+      ReadJson(json, read);
+      Normalise(read);
+      // The name decides where the record is written, so a file has no say in it.
+      read.tableName = typed.tableName;
+      typed = read;
+    });
+    return true;
+  } catch (const JsonError& error) {
+    log::Warning("{} is unreadable and is set aside: {}", path, error.what());
+    SetAside(path);
+    return false;
+  }
+}
+
+}  // namespace skewer::local_files

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "player/records/back_end_data.h"
+
+// Records as files, one per table, keyed by their field names. Failures go to the log only.
+namespace skewer::local_files {
+
+std::string PathOf(const BackEndData& record);
+
+// A crash at any moment leaves the old file or the new.
+void Write(const BackEndData& record);
+
+// False, with the record unchanged, when there is no file or it cannot be understood. Such a file is renamed, so that
+// what the player had in it can still be recovered by hand.
+bool Read(BackEndData& record);
+
+}  // namespace skewer::local_files

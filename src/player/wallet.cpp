@@ -1,0 +1,55 @@
+#include "player/wallet.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "framework/game_manager.h"
+#include "player/user_manager.h"
+
+namespace skewer::wallet {
+namespace {
+
+UserManager& Player() { return GameManager::Instance()->UserManager(); }
+
+// The goods after paying; nothing when one of them runs short.
+std::optional<UserGoodsData> AfterPaying(std::initializer_list<Amount> price) {
+  UserGoodsData goods = Player().m_UserGoodsData;
+  for (const auto& [type, value] : price) {
+    if (goods.Amount(type) < value) return std::nullopt;
+    goods.Amount(type) -= value;
+  }
+  return goods;
+}
+
+}  // namespace
+
+double Balance(EGOODS_TPYE type) { return Player().m_UserGoodsData.Amount(type); }
+
+bool CanAfford(EGOODS_TPYE type, double price) { return CanAfford({{type, price}}); }
+bool CanAfford(std::initializer_list<Amount> price) { return AfterPaying(price).has_value(); }
+
+bool Charge(EGOODS_TPYE type, double price) { return Charge({{type, price}}); }
+
+bool Charge(std::initializer_list<Amount> price) {
+  const auto goods = AfterPaying(price);
+  if (!goods) return false;
+  Player().m_UserGoodsData = *goods;
+  Player().SaveGoodsInfo();
+  return true;
+}
+
+void Add(EGOODS_TPYE type, double amount) { Add({{type, amount}}); }
+
+void Add(std::initializer_list<Amount> amounts) {
+  for (const auto& [type, value] : amounts)
+    Player().m_UserGoodsData.Amount(type) = std::max(Balance(type) + value, 0.0);
+  Player().SaveGoodsInfo();
+}
+
+bool AddById(int goodsId, double amount) {
+  const GoodsItemData* goods = GameManager::Instance()->DataManager().GetGoodsData(goodsId);
+  if (goods) Add(goods->goods_type, amount);
+  return goods != nullptr;
+}
+
+}  // namespace skewer::wallet
