@@ -21,7 +21,7 @@ using nlohmann::ordered_json;
 
 constexpr int kPageSize = 2048;
 constexpr int kMargin = 2;  // around each sprite, so four texels lie between neighbours
-constexpr int kLargestPacked = 900;
+constexpr int kMostPackedTexels = 200'000;
 
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
   std::atomic<size_t> next = 0;
@@ -34,9 +34,9 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
   for (auto& worker : workers) worker.get();
 }
 
-// A long thin picture, such as a stick, packs well; a large one would leave its page half empty.
+// Large pictures are each shown on one screen only, so they do not take up room in the pages that all screens need.
 bool GetsOwnFile(const Source& source, const Image& image) {
-  return source.atlas == "BackgroundAtlas" || image.Width() * image.Height() > kLargestPacked * kLargestPacked / 2 ||
+  return source.atlas == "BackgroundAtlas" || image.Width() * image.Height() > kMostPackedTexels ||
          std::max(image.Width(), image.Height()) + 2 * kMargin > kPageSize;
 }
 
