@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,15 @@ constexpr double kLongestDecoded = 8;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card ALSA would fill the terminal with its complaints.
+void HushAlsa() {
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 // Neither is set for a clip that could not be read, which then plays as silence.
@@ -28,6 +38,7 @@ struct Speaker::Prepared {
 };
 
 std::unique_ptr<Speaker> Speaker::Open() {
+  HushAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // Mixed in floats, a sum can pass full scale unharmed on its way to the limiter.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) == 0) {
@@ -47,7 +58,11 @@ Speaker::Speaker() : m_channels(kChannels) {
         static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
       },
       &m_limiter);
-  m_preparer = std::thread(&Speaker::PrepareQueued, this);
+  m_preparer = std::thread([this] {
+    PrepareQueued();
+    // SDL keeps an error text for each thread, and frees it unasked only for threads of its own.
+    SDL_TLSCleanup();
+  });
 }
 
 Speaker::~Speaker() {
