@@ -198,18 +198,16 @@ Vec2 Node::Size() const {
 }
 
 Affine Node::WorldTransform() const {
-  const Affine local = Affine::From(AnchorPoint() + m_pose.position, m_pose.rotation, m_pose.scale);
+  const Affine local = Affine::From(LocalPosition(), m_pose.rotation, m_pose.scale);
   return m_parent ? m_parent->WorldTransform() * local : local;
 }
 
-void Node::SetWorldPosition(Vec2 position) {
-  SetPosition(m_parent->WorldTransform().Inverse() * position - AnchorPoint());
-}
+void Node::SetWorldPosition(Vec2 position) { SetLocalPosition(m_parent->WorldTransform().Inverse() * position); }
 
 Affine Node::DrawnTransform() const {
   const FrameClock& clock = Engine::Current().Clock();
   if (m_glideStep != clock.fixedSteps) {
-    return Affine::From(AnchorPoint() + m_pose.position, m_pose.rotation, m_pose.scale);
+    return Affine::From(LocalPosition(), m_pose.rotation, m_pose.scale);
   }
   const float t = clock.FixedStepFraction();
   return Affine::From(AnchorPoint() + Lerp(m_glideFrom.position, m_pose.position, t),

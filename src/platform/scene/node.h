@@ -134,6 +134,9 @@ class Node final : public Referable {
   // From its anchor, which for a node outside the UI is its parent's position.
   Vec2 Position() const { return m_pose.position; }
   void SetPosition(Vec2 position) { ChangePose().position = position; }
+  // From its parent's position, wherever its anchor is.
+  Vec2 LocalPosition() const { return AnchorPoint() + Position(); }
+  void SetLocalPosition(Vec2 position) { SetPosition(position - AnchorPoint()); }
   float Rotation() const { return m_pose.rotation; }
   void SetRotation(float degrees) { ChangePose().rotation = degrees; }
   void Rotate(float degrees) { SetRotation(std::fmod(Rotation() + degrees, 360.0f)); }
