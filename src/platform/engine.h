@@ -47,6 +47,8 @@ class EngineService {
   virtual void OnPointerEvents() {}
   virtual void OnBeforeDraw() {}
   virtual void OnEndFrame() {}
+
+  virtual void OnBackground(bool /*inBackground*/) {}
 };
 
 // Runs the frames of one game for a host. There is one at a time, and all of it belongs to one thread. Game code

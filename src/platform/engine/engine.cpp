@@ -84,6 +84,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::SetBackground(bool inBackground) {
   m_world->Tell([&](Component& component) { component.OnBackground(inBackground); });
+  for (const auto& service : m_services) service->OnBackground(inBackground);
 }
 
 void Engine::SetFocus(bool focused) {

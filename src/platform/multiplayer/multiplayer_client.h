@@ -1,9 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +43,7 @@ class MultiplayerClient final : public Referable {
   // The connection. Only clients of the same game version meet; no account is needed.
   bool Connect(const std::string& gameVersion);
   void Disconnect();
-  // True from `Connect` until `onDisconnected`.
+  // True from `Connect` on, until the connection ends.
   bool IsConnected() const;
   // Connected, and neither in a room nor on the way into or out of one.
   bool IsReady() const;
@@ -109,12 +107,8 @@ class MultiplayerClient final : public Referable {
   Event<const std::string&> onErrorInfo;
 
  private:
-  struct Session;
-
-  void Receive(const std::shared_ptr<Session>& session, Json message);
-  void Dispatch(const Json& message);
-  void RunCall(int viewId, const std::string& name, const Json& arguments, int sender);
-  void EndSession(DisconnectCause cause);
+  // One connection, from `Connect` to `onDisconnected`.
+  class Session;
 
   ServerAddress m_server;
   std::shared_ptr<MainQueue> m_queue;

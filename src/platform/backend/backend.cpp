@@ -1,0 +1,31 @@
+#include "platform/backend.h"
+
+#include "platform/backend/remote_backend.h"
+#include "platform/engine.h"
+
+namespace skewer {
+namespace {
+
+struct BackendHolder : EngineService {
+  std::unique_ptr<BackendClient> client;
+};
+
+}  // namespace
+
+BackendClient& Backend() {
+  Engine& engine = Engine::Current();
+  std::unique_ptr<BackendClient>& client = engine.Service<BackendHolder>().client;
+  if (!client) {
+    const HostSettings& settings = engine.Settings();
+    const std::string& identity = settings.serverIdentity.empty() ? settings.serverUrl : settings.serverIdentity;
+    client = std::make_unique<RemoteBackend>(ServerAddress{settings.serverUrl, settings.serverCa},
+                                             DeviceCredentials(settings.dataDir, identity), engine.Queue());
+  }
+  return *client;
+}
+
+void ReplaceBackend(std::unique_ptr<BackendClient> client) {
+  Engine::Current().Service<BackendHolder>().client = std::move(client);
+}
+
+}  // namespace skewer

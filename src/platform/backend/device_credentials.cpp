@@ -1,0 +1,30 @@
+#include "platform/backend/device_credentials.h"
+
+#include <cstdio>
+
+#include "base/files.h"
+#include "protocol/secrets.h"
+
+namespace skewer {
+
+DeviceCredentials::DeviceCredentials(const std::string& dataDir, const std::string& serverIdentity) {
+  const std::string folder = dataDir + "/servers/" + Fingerprint(serverIdentity).substr(0, 32);
+  m_tokenFile = folder + "/token";
+  m_guestFile = folder + "/guest-password";
+}
+
+std::string DeviceCredentials::Token() const { return ReadFile(m_tokenFile).value_or(""); }
+
+void DeviceCredentials::SaveToken(const std::string& token) const {
+  if (token != Token()) WriteFileSafely(m_tokenFile, token, FileAccess::OwnerOnly);
+}
+
+void DeviceCredentials::ForgetToken() const { std::remove(m_tokenFile.c_str()); }
+
+// A file that is there but cannot be read is left alone: a new password would lose the account for good.
+std::string DeviceCredentials::GuestPassword() const {
+  if (!FileExists(m_guestFile)) WriteFileSafely(m_guestFile, RandomSecret(), FileAccess::OwnerOnly);
+  return ReadFile(m_guestFile).value_or("");
+}
+
+}  // namespace skewer

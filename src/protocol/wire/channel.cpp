@@ -1,0 +1,96 @@
+#include "protocol/wire/channel.h"
+
+#include <openssl/x509v3.h>
+
+#include <boost/asio/ssl.hpp>
+
+namespace skewer::wire {
+namespace {
+
+namespace ssl = asio::ssl;
+
+TlsContext MakeTls(ssl::context::method method) {
+  auto context = std::make_shared<ssl::context>(method);
+  SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
+  return context;
+}
+
+void Check(const error_code& error, const std::string& file) {
+  if (error) throw std::runtime_error("Cannot use " + file + ": " + error.message());
+}
+
+void ExpectHost(SSL* connection, const std::string& host) {
+  X509_VERIFY_PARAM* check = SSL_get0_param(connection);
+  if (X509_VERIFY_PARAM_set1_ip_asc(check, host.c_str()) == 1) return;
+  X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+  if (X509_VERIFY_PARAM_set1_host(check, host.c_str(), host.size()) != 1) throw std::runtime_error("Bad host name");
+  SSL_set_tlsext_host_name(connection, host.c_str());
+}
+
+}  // namespace
+
+TlsContext MakeServerTls(const std::string& certificateFile, const std::string& keyFile) {
+  TlsContext context = MakeTls(ssl::context::tls_server);
+  error_code error;
+  Check(context->use_certificate_chain_file(certificateFile, error), certificateFile);
+  Check(context->use_private_key_file(keyFile, ssl::context::pem, error), keyFile);
+  if (SSL_CTX_check_private_key(context->native_handle()) != 1) {
+    throw std::runtime_error(keyFile + " is not the key of " + certificateFile);
+  }
+  // Our clients never resume a session.
+  SSL_CTX_set_num_tickets(context->native_handle(), 0);
+  return context;
+}
+
+TlsContext MakeClientTls(const std::string& caFile) {
+  TlsContext context = MakeTls(ssl::context::tls_client);
+  context->set_verify_mode(ssl::verify_peer);
+  error_code error;
+  if (caFile.empty()) {
+    Check(context->set_default_verify_paths(error), "the system's certificates");
+  } else {
+    Check(context->load_verify_file(caFile, error), caFile);
+  }
+  return context;
+}
+
+struct Channel::Tls {
+  Tls(asio::ip::tcp::socket& socket, ssl::context& context) : stream(socket, context) {}
+
+  ssl::stream<asio::ip::tcp::socket&> stream;
+};
+
+Channel::Channel(asio::ip::tcp::socket socket, TlsContext tls)
+    : m_socket(std::move(socket)), m_tls(tls ? std::make_unique<Tls>(m_socket, *tls) : nullptr) {}
+
+Channel::~Channel() = default;
+
+void Channel::Close() {
+  error_code ignored;
+  m_socket.close(ignored);
+}
+
+bool Channel::RefusedCertificate() const {
+  return m_tls && SSL_get_verify_result(m_tls->stream.native_handle()) != X509_V_OK;
+}
+
+void Channel::StartHandshake(const std::string& host, std::function<void(error_code)> done) {
+  error_code ignored;
+  m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+  if (!m_tls) return asio::post(get_executor(), [done = std::move(done)] { done({}); });
+  if (!host.empty()) ExpectHost(m_tls->stream.native_handle(), host);
+  m_tls->stream.async_handshake(host.empty() ? ssl::stream_base::server : ssl::stream_base::client, std::move(done));
+}
+
+void Channel::StartRead(asio::mutable_buffer buffer, Transferred done) {
+  if (m_tls) return m_tls->stream.async_read_some(buffer, std::move(done));
+  m_socket.async_read_some(buffer, std::move(done));
+}
+
+void Channel::StartWrite(Transferred done) {
+  const asio::const_buffer buffer = asio::buffer(m_outgoing);
+  if (m_tls) return m_tls->stream.async_write_some(buffer, std::move(done));
+  m_socket.async_write_some(buffer, std::move(done));
+}
+
+}  // namespace skewer::wire

@@ -1,0 +1,90 @@
+#include "protocol/wire/http_client.h"
+
+#include <poll.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include "protocol/endpoints.h"
+#include "protocol/wire/dialer.h"
+
+namespace skewer::wire {
+namespace {
+
+namespace http = boost::beast::http;
+using Clock = std::chrono::steady_clock;
+using Request = http::request<http::string_body>;
+
+// Shorter than the server and most routers keep an idle connection.
+constexpr auto kLongestIdle = std::chrono::seconds(45);
+
+// The server speaks only when asked, so anything to read between calls means that it has hung up.
+bool HasHungUp(Channel& channel) {
+  pollfd watched{.fd = channel.Socket().native_handle(), .events = POLLIN};
+  return ::poll(&watched, 1, 0) != 0;
+}
+
+asio::awaitable<HttpAnswer> Exchange(const Dialer& dialer, std::shared_ptr<Channel> channel, Request request) {
+  if (!channel->Socket().is_open()) co_await dialer.Connect(*channel);
+  try {
+    co_await http::async_write(*channel, request, asio::use_awaitable);
+    boost::beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(kLargestServerMessage);
+    co_await http::async_read(*channel, buffer, parser, asio::use_awaitable);
+    if (!parser.get().keep_alive()) channel->Close();
+    co_return HttpAnswer{static_cast<int>(parser.get().result_int()), std::move(parser.get().body())};
+  } catch (const boost::system::system_error& error) {
+    throw LinkError(LinkError::Kind::Unreachable, error.code().message());
+  }
+}
+
+}  // namespace
+
+struct HttpClient::State {
+  Dialer dialer;
+  asio::io_context io{1};
+  std::shared_ptr<Channel> channel;
+  Clock::time_point lastUse;
+};
+
+HttpClient::HttpClient(const ServerAddress& address) : m_state(new State{Dialer(address)}) {}
+HttpClient::~HttpClient() = default;
+
+HttpAnswer HttpClient::Post(const std::string& call, const std::string& session, std::string body,
+                            Clock::time_point deadline) {
+  const LinkError timeout(LinkError::Kind::Timeout, "The server did not answer in time");
+  if (Clock::now() >= deadline) throw timeout;
+  auto& [dialer, io, kept, lastUse] = *m_state;
+  std::shared_ptr<Channel> channel = std::move(kept);
+  if (!channel || !channel->Socket().is_open() || Clock::now() - lastUse > kLongestIdle || HasHungUp(*channel)) {
+    channel = dialer.NewChannel(io.get_executor());
+  }
+
+  Request request(http::verb::post, std::string(kBackendPath) + call, 11, std::move(body));
+  request.set(http::field::host, dialer.HostHeader());
+  request.set(http::field::content_type, "application/json");
+  if (!session.empty()) request.set(http::field::authorization, std::string(kSessionPrefix) + session);
+  request.prepare_payload();
+
+  // Shared, because an exchange that has timed out winds down during a later call.
+  const auto outcome = std::make_shared<std::optional<std::pair<std::exception_ptr, HttpAnswer>>>();
+  asio::co_spawn(io, Exchange(dialer, channel, std::move(request)),
+                 [outcome](std::exception_ptr error, HttpAnswer answer) { outcome->emplace(error, std::move(answer)); });
+  io.restart();
+  while (!*outcome) {
+    if (io.run_one_until(deadline) == 0) {
+      channel->Close();
+      throw timeout;
+    }
+  }
+  if ((*outcome)->first) std::rethrow_exception((*outcome)->first);
+  kept = std::move(channel);
+  lastUse = Clock::now();
+  return std::move((*outcome)->second);
+}
+
+}  // namespace skewer::wire

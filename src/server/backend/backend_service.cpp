@@ -1,0 +1,144 @@
+#include "server/backend/backend_service.h"
+
+#include "base/log.h"
+#include "protocol/secrets.h"
+#include "server/backend/accounts.h"
+#include "server/backend/bulletin.h"
+#include "server/backend/claims.h"
+#include "server/backend/rankings.h"
+#include "server/backend/rows.h"
+#include "server/backend/sessions.h"
+
+namespace skewer::server {
+namespace {
+
+Refusal ServerFault() { return {500, backend_error::kServerFault, "the server could not do that"}; }
+Refusal TooManyAttempts() { return {429, backend_error::kTooManyAttempts, "too many attempts; try again later"}; }
+
+BackendResponse ToFailure(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Refusal& refusal) {
+    return ToResponse(refusal);
+  } catch (const DatabaseConflict&) {
+    return ToResponse(Refusal::Taken("another request was first"));
+  } catch (const std::exception& fault) {
+    log::Error("A backend call failed: {}", fault.what());
+    return ToResponse(ServerFault());
+  }
+}
+
+}  // namespace
+
+BackendResponse ToResponse(const Refusal& refusal) {
+  return {refusal.status, Json(Json::Object{{"errorCode", refusal.code}, {"message", refusal.what()}}).Dump()};
+}
+
+BackendService::BackendService(ServerSettings settings)
+    : m_settings(std::move(settings)),
+      m_attemptsById(m_settings.limits.attemptsPerId, m_settings.limits.attemptWindow),
+      m_attemptsByAddress(m_settings.limits.attemptsPerAddress, m_settings.limits.attemptWindow),
+      m_transactions(m_settings.database),
+      m_passwords(m_settings.cheapPasswords) {
+  using namespace calls;
+  AddRoutes<GetServerStatus, GetLatestVersion, GetServerTime, SignInWithToken, SignInWithFederation>(Access::Anyone);
+  AddRoutes<GetUserInfo, CheckNicknameDuplication, GetGamerIndateByNickname, GetMyCountryCode, GetPrivateRows,
+            GetMyPublicRows, GetPublicRows, GetPublicRowsOfGamer, GetPostList, GetRankRewardList, GetRTRankList,
+            GetRTRankByUuid, GetMyRTRank, GetRankList, GetRankByUuid, GetMyRank, GetRankByScore, GetCouponList,
+            GetNoticeList, GetEventList>(Access::AccountReads);
+  AddRoutes<ChangeCustomToFederation, UpdateCustomEmail, LogOut, SignOut, UpdateNickname, CreateNickname,
+            UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
+            ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
+
+  m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
+    SignUp(request, Fields::Read<calls::SignUp>(arguments), reply);
+  };
+  m_routes[calls::SignIn::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
+    SignIn(request, Fields::Read<calls::SignIn>(arguments), reply);
+  };
+}
+
+template <typename... Calls>
+void BackendService::AddRoutes(Access access) {
+  const auto routeOf = [&]<typename Call>() -> Route {
+    return [this, access](const BackendRequest& request, const Json& arguments, const Reply& reply) {
+      auto work = [access, session = request.session, call = Fields::Read<Call>(arguments)](Context& context) {
+        if (access != Access::Anyone) Authenticate(context, session, access == Access::AccountWrites);
+        return Handle(context, call);
+      };
+      Transact(std::move(work), reply);
+    };
+  };
+  (m_routes.emplace(Calls::kName, routeOf.template operator()<Calls>()), ...);
+}
+
+std::vector<std::string> BackendService::CallNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, route] : m_routes) names.push_back(name);
+  return names;
+}
+
+void BackendService::Serve(const BackendRequest& request, const Reply& reply) {
+  try {
+    const auto route = m_routes.find(request.call);
+    if (route == m_routes.end()) throw Refusal::NotFound("no such call");
+    route->second(request, Json::Parse(request.body, kDeepestRequest), reply);
+  } catch (const JsonError& error) {
+    reply(ToResponse(Refusal::Malformed(error.what())));
+  } catch (const std::exception&) {
+    reply(ToFailure(std::current_exception()));
+  }
+}
+
+void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
+  const auto response = std::make_shared<BackendResponse>();
+  m_transactions.Submit({
+      .work =
+          [this, response, work = std::move(work)](Database& db) {
+            Context context{db, m_settings, m_settings.clock()};
+            response->body = work(context).Dump();
+            response->status = context.status;
+          },
+      .done = [response, reply = std::move(reply)](
+                  std::exception_ptr error) { reply(error ? ToFailure(error) : std::move(*response)); },
+  });
+}
+
+void BackendService::AdmitPasswordWork(const std::string& address) {
+  if (m_passwords.IsBusy()) throw TooManyAttempts();
+  if (!address.empty() && !m_attemptsByAddress.Attempt(address, m_settings.clock())) throw TooManyAttempts();
+}
+
+void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply) {
+  if (HasControlCharacter(call.id)) throw Refusal::Malformed("this cannot be an id");
+  AdmitPasswordWork(request.address);
+  m_passwords.Hash(call.password, [this, id = call.id, reply](std::optional<std::string> hash) {
+    if (!hash) return reply(ToResponse(ServerFault()));
+    Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply);
+  });
+}
+
+void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& call, const Reply& reply) {
+  AdmitPasswordWork(request.address);
+  // By its hash, so that long ids take no more memory than short ones.
+  const std::string idKey = Fingerprint(call.id);
+  if (!m_attemptsById.Attempt(idKey, m_settings.clock())) throw TooManyAttempts();
+
+  const auto credentials = std::make_shared<Credentials>();
+  const auto onVerified = [this, credentials, idKey, address = request.address, reply](bool matches) {
+    if (!matches) return reply(ToResponse(WrongIdOrPassword()));
+    m_attemptsById.Forgive(idKey);
+    m_attemptsByAddress.Forgive(address);
+    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply);
+  };
+  m_transactions.Submit({
+      .work = [credentials, id = call.id](Database& db) { *credentials = FindCredentials(db, id); },
+      .done =
+          [this, credentials, password = call.password, onVerified, reply](std::exception_ptr error) {
+            if (error) return reply(ToFailure(error));
+            m_passwords.Verify(password, credentials->passwordHash, onVerified);
+          },
+  });
+}
+
+}  // namespace skewer::server

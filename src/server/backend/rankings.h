@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/backend/context.h"
+
+// The ranking boards.
+namespace skewer::server {
+
+struct Standing {
+  std::int64_t account = 0;
+  std::string nickname;
+  std::int64_t score = 0;
+};
+// Best first.
+std::vector<Standing> ReadBoard(Database& db, std::int64_t board, std::int64_t offset, std::int64_t limit);
+void RemoveFromBoards(Database& db, std::int64_t account);
+
+Json Handle(Context& context, const calls::GetRTRankList& call);
+Json Handle(Context& context, const calls::GetRTRankByUuid& call);
+Json Handle(Context& context, const calls::GetMyRTRank& call);
+Json Handle(Context& context, const calls::UpdateRTRankTable& call);
+Json Handle(Context& context, const calls::GetRankList& call);
+Json Handle(Context& context, const calls::GetRankByUuid& call);
+Json Handle(Context& context, const calls::GetMyRank& call);
+Json Handle(Context& context, const calls::GetRankByScore& call);
+
+}  // namespace skewer::server

@@ -1,0 +1,117 @@
+#include "server/backend/rows.h"
+
+#include <algorithm>
+
+namespace skewer::server {
+namespace {
+
+// The one table that other accounts can read, and its column that they cannot: it holds the owner's sign-in id.
+constexpr std::string_view kPublicTable = "UserInfoData";
+constexpr std::string_view kOwnersColumn = "id";
+
+// Key, owner, the owner's nickname and the cells.
+using StoredRows = std::vector<std::tuple<std::int64_t, std::int64_t, std::string, std::string>>;
+
+void RequirePublic(const std::string& table) {
+  if (table != kPublicTable) throw Refusal::Forbidden("this table is private");
+}
+
+StoredRows RowsOf(Context& context, std::int64_t owner, const std::string& table, int limit) {
+  return context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
+      "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
+      "WHERE r.account = ? AND r.table_name = ? ORDER BY r.id DESC LIMIT ?",
+      owner, table, limit);
+}
+
+Json Present(Context& context, const std::string& table, const StoredRows& stored) {
+  const bool isPublic = table == kPublicTable;
+  Json::Array rows;
+  for (const auto& [key, owner, nickname, cells] : stored) {
+    // Erased and not replaced, because a row may have been written with the same key twice.
+    Json::Object columns = Json::Parse(cells).AsObject();
+    std::erase_if(columns, [&](const Json::Member& column) {
+      return column.key == "inDate" || (isPublic && column.key == "nickname") ||
+             (owner != context.account && column.key == kOwnersColumn);
+    });
+    BackendParam row;
+    row.Cells() = std::move(columns);
+    row.Add("inDate", KeyText(key));
+    if (isPublic && !nickname.empty()) row.Add("nickname", nickname);
+    if (owner != context.account) row.Add(kOwnersColumn, "");
+    rows.push_back(std::move(row.Cells()));
+  }
+  return ObjectWith("rows", std::move(rows));
+}
+
+std::string Storable(Context& context, const BackendParam& columns) {
+  if (!AreCells(columns.Cells())) throw Refusal::Malformed("a column is not a typed cell");
+  std::string cells = columns.Cells().Dump();
+  if (cells.size() > context.settings.limits.rowBytes) throw Refusal::OverLimit("the row is too large");
+  return cells;
+}
+
+}  // namespace
+
+Json Handle(Context& context, const calls::GetPrivateRows& call) {
+  return Present(context, call.table, RowsOf(context, context.account, call.table, call.limit));
+}
+
+Json Handle(Context& context, const calls::GetMyPublicRows& call) {
+  RequirePublic(call.table);
+  return Present(context, call.table, RowsOf(context, context.account, call.table, call.limit));
+}
+
+Json Handle(Context& context, const calls::GetPublicRows& call) {
+  RequirePublic(call.table);
+  return Present(context, call.table,
+                 context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
+                     "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
+                     "WHERE r.table_name = ? ORDER BY r.id DESC LIMIT ?",
+                     call.table, call.limit));
+}
+
+Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
+  RequirePublic(call.table);
+  return Present(context, call.table,
+                 RowsOf(context, ParseKey(call.gamerInDate), call.table, context.settings.limits.rowsPerTable));
+}
+
+Json Handle(Context& context, const calls::InsertRow& call) {
+  const Limits& limits = context.settings.limits;
+  const auto [rows, newest] =
+      context.db
+          .Find<std::int64_t, std::int64_t>(
+              "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?", context.account, call.table)
+          .value();
+  if (rows >= limits.rowsPerTable) throw Refusal::OverLimit("too many rows in this table");
+  if (rows == 0 && context.db.Get<std::int64_t>("SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ?",
+                                                context.account) >= limits.tablesPerAccount) {
+    throw Refusal::OverLimit("too many tables");
+  }
+
+  // Reads give the greatest key first, so the new one must be that even after the clock was set back.
+  const std::int64_t key = std::max(NewKey(), newest + 1);
+  context.db.Execute("INSERT INTO saved_rows (account, table_name, id, cells) VALUES (?, ?, ?, ?)", context.account,
+                     call.table, key, Storable(context, call.columns));
+  return ObjectWith("inDate", KeyText(key));
+}
+
+Json Handle(Context& context, const calls::UpdateRow& call) {
+  if (!context.db.Execute("UPDATE saved_rows SET cells = ? WHERE account = ? AND table_name = ? AND id = ?",
+                          Storable(context, call.columns), context.account, call.table, ParseKey(call.inDate))) {
+    throw Refusal::NotFound("this account has no such row");
+  }
+  return Done();
+}
+
+Json Handle(Context& context, const calls::InsertLog& call) {
+  context.db.Execute("INSERT INTO game_logs (account, id, log_type, written, cells) VALUES (?, ?, ?, ?, ?)",
+                     context.account, NewKey(), call.logType, context.now, Storable(context, call.columns));
+  context.db.Execute(
+      "DELETE FROM game_logs WHERE account = ? AND id NOT IN "
+      "(SELECT id FROM game_logs WHERE account = ? ORDER BY id DESC LIMIT ?)",
+      context.account, context.account, context.settings.limits.logsPerAccount);
+  return Done();
+}
+
+}  // namespace skewer::server

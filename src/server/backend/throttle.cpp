@@ -1,0 +1,24 @@
+#include "server/backend/throttle.h"
+
+namespace skewer::server {
+
+bool Throttle::Attempt(const std::string& key, std::int64_t now) {
+  const std::lock_guard lock(m_mutex);
+  if (now >= m_nextSweep) {
+    std::erase_if(m_tallies, [now](const auto& entry) { return entry.second.ends <= now; });
+    m_nextSweep = now + m_window;
+  }
+  Tally& tally = m_tallies[key];
+  if (tally.ends <= now) tally = {.ends = now + m_window};
+  if (tally.attempts >= m_attempts) return false;
+  ++tally.attempts;
+  return true;
+}
+
+void Throttle::Forgive(const std::string& key) {
+  const std::lock_guard lock(m_mutex);
+  const auto found = m_tallies.find(key);
+  if (found != m_tallies.end() && --found->second.attempts <= 0) m_tallies.erase(found);
+}
+
+}  // namespace skewer::server

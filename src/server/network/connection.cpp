@@ -1,0 +1,154 @@
+#include "server/network/connection.h"
+
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+
+#include "server/backend/backend_service.h"
+#include "server/relay/relay.h"
+
+namespace skewer::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using asio::use_awaitable;
+using Clock = Connection::Clock;
+using Request = http::request<http::string_body>;
+
+std::string_view View(boost::beast::string_view text) { return {text.data(), text.size()}; }
+
+std::string After(std::string_view prefix, std::string_view text) {
+  return std::string(text.starts_with(prefix) ? text.substr(prefix.size()) : "");
+}
+
+class RelayClient final : public Relay::Peer, public std::enable_shared_from_this<RelayClient> {
+ public:
+  RelayClient(std::shared_ptr<Connection> connection, const Limits& limits)
+      : m_connection(std::move(connection)), m_limits(limits), m_socket(m_connection->channel) {}
+
+  asio::awaitable<void> Run(Request upgrade, Relay& relay) {
+    m_socket.read_message_max(kLargestRelayRequest);
+    m_socket.auto_fragment(false);
+    m_socket.control_callback([this](auto, auto) { m_connection->ExpireAfter(m_limits.relaySilence); });
+    m_connection->ExpireAfter(m_limits.handshake);
+    co_await m_socket.async_accept(upgrade, use_awaitable);
+
+    asio::steady_timer pause(m_socket.get_executor());
+    for (boost::beast::flat_buffer buffer;; buffer.clear()) {
+      m_connection->ExpireAfter(m_limits.relaySilence);
+      const std::size_t size = co_await m_socket.async_read(buffer, use_awaitable);
+      // What the relay sends back counts too, as a short request may have a long answer.
+      const std::size_t sentBefore = m_bytesSent;
+      if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size})) co_return;
+      Charge(size + m_bytesSent - sentBefore);
+      if (m_paidUntil > Clock::now()) {
+        pause.expires_at(m_paidUntil);
+        co_await pause.async_wait(use_awaitable);
+      }
+    }
+  }
+
+  void Send(Relay::Message message) override {
+    m_bytesSent += message->size();
+    if (m_queuedBytes + message->size() > m_limits.sendQueueBytes) return m_connection->channel.Close();
+    m_queuedBytes += message->size();
+    m_queue.push_back(std::move(message));
+    if (m_queue.size() == 1) WriteFirst();
+  }
+
+ private:
+  // A client may be one second's allowance ahead. Holding back a flood at its source keeps it from filling the
+  // queues of those it is sent to.
+  void Charge(std::size_t bytes) {
+    constexpr std::size_t kPerMessage = 256;
+    const std::chrono::microseconds cost((bytes + kPerMessage) * 1'000'000 / m_limits.relayBytesPerSecond);
+    m_paidUntil = std::max(m_paidUntil, Clock::now() - std::chrono::seconds(1)) + cost;
+  }
+
+  void WriteFirst() {
+    m_socket.async_write(asio::buffer(*m_queue.front()),
+                         [this, self = shared_from_this()](wire::error_code error, std::size_t) {
+                           if (error) return m_connection->channel.Close();
+                           m_queuedBytes -= m_queue.front()->size();
+                           m_queue.pop_front();
+                           if (!m_queue.empty()) WriteFirst();
+                         });
+  }
+
+  const std::shared_ptr<Connection> m_connection;
+  const Limits& m_limits;
+  websocket::stream<wire::Channel&, false> m_socket;
+  std::deque<Relay::Message> m_queue;
+  std::size_t m_queuedBytes = 0;
+  std::size_t m_bytesSent = 0;
+  Clock::time_point m_paidUntil;
+};
+
+asio::awaitable<void> ServeRelay(std::shared_ptr<Connection> connection, Request upgrade, Relay& relay,
+                                 const Limits& limits) {
+  const auto client = std::make_shared<RelayClient>(std::move(connection), limits);
+  try {
+    co_await client->Run(std::move(upgrade), relay);
+  } catch (...) {
+    relay.Remove(*client);
+    throw;
+  }
+  relay.Remove(*client);
+}
+
+asio::awaitable<BackendResponse> CallBackend(Connection& connection, Request& request, BackendService& backend) {
+  const BackendRequest call{
+      .call = request.method() == http::verb::post ? After(kBackendPath, View(request.target())) : "",
+      .session = After(kSessionPrefix, View(request[http::field::authorization])),
+      .body = std::move(request.body()),
+      .address = connection.address,
+  };
+  co_return co_await asio::async_initiate<decltype(use_awaitable), void(BackendResponse)>(
+      [&](auto handler) {
+        backend.Serve(call, [executor = connection.channel.get_executor(),
+                             resume = wire::Shareable(std::move(handler))](BackendResponse response) {
+          asio::post(executor, [resume, response = std::move(response)]() mutable { resume(std::move(response)); });
+        });
+      },
+      use_awaitable);
+}
+
+}  // namespace
+
+asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendService& backend, Relay& relay,
+                            const Limits& limits) {
+  wire::Channel& channel = connection->channel;
+  connection->ExpireAfter(limits.handshake);
+  co_await channel.Handshake("", use_awaitable);
+
+  boost::beast::flat_buffer buffer;
+  for (bool goOn = true; goOn && !connection->isEnding;) {
+    http::request_parser<http::string_body> parser;
+    parser.body_limit(kLargestBackendRequest);
+    // In two steps, because the parser lets a body over the limit through when it arrives with its header.
+    co_await http::async_read_header(channel, buffer, parser, use_awaitable);
+    if (!parser.is_done()) co_await http::async_read(channel, buffer, parser, use_awaitable);
+    Request request = parser.release();
+    if (websocket::is_upgrade(request) && View(request.target()) == kRelayPath) {
+      co_return co_await ServeRelay(connection, std::move(request), relay, limits);
+    }
+
+    connection->isAnswering = true;
+    connection->ExpireAfter(limits.backendIdle);
+    BackendResponse answer = co_await CallBackend(*connection, request, backend);
+    http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
+    response.set(http::field::content_type, "application/json");
+    goOn = request.keep_alive() && !connection->isEnding;
+    response.keep_alive(goOn);
+    response.prepare_payload();
+    co_await http::async_write(channel, response, use_awaitable);
+    connection->isAnswering = false;
+  }
+}
+
+}  // namespace skewer::server

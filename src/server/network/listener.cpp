@@ -1,0 +1,162 @@
+#include "server/network/listener.h"
+
+#include <fmt/core.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <list>
+#include <map>
+#include <thread>
+
+#include "base/log.h"
+#include "protocol/wire/host_port.h"
+#include "server/network/connection.h"
+#include "server/relay/relay.h"
+
+namespace skewer::server {
+namespace {
+
+namespace asio = boost::asio;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using wire::error_code;
+
+constexpr auto kTick = std::chrono::milliseconds(200);
+constexpr auto kLastAnswer = std::chrono::seconds(5);
+
+// Whom the limits per address count: nobody for loopback, and for IPv6 the network, which one customer has whole.
+std::string LimitedAs(asio::ip::address address) {
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  if (address.is_loopback()) return "";
+  if (address.is_v4()) return address.to_string();
+  auto bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string();
+}
+
+}  // namespace
+
+class Listener::Runner {
+ public:
+  explicit Runner(const ServerSettings& settings) : m_limits(settings.limits), m_relay(m_limits) {
+    auto place = wire::HostPort::Parse(settings.listen);
+    if (place && place->host == "localhost") place->host = "127.0.0.1";
+    error_code error;
+    const auto address = asio::ip::make_address(place ? place->host : "", error);
+    if (error) throw std::runtime_error("The place to listen at must look like 0.0.0.0:7440");
+
+    if (!settings.tlsCertificate.empty() || !settings.tlsKey.empty()) {
+      m_tls = wire::MakeServerTls(settings.tlsCertificate, settings.tlsKey);
+    } else if (!address.is_loopback()) {
+      throw std::runtime_error("Listening anywhere but on loopback needs a TLS certificate and its key");
+    }
+
+    try {
+      m_acceptor = tcp::acceptor(m_io, {address, place->port});
+    } catch (const boost::system::system_error& failure) {
+      throw std::runtime_error(fmt::format("Cannot listen at {}: {}", settings.listen, failure.code().message()));
+    }
+    place->port = m_acceptor.local_endpoint().port();
+    url = (m_tls ? "https://" : "http://") + place->ToString();
+  }
+
+  void Start(BackendService& backend) {
+    asio::co_spawn(m_io, Accept(backend), asio::detached);
+    asio::co_spawn(m_io, Tick(), asio::detached);
+    m_thread = std::thread([this] { m_io.run(); });
+  }
+
+  void Stop() {
+    if (!m_thread.joinable()) return;
+    asio::post(m_io, [this] {
+      m_acceptor.close();
+      m_tick.cancel();
+      for (const auto& connection : m_connections) {
+        connection->isEnding = true;
+        connection->ExpireAfter(kLastAnswer);
+        if (!connection->isAnswering) connection->channel.Close();
+      }
+    });
+    m_thread.join();
+  }
+
+  std::string url;
+
+ private:
+  asio::awaitable<void> Accept(BackendService& backend) {
+    while (m_acceptor.is_open()) {
+      error_code error;
+      tcp::endpoint remote;
+      tcp::socket socket(m_io);
+      co_await m_acceptor.async_accept(socket, remote, asio::redirect_error(use_awaitable, error));
+      if (!m_acceptor.is_open()) break;
+      try {
+        if (error) throw boost::system::system_error(error);
+        Admit(std::move(socket), LimitedAs(remote.address()), backend);
+        continue;
+      } catch (const std::exception& failure) {
+        log::Warning("Cannot accept a connection: {}", failure.what());
+      }
+      // Most likely there are no descriptors left, and trying again at once would only spin.
+      asio::steady_timer pause(m_io, kTick);
+      co_await pause.async_wait(use_awaitable);
+    }
+  }
+
+  void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
+    if (std::ssize(m_connections) >= m_limits.connections) return;
+    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls);
+    connection->address = address;
+    ++m_countByAddress[address];
+    const auto place = m_connections.insert(m_connections.end(), connection);
+    // However it ends, that is the client's affair.
+    asio::co_spawn(m_io, Serve(connection, backend, m_relay, m_limits), [this, place, address](std::exception_ptr) {
+      (*place)->channel.Close();
+      m_connections.erase(place);
+      if (--m_countByAddress[address] == 0) m_countByAddress.erase(address);
+      if (HasStopped()) m_tick.cancel();
+    });
+  }
+
+  // One sweep costs less than a timer for each connection that every message would have to set again.
+  asio::awaitable<void> Tick() {
+    while (!HasStopped()) {
+      const auto now = Connection::Clock::now();
+      for (const auto& connection : m_connections) {
+        if (connection->deadline <= now) connection->channel.Close();
+      }
+      m_relay.Tick();
+      error_code cancelled;
+      m_tick.expires_after(kTick);
+      co_await m_tick.async_wait(asio::redirect_error(use_awaitable, cancelled));
+    }
+  }
+
+  bool HasStopped() const { return !m_acceptor.is_open() && m_connections.empty(); }
+
+  const Limits m_limits;
+  asio::io_context m_io{1};
+  wire::TlsContext m_tls;
+  tcp::acceptor m_acceptor{m_io};
+  asio::steady_timer m_tick{m_io};
+  Relay m_relay;
+  std::list<std::shared_ptr<Connection>> m_connections;
+  std::map<std::string, int> m_countByAddress;
+  std::thread m_thread;
+};
+
+Listener::Listener(const ServerSettings& settings) : m_runner(std::make_unique<Runner>(settings)) {}
+Listener::~Listener() { Stop(); }
+
+const std::string& Listener::Url() const { return m_runner->url; }
+void Listener::Start(BackendService& backend) { m_runner->Start(backend); }
+void Listener::Stop() { m_runner->Stop(); }
+
+}  // namespace skewer::server

@@ -1,0 +1,181 @@
+#include "server/relay/relay.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace skewer::server {
+namespace {
+
+// A newcomer is told of the newest rooms only: whoever is looking for an opponent has not been waiting for long.
+constexpr std::size_t kLongestRoomList = 200;
+// Up to this many watchers hear of each change at once.
+constexpr std::size_t kSmallLobby = 64;
+
+struct Denial {
+  const char* reason;
+};
+
+template <typename Notice>
+Relay::Message Share(Notice notice) {
+  return std::make_shared<const std::string>(relay::Encode(std::move(notice)));
+}
+
+template <typename Message>
+void Answer(Relay::Peer& peer, Message message) {
+  peer.Send(std::make_shared<const std::string>(relay::EncodeAnswer(std::move(message))));
+}
+
+template <typename Peers>
+void SendToAllBut(const Relay::Peer* except, const Peers& peers, const Relay::Message& message) {
+  for (Relay::Peer* peer : peers) {
+    if (peer != except) peer->Send(message);
+  }
+}
+
+}  // namespace
+
+bool Relay::Receive(Peer& peer, std::string_view text) {
+  using namespace relay;
+  try {
+    Decode<Call, Hello, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomFlags>(
+        Json::Parse(text, kDeepestRequest), [&]<typename Request>(Request request) {
+          if (std::is_same_v<Request, Hello> == (peer.m_lobby != nullptr)) throw JsonError("one Hello comes first");
+          try {
+            On(peer, std::move(request));
+          } catch (const Denial& refusal) {
+            Answer(peer, Refused{Request::kName, refusal.reason});
+          }
+        });
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+void Relay::Remove(Peer& peer) {
+  if (!peer.m_lobby) return;
+  if (peer.m_room) Leave(peer);
+  Lobby& lobby = *std::exchange(peer.m_lobby, nullptr);
+  lobby.watchers.erase(&peer);
+  if (--lobby.peers == 0) m_lobbies.erase(m_lobbies.find(lobby.gameVersion));
+}
+
+void Relay::Tick() {
+  for (auto& [version, lobby] : m_lobbies) TellWatchers(lobby);
+}
+
+void Relay::On(Peer& peer, relay::Hello hello) {
+  peer.m_lobby = &m_lobbies[hello.gameVersion];
+  peer.m_lobby->gameVersion = std::move(hello.gameVersion);
+  ++peer.m_lobby->peers;
+  Answer(peer, relay::Welcome{});
+}
+
+void Relay::On(Peer& peer, relay::JoinLobby) {
+  if (peer.m_room) throw Denial{"in a room"};
+  Lobby& lobby = *peer.m_lobby;
+  lobby.watchers.insert(&peer);
+  relay::LobbyJoined joined;
+  const auto count = static_cast<std::ptrdiff_t>(std::min(lobby.listed.size(), kLongestRoomList));
+  for (auto it = std::prev(lobby.listed.end(), count); it != lobby.listed.end(); ++it) {
+    joined.rooms.push_back(it->second->info);
+  }
+  Answer(peer, std::move(joined));
+}
+
+void Relay::On(Peer& peer, relay::CreateRoom request) {
+  if (peer.m_room) throw Denial{"in a room already"};
+  if (m_roomCount >= m_limits.rooms) throw Denial{"the server is full"};
+  if (request.room.properties.Dump().size() > m_limits.roomPropertyBytes) throw Denial{"the properties are too large"};
+  const auto [place, isNew] = peer.m_lobby->rooms.try_emplace(request.room.name);
+  if (!isNew) throw Denial{"a room of that name exists"};
+  ++m_roomCount;
+  place->second = {.info = std::move(request.room), .serial = ++m_lastSerial};
+  Enter(peer, place->second, std::move(request.nickname));
+}
+
+void Relay::On(Peer& peer, relay::JoinRoom request) {
+  if (peer.m_room) throw Denial{"in a room already"};
+  const auto found = peer.m_lobby->rooms.find(request.name);
+  if (found == peer.m_lobby->rooms.end()) throw Denial{"no such room"};
+  Room& room = found->second;
+  if (!room.info.isOpen) throw Denial{"the room is closed"};
+  if (room.info.playerCount >= room.info.maxPlayers || room.lastMemberId == kMemberId.most) {
+    throw Denial{"the room is full"};
+  }
+  Enter(peer, room, std::move(request.nickname));
+}
+
+void Relay::On(Peer& peer, relay::LeaveRoom) {
+  if (!peer.m_room) throw Denial{"not in a room"};
+  Leave(peer);
+  Answer(peer, relay::RoomLeft{});
+}
+
+void Relay::On(Peer& peer, relay::RoomFlags flags) {
+  if (!peer.m_room || peer.m_room->members.front() != &peer) throw Denial{"not the master of a room"};
+  Room& room = *peer.m_room;
+  room.info.isOpen = flags.isOpen;
+  room.info.isVisible = flags.isVisible;
+  SendToAllBut(&peer, room.members, Share(flags));
+  Relist(*peer.m_lobby, room);
+  Answer(peer, relay::Accepted{});
+}
+
+void Relay::On(Peer& peer, relay::Call call) {
+  if (!peer.m_room) return;
+  const Message message =
+      Share(relay::Called{peer.m_member.id, call.view, std::move(call.name), std::move(call.arguments)});
+  if (call.target == CallTarget::Master) {
+    // That may be the sender, if it has become the master and does not know yet.
+    peer.m_room->members.front()->Send(message);
+  } else {
+    SendToAllBut(&peer, peer.m_room->members, message);
+  }
+}
+
+void Relay::Enter(Peer& peer, Room& room, std::string nickname) {
+  peer.m_lobby->watchers.erase(&peer);
+  peer.m_room = &room;
+  peer.m_member = {++room.lastMemberId, std::move(nickname)};
+  room.members.push_back(&peer);
+  room.info.playerCount = static_cast<int>(room.members.size());
+  SendToAllBut(&peer, room.members, Share(relay::MemberEntered{peer.m_member}));
+  Relist(*peer.m_lobby, room);
+
+  relay::RoomEntered entered{room.info};
+  for (const Peer* member : room.members) entered.members.push_back(member->m_member);
+  Answer(peer, std::move(entered));
+}
+
+void Relay::Leave(Peer& peer) {
+  Room& room = *std::exchange(peer.m_room, nullptr);
+  std::erase(room.members, &peer);
+  room.info.playerCount = static_cast<int>(room.members.size());
+  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id}));
+  if (room.members.empty()) room.info.isVisible = false;
+  Relist(*peer.m_lobby, room);
+  if (room.members.empty()) {
+    peer.m_lobby->rooms.erase(peer.m_lobby->rooms.find(room.info.name));
+    --m_roomCount;
+  }
+}
+
+void Relay::Relist(Lobby& lobby, const Room& room) {
+  if (room.info.isVisible) {
+    lobby.listed[room.serial] = &room;
+    lobby.untold[room.info.name] = room.info;
+  } else if (lobby.listed.erase(room.serial) > 0) {
+    lobby.untold[room.info.name] = {.name = room.info.name, .isOpen = false, .isVisible = false};
+  }
+  if (lobby.watchers.size() <= kSmallLobby || lobby.untold.size() >= kLongestRoomList) TellWatchers(lobby);
+}
+
+void Relay::TellWatchers(Lobby& lobby) {
+  relay::RoomsChanged changed;
+  for (auto& [name, info] : std::exchange(lobby.untold, {})) changed.rooms.push_back(std::move(info));
+  if (changed.rooms.empty() || lobby.watchers.empty()) return;
+  SendToAllBut(nullptr, lobby.watchers, Share(std::move(changed)));
+}
+
+}  // namespace skewer::server

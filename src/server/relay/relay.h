@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "protocol/relay_messages.h"
+#include "server/server_settings.h"
+
+namespace skewer::server {
+
+// The lobbies and rooms, without their network. It passes calls on and knows nothing of what they mean. For one
+// thread.
+class Relay {
+ private:
+  struct Lobby;
+  struct Room;
+
+ public:
+  // Shared, since many peers may get the same one.
+  using Message = std::shared_ptr<const std::string>;
+
+  // One connection. It must stay where it is until it has been handed to `Remove`.
+  class Peer {
+   public:
+    // Must not call back into the relay.
+    virtual void Send(Message message) = 0;
+
+   protected:
+    ~Peer() = default;
+
+   private:
+    friend class Relay;
+
+    Lobby* m_lobby = nullptr;
+    Room* m_room = nullptr;
+    RoomMember m_member;
+  };
+
+  explicit Relay(const Limits& limits) : m_limits(limits) {}
+
+  // False for a message that no honest client sends; the peer is then to be dropped.
+  bool Receive(Peer& peer, std::string_view text);
+  void Remove(Peer& peer);
+  // To be called a few times a second: a crowded lobby hears of changes to its room list only then.
+  void Tick();
+
+ private:
+  struct Room {
+    RoomInfo info;
+    std::uint64_t serial = 0;
+    // In the order they entered, so the first is the master.
+    std::vector<Peer*> members;
+    int lastMemberId = 0;
+  };
+
+  // All the clients of one game version.
+  struct Lobby {
+    std::string gameVersion;
+    int peers = 0;
+    std::map<std::string, Room> rooms;
+    std::map<std::uint64_t, const Room*> listed;
+    // Those that have joined the lobby and are in no room.
+    std::set<Peer*> watchers;
+    std::map<std::string, RoomInfo> untold;
+  };
+
+  void On(Peer& peer, relay::Hello hello);
+  void On(Peer& peer, relay::JoinLobby);
+  void On(Peer& peer, relay::CreateRoom request);
+  void On(Peer& peer, relay::JoinRoom request);
+  void On(Peer& peer, relay::LeaveRoom);
+  void On(Peer& peer, relay::RoomFlags flags);
+  void On(Peer& peer, relay::Call call);
+
+  void Enter(Peer& peer, Room& room, std::string nickname);
+  void Leave(Peer& peer);
+  void Relist(Lobby& lobby, const Room& room);
+  void TellWatchers(Lobby& lobby);
+
+  const Limits m_limits;
+  std::map<std::string, Lobby> m_lobbies;
+  int m_roomCount = 0;
+  std::uint64_t m_lastSerial = 0;
+};
+
+}  // namespace skewer::server

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "protocol/endpoints.h"
+
+namespace skewer::server {
+
+// Unix seconds; called from any thread.
+using CalendarClock = std::function<std::int64_t()>;
+inline std::int64_t SystemTime() { return std::time(nullptr); }
+
+inline constexpr std::int64_t kDay = 24 * 60 * 60;
+
+struct Limits {
+  int connections = 50'000;
+  // Loopback is exempt from both limits per address.
+  int connectionsPerAddress = 256;
+  // Failed sign-ins, and for an address its sign-ups too, within `attemptWindow` seconds.
+  int attemptsPerId = 10;
+  int attemptsPerAddress = 100;
+  int attemptWindow = 300;
+
+  int tablesPerAccount = 48;
+  int rowsPerTable = 16;
+  std::size_t rowBytes = 64 << 10;
+  int logsPerAccount = 50;
+
+  int rooms = 25'000;
+  std::size_t roomPropertyBytes = 1 << 10;
+  // A relay client that sends faster is made to wait; one that lets more than its queue pile up is dropped.
+  std::size_t relayBytesPerSecond = 256 << 10;
+  std::size_t sendQueueBytes = 1 << 20;
+
+  std::chrono::milliseconds handshake = std::chrono::seconds(10);
+  std::chrono::milliseconds backendIdle = std::chrono::seconds(120);
+  std::chrono::milliseconds relaySilence = kRelaySilence;
+};
+
+struct ServerSettings {
+  // Port 0 takes any free one. Any address but loopback needs TLS.
+  std::string listen = "127.0.0.1:0";
+  // An SQLite file, or "postgresql://...".
+  std::string database;
+  std::string tlsCertificate;
+  std::string tlsKey;
+  // The game service's public key (see "protocol/identity_token.h"). Without it no federated token counts.
+  std::string issuerKey;
+  // For tests, which sign up all the time: the hashes are then easy to crack.
+  bool cheapPasswords = false;
+  CalendarClock clock = SystemTime;
+  Limits limits;
+};
+
+}  // namespace skewer::server
