@@ -2,21 +2,88 @@
 
 #include "base/log.h"
 #include "data/data_manager.h"
+#include "framework/back_key/input_manager.h"
+#include "framework/language/language_manager.h"
+#include "framework/loading/loading_scene_ctrl.h"
+#include "framework/resources_manager.h"
+#include "framework/sound/bgm_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/time_manager.h"
+#include "platform/application.h"
 #include "player/user_manager.h"
 
 namespace skewer {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+constexpr GAME_LANGUEGE kLanguages[] = {KOR,    ENG,     JAP,     CHI_SIMPLE, CHI_TRANDIONAL, SPAIN,    ITALIA,
+                                        RUSSIA, GERMANY, VIETNAM, THAILAND,   PORTUGAL,       INDONESIA};
+
+}  // namespace
 
 DataManager& GameManager::DataManager() { return GetNode().FindOnce(m_DataManager); }
 UserManager& GameManager::UserManager() { return GetNode().FindOnce(m_UserManager); }
 TimeManager& GameManager::TimeManager() { return GetNode().FindOnce(_TimeManager); }
+InputManager& GameManager::InputManager() { return GetNode().FindOnce(m_InputManager); }
+SoundManager& GameManager::SoundManager() { return GetNode().FindOnce(m_soundManager); }
+ResourcesManager& GameManager::ResourceManager() { return GetNode().FindOnce(_ResourcesManager); }
+BGMManager& GameManager::BGM() { return GetNode().FindOnce(_bgmManager); }
+// LINK(online): define Ads, SharePort, BackEndManager (the direct child of that name), UIServerNotificationCanvas
+// and UITitlePanel (Scenes::FindNode("UITitlePanel"), kept in m_uiTitlePanel).
 
-void GameManager::ShowRestartPopup(std::string_view textKey) { log::Warning("{}", textKey); }
+// LINK(lobby): define UILobbyPanel (Scenes::FindNode("Main Canvas/UILobbyPanel"), kept in m_uiLobbyPanel).
 
 void GameManager::OnCreate() {
+  if (m_Instance) {
+    GetNode().Destroy();
+    return;
+  }
   m_Instance = this;
+  // LINK(online): Ads().Init();
+  // The records' defaults come from the tables.
   DataManager().Init();
+  GAME_MODE = GM_SINGLE;
   UserManager().Init();
+  Application::SetTargetFrameRate(kFramesPerSecond);
+  Application::KeepScreenAwake(true);
+  SoundManager().Init();
+  ChangeLanguege(LanguageManager::PreferredLanguage());
+  // LINK(online): UIServerNotificationCanvas().ClosePopUp();
+  CurMatchMapData = nullptr;
+  GetNode().KeepAcrossLoads();
+}
+
+bool GameManager::ChangeLanguege(GAME_LANGUEGE eType) {
+  if (eType == eLanguege) return false;
+  eLanguege = std::ranges::count(kLanguages, eType) > 0 ? eType : ENG;
+  return true;
+}
+
+void GameManager::SetPause(bool bPause) {
+  m_bIsPause = bPause;
+  Time::SetScale(bPause ? 0 : 1);
+  bPause ? BGM().PauseBGM() : BGM().ContinueBGM();
+}
+
+void GameManager::ShowRestartPopup(std::string_view textKey) {
+  // LINK(online): ShowPopup(Localize(textKey), "").ShowOkFunc(Restart_APP, "button_reconnect_server", false).
+  log::Warning("{}", textKey);
+}
+
+void GameManager::Update_APP() { Application::OpenLink(market_app_url); }
+
+void GameManager::Quit_APP() { Application::Quit(); }
+
+void GameManager::Restart_APP() {
+  // The screens that would have undone these go with their scene.
+  SetPause(false);
+  InputManager().SetCantCallBack(false);
+  LoadingSceneCtrl::LoadScene_DoNotLoadLoading("TitleScene", LoadSceneMode::Single);
+  if (!m_bIsUseBackendData) return;
+  UserManager().Release();
+  // LINK(online): BackEndManager().Release();
+  DataManager().Release();
 }
 
 void GameManager::OnBackground(bool inBackground) {
