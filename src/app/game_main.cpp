@@ -1,0 +1,26 @@
+#include <random>
+
+#include "app/launcher.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/engine.h"
+#include "scenes/game.h"
+
+int main(int argc, char** argv) {
+  using namespace skewer;
+  return ExitStatusOf([&] {
+    auto options = ParseOptions(Program::Game, argc, argv);
+    if (!options) return;
+    if (options->dataDir.empty()) options->dataDir = DefaultDataFolder();
+    options->seed = std::random_device()();
+
+    const Launcher launcher(*options);
+    HostSettings settings = launcher.Settings();
+    settings.systemLanguage = DesktopHost::SystemLanguageCode();
+    settings.audio = true;
+
+    DesktopHost host(options->fullscreen);
+    Engine engine(host, settings);
+    StartGame();
+    host.Run(engine);
+  });
+}

@@ -1,0 +1,101 @@
+#include "app/launcher.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+
+#include "base/log.h"
+#include "platform/faults.h"
+#include "platform/system_language.h"
+#include "server/embedded_server.h"
+
+namespace skewer {
+
+std::string FindAssetFolder() {
+  const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  for (const auto& folder : {programs / "assets", programs.parent_path() / "share/skewer"}) {
+    if (std::filesystem::is_directory(folder)) return folder;
+  }
+  throw FatalError(fmt::format("{}/assets is missing. Build or install the game again.", programs.string()));
+}
+
+std::string DefaultDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/skewer";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/skewer";
+  throw FatalError("There is no home folder to save in. Name a folder with --data-dir.");
+}
+
+// The system lets go of the lock however the process ends.
+class Launcher::FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    m_file = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_file < 0 || ::access(folder.c_str(), W_OK) != 0) {
+      throw FatalError(fmt::format("Cannot save in {} ({}). Make it writable, or name another folder with --data-dir.",
+                                   folder, error ? error.message() : std::strerror(errno)));
+    }
+    if (::flock(m_file, LOCK_EX | LOCK_NB) != 0) {
+      ::close(m_file);
+      throw FatalError(
+          fmt::format("Another Skewer is using {}. Close it, or name another folder with --data-dir.", folder));
+    }
+  }
+  ~FolderLock() { ::close(m_file); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int m_file;
+};
+
+Launcher::Launcher(const Options& options, const server::ServerSettings& embedded)
+    : m_settings{.dataDir = std::filesystem::absolute(options.dataDir),
+                 .assetDir = FindAssetFolder(),
+                 .version = SKEWER_VERSION,
+                 .systemLanguage = static_cast<int>(LanguageOfLocale(options.language)),
+                 .seed = options.seed,
+                 .local = options.local,
+                 .serverUrl = options.server,
+                 .serverCa = options.serverCa,
+                 .serverIdentity = options.server},
+      m_lock(std::make_unique<FolderLock>(m_settings.dataDir)) {
+  log::Open({.file = m_settings.dataDir + "/skewer.log", .terminal = options.verbose});
+  log::Info("Skewer {} starts", m_settings.version);
+  if (!options.server.empty()) return;
+
+  try {
+    m_server = std::make_unique<server::EmbeddedServer>(m_settings.dataDir, embedded);
+  } catch (const std::exception& error) {
+    throw FatalError(
+        fmt::format("The saves in {} cannot be opened ({}). Free some disk space, restore server.db from a "
+                    "backup, or name another folder with --data-dir.",
+                    m_settings.dataDir, error.what()));
+  }
+  m_settings.serverUrl = m_server->Url();
+  m_settings.serverIdentity = server::EmbeddedServer::kIdentity;
+}
+
+Launcher::~Launcher() {
+  m_server.reset();
+  log::Close();
+}
+
+int ExitStatusOf(const std::function<void()>& run) {
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    run();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace skewer

@@ -1,0 +1,187 @@
+#include "platform/desktop/desktop_host.h"
+
+#include <SDL.h>
+
+#include <thread>
+#include <utility>
+
+#include "base/files.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/screen.h"
+#include "platform/system_language.h"
+
+namespace skewer {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = InputEvent::Kind;
+
+// After a stall the game carries on from where it was, rather than leaping ahead.
+constexpr float kLongestFrame = 0.1f;
+
+std::optional<Key> KeyOf(const SDL_Keysym& key) {
+  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
+      {SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},  {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left},
+      {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},    {SDLK_TAB, Key::Tab},
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter}, {SDLK_HOME, Key::Home},
+      {SDLK_KP_ENTER, Key::Enter},      {SDLK_END, Key::End},       {SDLK_PASTE, Key::Paste}};
+  const bool isV = key.sym == SDLK_v || key.scancode == SDL_SCANCODE_V;
+  if ((isV && (key.mod & KMOD_CTRL)) || (key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT))) return Key::Paste;
+  for (const auto& [code, known] : kKeys) {
+    if (code == key.sym) return known;
+  }
+  return std::nullopt;
+}
+
+GlWindow::Mode PrepareWindow(bool fullscreen) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  return fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(bool fullscreen) : m_window(PrepareWindow(fullscreen)) {
+  SDL_SetWindowMinimumSize(m_window.Handle(), 480, 270);
+  SDL_GL_SetSwapInterval(1);
+  SDL_StopTextInput();
+}
+
+int DesktopHost::SystemLanguageCode() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = std::getenv(variable);
+    if (!locale || !*locale) continue;
+    const std::string_view name = locale;
+    if (name == "C" || name == "POSIX" || name.starts_with("C.")) break;
+    return static_cast<int>(LanguageOfLocale(name));
+  }
+  return static_cast<int>(SystemLanguage::English);
+}
+
+void DesktopHost::Run(Engine& engine) {
+  ShowIcon();
+  Clock::time_point last = Clock::now();
+  Clock::time_point due = last;
+  while (!engine.IsQuitRequested()) {
+    // Like a phone's, a game in the background stands still.
+    SDL_Event event;
+    while (!engine.IsQuitRequested() && (m_minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+      Handle(event, engine);
+    }
+    const Clock::time_point now = Clock::now();
+    engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+
+    // The display paces the frames where it can. This runs a shade faster than it, so the two never fight.
+    due = std::max(due + std::chrono::microseconds(995'000 / m_framesPerSecond), now);
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void DesktopHost::ShowIcon() {
+  auto icon = Bitmap::Decode(ReadFile(Resources::FullPath("icon.png")).value_or(""));
+  if (!icon) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(m_window.Handle(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void DesktopHost::Handle(const SDL_Event& event, Engine& engine) {
+  switch (event.type) {
+    case SDL_QUIT:
+      engine.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetFocus(false);
+      SetMinimised(SDL_GetWindowFlags(m_window.Handle()) & SDL_WINDOW_MINIMIZED, engine);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      Input::Post({event.button.state ? Kind::PointerDown : Kind::PointerUp, ToScreen(event.button.x, event.button.y)});
+      break;
+    case SDL_MOUSEMOTION:
+      Input::Post({Kind::PointerMove, ToScreen(event.motion.x, event.motion.y)});
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::Post({Kind::Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY),
+                   Vec2(event.wheel.preciseX, event.wheel.preciseY)});
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const auto key = KeyOf(event.key.keysym)) {
+        Input::Post(
+            {.kind = event.key.state ? Kind::KeyDown : Kind::KeyUp, .key = *key, .repeat = event.key.repeat != 0});
+      }
+      break;
+    case SDL_TEXTINPUT:
+      Input::Post({.kind = Kind::Text, .text = event.text.text});
+      break;
+    case SDL_TEXTEDITING:
+      Input::Post({.kind = Kind::Composition, .text = event.edit.text});
+      break;
+    case SDL_TEXTEDITING_EXT:
+      Input::Post({.kind = Kind::Composition, .text = event.editExt.text});
+      SDL_free(event.editExt.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopHost::SetMinimised(bool minimised, Engine& engine) {
+  if (std::exchange(m_minimised, minimised) != minimised) engine.SetBackground(minimised);
+}
+
+std::pair<float, Vec2> DesktopHost::WindowMapping() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(m_window.Handle(), &width, &height);
+  const Vec2 scale = Vec2(width, height) / Screen::Size();
+  return {std::min(scale.x, scale.y), Vec2(width, height) * 0.5f};
+}
+
+Vec2 DesktopHost::ToScreen(int x, int y) const {
+  const auto [scale, middle] = WindowMapping();
+  return (Vec2(x, y) - middle) / Vec2(scale, -scale);
+}
+
+double DesktopHost::UnixSeconds() const {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+Vec2 DesktopHost::PictureSize() const {
+  const Surface picture = m_window.Whole().Picture();
+  return {picture.width, picture.height};
+}
+
+void DesktopHost::Present() {
+  m_painter.Paint(m_window.Whole());
+  SDL_GL_SwapWindow(m_window.Handle());
+}
+
+Bitmap DesktopHost::Capture() { return m_painter.Capture(int(PictureSize().x), int(PictureSize().y)); }
+
+bool DesktopHost::OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+void DesktopHost::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+std::string DesktopHost::ClipboardText() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void DesktopHost::SetTextInput(std::optional<Rect> field) {
+  if (!field) return SDL_StopTextInput();
+  // The input method puts its list of candidates beside this.
+  const auto [scale, middle] = WindowMapping();
+  const Vec2 corner = middle + Vec2(field->min.x, -field->max.y) * scale;
+  const Vec2 size = field->Size() * scale;
+  const SDL_Rect area{int(corner.x), int(corner.y), int(size.x), int(size.y)};
+  SDL_StartTextInput();
+  SDL_SetTextInputRect(&area);
+}
+
+}  // namespace skewer

@@ -1,0 +1,154 @@
+#include "platform/ui.h"
+
+#include "base/text.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/headless/inspection.h"
+#include "support/engine_test.h"
+
+namespace skewer {
+namespace {
+
+using testing::ElementsAre;
+
+class UiTest : public EngineTest {
+ protected:
+  ui::Builder canvas = Build([](Node& root) { ui::Builder(root).Canvas("Canvas"); }).Child(0);
+
+  // The red, green and blue at a screen position.
+  std::array<int, 3> PixelAt(const Bitmap& picture, Vec2 at) {
+    const std::uint8_t* pixel = picture.At(int(picture.width / 2 + at.x), int(picture.height / 2 - at.y));
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+};
+
+TEST_F(UiTest, ADragScrollsAListInsteadOfClickingAndItSettlesWithinItsEnds) {
+  const auto list = canvas.Child("List", ui::Sized(300, 300)).With<Mask>();
+  auto& view = list.Add<ui::ScrollView>();
+  const auto rows = list.Column("Rows", {.fitContent = true}, ui::Band(ui::kTop, 0).Pivot(ui::kTop));
+  view.content = rows;
+  std::vector<int> clicked;
+  for (int i = 0; i < 10; ++i) {
+    rows.Child("Row" + std::to_string(i), ui::Height(100)).Add<ui::Button>().onClick.Subscribe(view, [&, i] {
+      clicked.push_back(i);
+    });
+  }
+  driver.RunFrames();
+  driver.Tap("Row1");
+  EXPECT_FALSE(driver.CanTap("Row9"));
+
+  driver.Drag({0, -140}, {0, 300});
+  driver.Wait(3);
+  EXPECT_FLOAT_EQ(view.NormalizedPosition().y, 0);
+  driver.Tap("Row9");
+
+  canvas.Child("Cover").With<ui::Blocker>();
+  driver.RunFrames();
+  driver.TapAt({0, 0});
+  EXPECT_THAT(clicked, ElementsAre(1, 9));
+}
+
+TEST_F(UiTest, AGroupSwitchesTheOldToggleOffBeforeTheNewOneSpeaks) {
+  const auto row = canvas.Row("Row");
+  auto& group = row.Add<ui::ToggleGroup>();
+  std::vector<std::string> heard;
+  for (const std::string name : {"A", "B"}) {
+    auto& toggle = row.Child(name).Add<ui::Toggle>();
+    toggle.SetGroup(group);
+    toggle.onValueChanged.Subscribe(group, [&, name](bool on) { heard.push_back(name + (on ? "+" : "-")); });
+  }
+  driver.RunFrames();
+  for (const char* name : {"A", "B", "B"}) driver.Tap(name);
+  EXPECT_THAT(heard, ElementsAre("A+", "A-", "B+", "B+"));
+}
+
+TEST_F(UiTest, AFieldTakesTypingCompositionAndPasteUpToItsLimit) {
+  const auto box = canvas.Child("Field", ui::Sized(300, 60));
+  auto& field = box.Add<ui::InputField>();
+  field.label = box.Label("Text", "", {}, ui::At(ui::kLeft, {0, 0}));
+  field.caret = box.Child("Caret", ui::At(ui::kLeft, {2, 30}));
+  field.characterLimit = 6;
+  driver.RunFrames();
+
+  driver.Tap("Field");
+  driver.Type("aЖc");
+  driver.Press(Key::Left);
+  driver.Press(Key::Backspace);
+  Input::Post({.kind = InputEvent::Kind::Composition, .text = "꼬"});
+  driver.Press(Key::Backspace);
+  EXPECT_EQ(field.label->text, "a꼬c");
+  EXPECT_EQ(field.Text(), "ac");
+
+  driver.Type("꼬");
+  driver.GetHost().clipboard = "1\n2345";
+  driver.Press(Key::Paste);
+  EXPECT_EQ(field.Text(), "a꼬123c");
+
+  field.password = true;
+  driver.TapAt({0, 200});
+  driver.Type("x");
+  EXPECT_THAT(driver.Texts(), ElementsAre("••••••"));
+}
+
+TEST_F(UiTest, TextWrapsWhereItsLanguageAllowsAndShrinksRatherThanSplitAWord) {
+  struct Case {
+    std::string text;
+    bool shrinks;
+  };
+  for (const auto& [text, shrinks] : {Case{"several short words here", false},
+                                      {"とてもながいにほんごです", false},
+                                      {"Достопримечательность", true},
+                                      {"<size=10>Достопримечательность</size>", false}}) {
+    const ui::Label& label = canvas.Label("Label", text, {.size = 24}, ui::Sized(180, 90)).Get<ui::Label>();
+    EXPECT_EQ(label.FittedScale() < 1, shrinks) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
+  EXPECT_TRUE(canvas.Label("Long", std::string(300, 'W'), {}, ui::Sized(100, 30)).Get<ui::Label>().Overflows());
+  for (const char32_t c : DecodeUtf8("Aéя漢あ가똠뷁")) EXPECT_TRUE(AnyFontDraws(c)) << int(c);
+  EXPECT_FALSE(AnyFontDraws(0x10FFFD));
+}
+
+TEST_F(UiTest, DrawsCamerasSortingMasksAndFillsInsideTheBars) {
+  constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+  Node& root = *canvas.GetNode().Parent();
+  auto& camera = root.AddChild("Camera").Add<Camera>();
+  camera.clearColor = kBlue;
+  const auto addSquare = [](Node& parent, Color color, int order) {
+    auto& square = parent.AddChild("Square").Add<SpriteRenderer>(Sprites::Get("white"), order);
+    square.color = color;
+    square.size = {2, 2};
+    square.GetNode().SetPosition({5, 5});
+  };
+  addSquare(root, kGreen, 1);
+  addSquare(root.AddChild("Group").Add<SortingGroup>().GetNode(), kRed, 99);
+
+  const auto masked = canvas.Child("Masked", ui::Sized(100, 100)).With<Mask>();
+  auto& image = masked.Image("Image", "white", ui::Sized(400, 400), kRed).Get<ui::Image>();
+  image.fill = ui::Image::Fill::Clockwise;
+  image.fillAmount = 0.25f;
+  driver.GetHost().width = 1600;
+  driver.RunFrames();
+
+  Bitmap picture = driver.GetHost().CaptureWindow();
+  EXPECT_THAT(PixelAt(picture, camera.WorldToScreen({5, 5})), ElementsAre(0, 255, 0));
+  EXPECT_THAT(PixelAt(picture, {25, 25}), ElementsAre(255, 0, 0));
+  EXPECT_THAT(PixelAt(picture, {-25, 25}), ElementsAre(0, 0, 255));
+  EXPECT_THAT(PixelAt(picture, {75, 25}), ElementsAre(0, 0, 255));
+  EXPECT_THAT(PixelAt(picture, {700, 0}), ElementsAre(0, 0, 0));
+
+  camera.orthographicSize *= -1;
+  EXPECT_THAT(PixelAt(driver.GetHost().CaptureWindow(), {-240, -240}), ElementsAre(0, 255, 0));
+
+  // Just outside the green square, which both effects spread.
+  const Vec2 beside(-240 + 52, -240);
+  auto& glow = camera.GetNode().Add<CameraGlow>();
+  glow.settings.thresholdMin = 0.3f;
+  driver.RunFrames();
+  EXPECT_GT(PixelAt(driver.GetHost().CaptureWindow(), beside)[1], 10);
+  glow.SetEnabled(false);
+  camera.GetNode().Add<CameraBlur>();
+  driver.RunFrames();
+  EXPECT_LT(PixelAt(driver.GetHost().CaptureWindow(), beside)[2], 245);
+}
+
+}  // namespace
+}  // namespace skewer

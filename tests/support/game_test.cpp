@@ -1,0 +1,47 @@
+#include "support/game_test.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "app/script.h"
+#include "scenes/game.h"
+#include "server/embedded_server.h"
+
+namespace skewer {
+
+Driver& GameTest::Start() {
+  Quit();
+  m_launcher = std::make_unique<Launcher>(options, serverSettings);
+  HostSettings settings = m_launcher->Settings();
+  settings.platform = platform;
+  m_driver = std::make_unique<Driver>(settings);
+  m_driver->realTime = options.realTime;
+  HeadlessHost& host = m_driver->GetHost();
+  host.width = options.width;
+  host.height = options.height;
+  host.unixSeconds = m_calendar.value_or(host.unixSeconds);
+  StartGame();
+  return Game();
+}
+
+Driver& GameTest::StartAtTitle() {
+  Start();
+  Scenes::Load("TitleScene");
+  Game().RunFrames();
+  return Game();
+}
+
+void GameTest::Quit() {
+  if (m_driver) m_calendar = m_driver->GetHost().unixSeconds;
+  m_driver.reset();
+  m_launcher.reset();
+}
+
+void GameTest::Play(const std::string& script) {
+  std::istringstream lines(script);
+  RunScript(Game(), lines, std::cout);
+}
+
+std::string GameTest::DatabaseFile() const { return m_launcher->Server()->DatabaseFile(); }
+
+}  // namespace skewer
