@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <thread>
 
 #include "base/files.h"
@@ -13,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/video.h"
 #include "platform/video/video_decoder.h"
+#include "support/engine_test.h"
 
 namespace skewer {
 namespace {
@@ -22,16 +22,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-const std::string kAssets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-
-class BlindHost : public Host {
-  double UnixSeconds() const override { return 0; }
-  Vec2 PictureSize() const override { return {1280, 720}; }
-  void Present() override {}
-  Bitmap Capture() override { return {}; }
-  bool OpenLink(const std::string&) override { return false; }
-  std::string ClipboardText() override { return {}; }
-};
+const std::string kAssets = BuildPath("assets");
 
 // An engine with one audio source in it.
 struct Studio {
@@ -45,7 +36,7 @@ struct Studio {
     for (int frame = 0; frame < std::lround(seconds * 100); ++frame) engine.RunFrame(0.01f);
   }
 
-  BlindHost host;
+  HeadlessHost host;
   Engine engine;
   Ref<AudioSource> source;
 };
@@ -229,6 +220,26 @@ TEST(VideoPlayer, PlaysForTheLengthOfItsClip) {
   EXPECT_TRUE(player.IsPlaying());
   studio.Run(0.2);
   EXPECT_FALSE(player.IsPlaying());
+}
+
+using VideoOnScreen = EngineTest;
+
+TEST_F(VideoOnScreen, ShowsThePictureOfTheMomentTheRightWayUp) {
+  Node& root = Build([](Node& scene) {
+    Node& screen = scene.AddChild("Canvas");
+    screen.Add<Canvas>();
+    screen.Add<VideoPlayer>("Video/Splash");
+  });
+  root.FindBelow<VideoPlayer>()->Play();
+  driver.Wait(1.52f);
+
+  const auto decoder = VideoDecoder::Open(Resources::Read("Video/Splash.ogv"));
+  decoder->Seek(1.52);
+  const Bitmap expected = decoder->Picture();
+  const Bitmap shown = CaptureScreen();
+  for (int y = 20; y < 720; y += 40) {
+    for (int part = 0; part < 3; ++part) EXPECT_NEAR(shown.At(520, y)[part], expected.At(520, y)[part], 3) << y;
+  }
 }
 
 TEST(VideoDecoder, AJumpShowsWhatPlayingThroughShows) {
