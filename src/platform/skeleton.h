@@ -29,6 +29,8 @@ class Skeleton : public Renderer {
   Event<const std::string&> onComplete;
 
   explicit Skeleton(std::string_view name, int order = 0);
+  // The data must outlive it.
+  explicit Skeleton(const SkeletonData& data, int order = 0) : m_data(data) { sortingOrder = order; }
 
   bool HasSkin(std::string_view name) const;
   // Wears these in place of what it wore; where they differ, later ones win. Empty names are skipped.

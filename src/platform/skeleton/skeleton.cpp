@@ -40,7 +40,7 @@ const Entry* FindWorn(const SkeletonSkin& base, const std::vector<const Skeleton
 
 }  // namespace
 
-Skeleton::Skeleton(std::string_view name, int order) : m_data(SkeletonData::Load(name)) { sortingOrder = order; }
+Skeleton::Skeleton(std::string_view name, int order) : Skeleton(SkeletonData::Load(name), order) {}
 
 bool Skeleton::HasSkin(std::string_view name) const { return FindNamed(m_data.skins, name) != nullptr; }
 
