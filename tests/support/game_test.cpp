@@ -21,14 +21,14 @@ Driver& GameTest::Start() {
   host.height = options.height;
   host.unixSeconds = m_calendar.value_or(host.unixSeconds);
   StartGame();
-  return Game();
+  return Drive();
 }
 
 Driver& GameTest::StartAtTitle() {
   Start();
   Scenes::Load("TitleScene");
-  Game().RunFrames();
-  return Game();
+  Drive().RunFrames();
+  return Drive();
 }
 
 void GameTest::Quit() {
@@ -39,7 +39,7 @@ void GameTest::Quit() {
 
 void GameTest::Play(const std::string& script) {
   std::istringstream lines(script);
-  RunScript(Game(), lines, std::cout);
+  RunScript(Drive(), lines, std::cout);
 }
 
 std::string GameTest::DatabaseFile() const { return m_launcher->Server()->DatabaseFile(); }

@@ -24,7 +24,7 @@ class GameTest : public testing::Test {
   // As closing the window does. The game can then be started again on the same storage and calendar.
   void Quit();
 
-  Driver& Game() { return *m_driver; }
+  Driver& Drive() { return *m_driver; }
   // Plays lines of a driver script.
   void Play(const std::string& script);
   // The embedded server's database, for a server::Operator.

@@ -21,6 +21,8 @@ inline constexpr Color kWhite = Color::White();
 // Over whatever lies behind a popup, and over a card that is locked or used up.
 inline constexpr Color kBackdrop = Color::Hex(0x140A24, 0.72f);
 inline constexpr Color kShade = kInk.WithAlpha(0.6f);
+// Multiplies a background that should keep quiet.
+inline constexpr Color kDusk = Color::Hex(0x7A7090);
 
 inline constexpr float kSmallGap = 8;
 inline constexpr float kGap = 16;
