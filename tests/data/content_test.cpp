@@ -45,12 +45,14 @@ void ExpectSkin(std::string_view skeleton, const std::string& name) {
 struct Literal {
   std::string text;
   std::string file;
+  bool isLookedUp;  // It is handed straight to something that finds a text, sprite or clip.
 };
 
 // The game's string literals that are words joined by underscores. One that ends in an underscore or in "_{}" is the
 // stem of names made at run time, and is given up to that underscore.
 std::vector<Literal> NamesInTheCode() {
-  static const std::regex kName(R"re("([A-Za-z][A-Za-z0-9]*_\w*)(?:\{\})?")re");
+  static const std::regex kName(
+      R"re(((?:Localize|LocalizeText|PlayEffect|Sound|Sprites::Get|Sprite)\()?"([A-Za-z][A-Za-z0-9]*_\w*)(?:\{\})?")re");
   std::vector<Literal> literals;
   for (const char* floor : {"framework", "player", "ui", "gameplay", "match", "lobby", "store", "services", "scenes"}) {
     const auto folder = std::filesystem::path(SourcePath("src")) / floor;
@@ -59,7 +61,9 @@ std::vector<Literal> NamesInTheCode() {
       if (!file.is_regular_file()) continue;
       for (const std::string& line : Split(ReadFile(file.path()).value(), '\n')) {
         if (line.find('"') == std::string::npos || Trim(line).starts_with("//")) continue;
-        for (std::string& name : Captures(line, kName)) literals.push_back({std::move(name), file.path()});
+        for (std::sregex_iterator match(line.begin(), line.end(), kName), end; match != end; ++match) {
+          literals.push_back({match->str(2), file.path(), (*match)[1].matched});
+        }
       }
     }
   }
@@ -170,8 +174,8 @@ TEST_F(Content, EverySkeletonLoadsWithTheAnimationsThatArePlayedOnIt) {
   EXPECT_EQ(SkeletonData::Load("dancer").animations.at(0).name, "idle");
 }
 
-// A run reports what it finds missing, but only on the paths it takes. This also covers the rare ones: a literal whose
-// first word is that of some text key, sprite or clip must itself be one.
+// A run reports what it finds missing, but only on the paths it takes. This also covers the rare ones: a literal that
+// is looked up, or whose first word is that of some text key, sprite or clip, must itself be one.
 TEST_F(Content, EveryTextKeySpriteAndClipThatTheCodeNamesExists) {
   Names assets;
   for (const LocalizeData& row : texts) assets.insert(row.key);
@@ -184,9 +188,9 @@ TEST_F(Content, EveryTextKeySpriteAndClipThatTheCodeNamesExists) {
   const Names notAssets = {"Food_Layer", "Item_Type"};
 
   int checked = 0;
-  for (const auto& [name, file] : NamesInTheCode()) {
+  for (const auto& [name, file, isLookedUp] : NamesInTheCode()) {
     const std::string firstWord = name.substr(0, name.find('_') + 1);
-    if (!HasOneStartingWith(assets, firstWord) || notAssets.contains(name)) continue;
+    if (!isLookedUp && (!HasOneStartingWith(assets, firstWord) || notAssets.contains(name))) continue;
     ++checked;
     EXPECT_TRUE(name.ends_with('_') ? HasOneStartingWith(assets, name) : assets.contains(name))
         << '"' << name << "\" in " << file
