@@ -1,11 +1,25 @@
 #include "scenes/game.h"
 
+#include "framework/loading/loading_scene_ctrl.h"
 #include "platform/scene.h"
+#include "scenes/loading_scene.h"
+#include "scenes/splash_scene.h"
+#include "scenes/title_scene.h"
 
 namespace skewer {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+  Scenes::Register("SplashScene", BuildSplashScene);
+  Scenes::Register("TitleScene", BuildTitleScene);
+  Scenes::Register("LoadingScene", BuildLoadingScene);
+}
 
-void StartGame() { RegisterScenes(); }
+void StartGame() {
+  // One process may run several games, one after another.
+  LoadingSceneCtrl::ResetStatics();
+
+  RegisterScenes();
+  Scenes::Load("SplashScene");
+}
 
 }  // namespace skewer

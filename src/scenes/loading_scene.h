@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skewer {
+
+class Node;
+
+void BuildLoadingScene(Node& root);
+
+}  // namespace skewer

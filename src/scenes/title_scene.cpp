@@ -1,0 +1,69 @@
+#include "scenes/title_scene.h"
+
+#include "data/data_manager.h"
+#include "framework/back_key/input_manager.h"
+#include "framework/game_manager.h"
+#include "framework/language/language_manager.h"
+#include "framework/resources_manager.h"
+#include "framework/sound/bgm_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/time_manager.h"
+#include "platform/application.h"
+#include "platform/audio.h"
+#include "platform/ui.h"
+#include "player/mission_manager.h"
+#include "player/user_manager.h"
+
+namespace skewer {
+namespace {
+
+constexpr char kDownloadPage[] = "https://skewer.example/download";
+
+template <typename Manager>
+Manager& AddManager(Node& parent, std::string name) {
+  return parent.AddChild(std::move(name)).Add<Manager>();
+}
+
+void BuildSound(Node& managers) {
+  Node& sound = AddManager<SoundManager>(managers, "SoundManager").GetNode();
+  sound.AddChild("BGM").Add<AudioSource>();
+  sound.AddChild("EffectSound").Add<AudioSource>();
+
+  auto& older = AddManager<BGMManager>(managers, "BGMManager");
+  older.GetNode().Add<AudioSource>();
+  older.GetNode().AddChild("Effects").Add<AudioSource>();
+  older.BGMInit();
+  older.m_ArrSoundClips = AudioClip::LoadAll("Sounds");
+}
+
+}  // namespace
+
+Node& BuildGameManager(Node& root) {
+  auto& game = AddManager<GameManager>(root, "GameManager");
+  game.m_bIsUseBackendData = !Application::Settings().local;
+  game.market_app_url = kDownloadPage;
+
+  Node& managers = game.GetNode();
+  AddManager<DataManager>(managers, "DataManager");
+  AddManager<UserManager>(managers, "UserManager");
+  AddManager<TimeManager>(managers, "TimeManager");
+  AddManager<MissionManager>(managers, "MissionManager");
+  AddManager<ResourcesManager>(managers, "ResourcesManager");
+  AddManager<LanguageManager>(managers, "LanguageManager");
+  BuildSound(managers);
+  // LINK(lead): BuildExitDialog below this node.
+  AddManager<InputManager>(managers, "InputManager");
+  // LINK(online): "BackEndManager", the ad and share managers and the server notification canvas.
+  return managers;
+}
+
+void BuildTitleScene(Node& root) {
+  // First, so that the managers are there for everything else in the scene.
+  BuildGameManager(root);
+
+  auto canvas = ui::Builder(root).Canvas("Title Canvas");
+  canvas.Image("Background", "bg_title");
+  // LINK(online): the title panel.
+}
+
+}  // namespace skewer
