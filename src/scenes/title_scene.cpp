@@ -1,6 +1,7 @@
 #include "scenes/title_scene.h"
 
 #include "data/data_manager.h"
+#include "framework/back_key/exit_dialog_layout.h"
 #include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
 #include "framework/language/language_manager.h"
@@ -51,8 +52,8 @@ Node& BuildGameManager(Node& root) {
   AddManager<ResourcesManager>(managers, "ResourcesManager");
   AddManager<LanguageManager>(managers, "LanguageManager");
   BuildSound(managers);
-  // LINK(lead): BuildExitDialog below this node.
-  AddManager<InputManager>(managers, "InputManager");
+  auto& input = AddManager<InputManager>(managers, "InputManager");
+  BuildExitDialog(input.GetNode(), input);
   // LINK(online): "BackEndManager", the ad and share managers and the server notification canvas.
   return managers;
 }
