@@ -42,13 +42,13 @@ void Label::Draw(DrawList& list) const {
   Affine& transform = list.state.transform;
   transform = transform * Affine::From(GetNode().LocalRect().min, 0, Vec2(list.state.unitsPerPixel));
 
-  // Glyphs are made for the screen's real pixels, and are sharp only when they lie exactly on them.
+  // Glyphs are made for the screen's real pixels, so the baseline is put on one. Doing that sideways as well would
+  // space the letters unevenly.
   const float sharpness = list.state.sharpness;
   const bool upright = transform.x == Vec2(1, 0) && transform.y == Vec2(0, 1);
   const auto snap = [&](Vec2 point) {
-    if (!upright) return point;
-    const Vec2 pixel = (point + transform.origin) * sharpness;
-    return Vec2(std::round(pixel.x), std::round(pixel.y)) / sharpness - transform.origin;
+    if (upright) point.y = std::round((point.y + transform.origin.y) * sharpness) / sharpness - transform.origin.y;
+    return point;
   };
 
   const auto drawPass = [&](float outline, float drop, Color color, bool ownColors) {
