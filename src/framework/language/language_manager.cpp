@@ -33,14 +33,17 @@ GAME_LANGUEGE LanguageManager::PreferredLanguage() {
   return static_cast<GAME_LANGUEGE>(Preferences::GetInt(kLanguagePreference, Application::SystemLanguageCode()));
 }
 
+const LocalizeData* LanguageManager::FindTextRow(std::string_view textKey) {
+  if (textKey.empty()) return nullptr;
+  const auto& rows = Game().DataManager().serializableLocalizeData.LocalizeDatas;
+  const LocalizeData* row = FindRow(rows, &LocalizeData::key, textKey);
+  if (!row) ReportFault(fmt::format("Localized Data Is Null Key : {}", textKey));
+  return row;
+}
+
 std::optional<LanguageManager::Translation> LanguageManager::Find(std::string_view textKey) {
-  if (textKey.empty()) return std::nullopt;
-  const LocalizeData* row =
-      FindRow(Game().DataManager().serializableLocalizeData.LocalizeDatas, &LocalizeData::key, textKey);
-  if (!row) {
-    ReportFault(fmt::format("Localized Data Is Null Key : {}", textKey));
-    return std::nullopt;
-  }
+  const LocalizeData* row = FindTextRow(textKey);
+  if (!row) return std::nullopt;
   switch (PreferredLanguage()) {
     case KOR:
       return Translation{row->text_kor, !row->font_kor.empty()};

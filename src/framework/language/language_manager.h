@@ -12,6 +12,7 @@ namespace skewer {
 
 class UILanguageImage;
 class UILanguageText;
+struct LocalizeData;
 
 // The texts of the localisation table, and the labels and images that follow the player's language. Most code only
 // needs "framework/language/localize.h".
@@ -26,7 +27,9 @@ class LanguageManager final : public Component {
 
   // The player's choice, or else the system's language, which may be none of the game's.
   static GAME_LANGUEGE PreferredLanguage();
-  // In the preferred language, or in English where the table lacks that. A missing key is a fault.
+  // A missing key is a fault; an empty one just gives none.
+  static const LocalizeData* FindTextRow(std::string_view textKey);
+  // In the preferred language, or in English where the table lacks that.
   static std::optional<Translation> Find(std::string_view textKey);
   // With more than eight arguments the placeholders stay unfilled.
   static std::string GetLocalizeText(std::string_view textKey, const std::vector<std::string>& param = {});
