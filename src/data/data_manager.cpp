@@ -53,7 +53,7 @@ void DataManager::Init() {
   m_bIsLoadInGameData = false;
   LoadLocalizeData();
   LoadInAppData();
-  if (!GameManager::Instance()->m_bIsUseBackendData) LoadInGameDatas();
+  if (!Game().m_bIsUseBackendData) LoadInGameDatas();
 }
 
 void DataManager::LoadInGameDatas() {
@@ -63,7 +63,7 @@ void DataManager::LoadInGameDatas() {
 }
 
 void DataManager::StartLoadDataQueue() {
-  if (!GameManager::Instance()->m_bIsUseBackendData || m_dataLoadingState != ELoadingQueueState::Stopped) return;
+  if (!Game().m_bIsUseBackendData || m_dataLoadingState != ELoadingQueueState::Stopped) return;
   SetupLoadQueue();
   m_dataLoadingState = ELoadingQueueState::Running;
 }
@@ -73,7 +73,7 @@ void DataManager::SetupLoadQueue() {
   for (const LoadStep step : kQueuedSteps) m_LoadInGameDataQueue.push_back([this, step] { (this->*step)(); });
   m_LoadInGameDataQueue.push_back([this] {
     m_bIsLoadInGameData = true;
-    GameManager::Instance()->UserManager().StartLoadDataQueue();
+    Game().UserManager().StartLoadDataQueue();
   });
   m_curLoadingCount = 0;
   m_maxLoadingCount = static_cast<int>(m_LoadInGameDataQueue.size());
@@ -92,7 +92,7 @@ void DataManager::OnFrame() {
 }
 
 void DataManager::LoadUserInfo() {
-  UserManager& player = GameManager::Instance()->UserManager();
+  UserManager& player = Game().UserManager();
   player.LoadUserInfo();
   player.LoadGoodsInfo();
   player.LoadMatchData();

@@ -9,7 +9,7 @@
 namespace skewer::belongings {
 
 OwnedItem Find(int itemId) {
-  const UserItemDataList* list = GameManager::Instance()->UserManager().ItemList(ItemTypeOfId(itemId));
+  const UserItemDataList* list = Game().UserManager().ItemList(ItemTypeOfId(itemId));
   return list ? list->FindItemData(itemId) : nullptr;
 }
 
@@ -21,7 +21,7 @@ bool Grant(int id, int count) {
 }
 
 void Grant(const std::vector<UserItemData>& items) {
-  UserManager& player = GameManager::Instance()->UserManager();
+  UserManager& player = Game().UserManager();
   std::set<EITEM_TYPE> changed;
   for (const UserItemData& item : items) {
     if (UserItemDataList* list = player.ItemList(item.Item_Type)) {

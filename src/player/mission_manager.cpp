@@ -15,9 +15,8 @@ struct Progress {
 };
 
 std::optional<Progress> FindProgress(int missionId) {
-  GameManager& game = *GameManager::Instance();
-  const MissionData* row = game.DataManager().GetMissionData(missionId);
-  UserDetailMissionData* entry = game.UserManager().m_UserMissionData.Find(missionId);
+  const MissionData* row = Game().DataManager().GetMissionData(missionId);
+  UserDetailMissionData* entry = Game().UserManager().m_UserMissionData.Find(missionId);
   if (!row || !entry) return std::nullopt;
   return Progress{*entry, static_cast<float>(row->mission_value)};
 }
@@ -48,7 +47,7 @@ void MissionManager::ClearMission(int missionId) {
 }
 
 void MissionManager::OnFrame() {
-  UserManager& player = GameManager::Instance()->UserManager();
+  UserManager& player = Game().UserManager();
   if (!player.m_bIsLoadBackEndData) return;
   // Looked up every frame, because a new day or another account brings a new list.
   const UserDetailMissionData* playTime = player.m_UserMissionData.Find(kPlayTimeMissionId);

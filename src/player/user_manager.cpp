@@ -12,7 +12,7 @@
 namespace skewer {
 namespace {
 
-bool UsesBackend() { return GameManager::Instance()->m_bIsUseBackendData; }
+bool UsesBackend() { return Game().m_bIsUseBackendData; }
 
 template <typename... Records>
 void StartAfresh(Records&... records) {
@@ -62,7 +62,7 @@ void UserManager::ResetRecords() {
 void UserManager::GrantDefaultItems() {
   for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_EMOJI, IT_SKILL}) {
     UserItemDataList& list = *ItemList(kind);
-    for (const ItemDataBase* item : GameManager::Instance()->DataManager().GetIsDeffalutItem(kind)) {
+    for (const ItemDataBase* item : Game().DataManager().GetIsDeffalutItem(kind)) {
       list.AddItem(item->id, 1);
       if (OwnedItem* equipment = m_UserInfoData.Equipment(kind)) *equipment = list.FindItemData(item->id);
     }
@@ -175,16 +175,18 @@ void UserManager::OnFrame() {
   m_bIsLoadBackEndData = true;
 }
 
-void UserManager::HandleBackEndDataLoaded() { RenewStaleMissions(); }
+void UserManager::HandleBackEndDataLoaded() {
+  // LINK(online): SetupRTRankList pushing m_UserMatchData.RankedValue(Column), then GetPostList, GetRankRewardList.
+  RenewStaleMissions();
+}
 
 void UserManager::RenewStaleMissions() {
-  GameManager& game = *GameManager::Instance();
   auto& missions = m_UserMissionData.UserMissionDataList;
-  if (m_UserMissionData.resetTimeStamp >= game.TimeManager().GetTimeStamp() && !missions.empty()) return;
+  if (m_UserMissionData.resetTimeStamp >= Game().TimeManager().GetTimeStamp() && !missions.empty()) return;
 
-  m_UserMissionData.resetTimeStamp = game.TimeManager().GetTimeStampAddDays(1);
+  m_UserMissionData.resetTimeStamp = Game().TimeManager().GetTimeStampAddDays(1);
   missions.clear();
-  for (const MissionData& row : game.DataManager().serializableMissionData.datas) missions.push_back({.id = row.id});
+  for (const MissionData& row : Game().DataManager().serializableMissionData.datas) missions.push_back({.id = row.id});
   SaveUserMission();
 }
 

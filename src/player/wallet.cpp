@@ -9,7 +9,7 @@
 namespace skewer::wallet {
 namespace {
 
-UserManager& Player() { return GameManager::Instance()->UserManager(); }
+UserManager& Player() { return Game().UserManager(); }
 
 // The goods after paying; nothing when one of them runs short.
 std::optional<UserGoodsData> AfterPaying(std::initializer_list<Amount> price) {
@@ -47,7 +47,7 @@ void Add(std::initializer_list<Amount> amounts) {
 }
 
 bool AddById(int goodsId, double amount) {
-  const GoodsItemData* goods = GameManager::Instance()->DataManager().GetGoodsData(goodsId);
+  const GoodsItemData* goods = Game().DataManager().GetGoodsData(goodsId);
   if (goods) Add(goods->goods_type, amount);
   return goods != nullptr;
 }

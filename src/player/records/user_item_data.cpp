@@ -35,7 +35,7 @@ void ListColumns(Columns& columns, UserItemDataList& list) {
 
 OwnedItem UserItemData::GetItemData(EITEM_TYPE type, int id) {
   if (type < IT_STICK || type > IT_SKILL) return std::make_shared<UserItemData>();
-  return GameManager::Instance()->UserManager().ItemList(type)->FindItemData(id);
+  return Game().UserManager().ItemList(type)->FindItemData(id);
 }
 
 void UserItemData::ListColumns(Columns& columns) {

@@ -51,6 +51,7 @@ void BackEndGameInfomation::Init() {
 }
 
 void BackEndGameInfomation::Release() {
+  SendHeldWrites();
   m_account = std::make_unique<Scope>();
   m_heldWrites.clear();
   m_unsaved.clear();
@@ -195,8 +196,8 @@ void BackEndGameInfomation::NoteOutcome(const BackEndData& record, const Backend
   }
 }
 
-// No insert will be answered after quitting, so the keys that held writes wait for are asked of the backend, which
-// takes calls in order.
+// No insert's answer is heard after quitting or a release, so the keys that held writes wait for are asked of the
+// backend, which takes calls in order.
 void BackEndGameInfomation::SendHeldWrites() {
   for (auto& [record, held] : std::exchange(m_heldWrites, {})) {
     if (held.empty()) continue;
@@ -210,8 +211,8 @@ void BackEndGameInfomation::SendHeldWrites() {
 }
 
 void BackEndGameInfomation::OnFrame() {
-  if (std::exchange(m_bFailedLoadData, false)) GameManager::Instance()->ShowRestartPopup("ui_notification_load_fail");
-  if (std::exchange(m_bFailedUpdateData, false)) GameManager::Instance()->DuplacateLogin();
+  if (std::exchange(m_bFailedLoadData, false)) Game().ShowRestartPopup("ui_notification_load_fail");
+  if (std::exchange(m_bFailedUpdateData, false)) Game().DuplacateLogin();
 }
 
 // Stopping the queue still sends what this frame put into it, such as the save of all records.

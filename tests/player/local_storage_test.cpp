@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+
+#include "base/files.h"
+#include "player/belongings.h"
+#include "player/player_test.h"
+#include "player/sample_records.h"
+#include "player/storage/local_files.h"
+#include "player/wallet.h"
+
+namespace skewer {
+namespace {
+
+using local_files::PathOf;
+using LocalStorage = LocalPlayerTest;
+
+Json FileOf(const BackEndData& record) { return Json::Parse(ReadFile(PathOf(record)).value()); }
+
+// With those of an inner object, or of a list's last entry, in braces.
+std::string KeysOf(const Json& object) {
+  std::string keys;
+  for (const auto& [key, value] : object.AsObject()) {
+    const Json& inner = value.IsArray() ? value.AsArray().back() : value;
+    keys += (keys.empty() ? "" : " ") + key + (inner.IsObject() ? "{" + KeysOf(inner) + "}" : "");
+  }
+  return keys;
+}
+
+TEST_F(LocalStorage, AFirstRunWritesTheDefaultsAndLeavesOutWhatNeedsTheBackend) {
+  UserManager& player = Player();
+  for (const BackEndData* record : player.Records()) {
+    const bool isLeftOut = record == &player.m_UserRewardAdData || record == &player.m_UserMissionData ||
+                           record == &player.m_UserAttendanceData;
+    EXPECT_NE(FileExists(PathOf(*record)), isLeftOut) << record->tableName;
+  }
+  EXPECT_THAT(PathOf(player.m_UserStickData), testing::EndsWith("/Data/UserStickData.json"));
+  EXPECT_EQ(FileOf(player.m_UserGoodsData), Json::Parse(R"({"inDate": "", "tableName": "UserGoodsData",
+    "m_bChangeData": false, "grumePoint": 0.0, "gold": 100.0, "bill": 0.0})"));
+
+  EXPECT_TRUE(Tables().m_bIsLoadInGameData);
+  EXPECT_THAT(Tables().serializableMissionData.datas, testing::IsEmpty());
+  for (int id = 40000; id <= 40004; ++id) EXPECT_TRUE(belongings::Owns(id)) << id;
+  EXPECT_TRUE(player.m_UserMatchMapData.Find(kFirstMatchMapId));
+}
+
+TEST_F(LocalStorage, EveryRecordSurvivesARestart) {
+  PlayForAWhile(Player());
+  Player().m_UserInfoData.nickname = "김\"Kim";
+  const std::vector<Json> before = AllColumns();
+  for (const BackEndData* record : Player().Records()) local_files::Write(*record);
+  EXPECT_EQ(FileOf(Player().m_UserInfoData).At("EquipSkillItemArr").AsArray()[0].At("id"), 0);
+
+  Relaunch();
+  EXPECT_THAT(Player().m_UserMissionData.UserMissionDataList, testing::IsEmpty());
+  ASSERT_TRUE(local_files::Read(Player().m_UserMissionData));
+  ASSERT_TRUE(local_files::Read(Player().m_UserAttendanceData));
+  EXPECT_EQ(AllColumns(), before);
+  EXPECT_EQ(Player().m_UserInfoData.nickname, "김\"Kim");
+  EXPECT_EQ(Player().m_UserInfoData.EquipStickItem, belongings::Find(10007));
+  EXPECT_EQ(Player().m_UserInfoData.EquippedSkill(1), belongings::Find(50007));
+}
+
+// Renaming a field would silently lose what players have saved under its old name.
+TEST_F(LocalStorage, FilesKeepTheirKeys) {
+  const std::string item = "{Item_Type id level count newItem}";
+  const std::string mode = "earnGold gameMode maxCombo victory defeat";
+  std::map<std::string, std::string> keys = {
+      {"UserInfoData",
+       "id nickname level levelPoint rank rankPoint signUpType iconID bComplateTutorial EquipStickItem" + item +
+           " EquipGasItem" + item + " EquipAccItem" + item + " EquipSkillItemArr" + item + " emojiIDs"},
+      {"UserGoodsData", "grumePoint gold bill"},
+      {"UserMatchData", "victory defeat winStraightCount winStraightMax maxCombo getGold maxScore"},
+      {"UserMatchAgilityData", mode},
+      {"UserMatchSkillData", mode},
+      {"UserGoldRushData", "earnGold gameMode maxCombo maxStage"},
+      {"UserMatchMapData", "MatchMapList{MapID Point}"},
+      {"UserStoreData",
+       "storeResetTimeStamp adsItemstoreResetTimeStamp adsGoodsstoreResetTimeStamp "
+       "itemList{id targetId gold bill count isPurchase}"},
+      {"UserPackageData", "BuyPackageItemDatas{resetTimeStamp packageId} storeResetTimeStamp"},
+      {"UserRewardAdData", "resetTimeStamp UserRewardAdDataList{bCanReceive bIsReceived id}"},
+      {"UserMissionData", "resetTimeStamp UserMissionDataList{bCanReceive bIsReceived id count}"},
+      {"UserAttendanceData", "nextTimeStamp today UserAttendanceDataList{day attendance_type bCanReceive bIsReceived}"},
+  };
+  for (const std::string kind : {"Stick", "Acc", "Gas", "Food", "Skill", "Emoji", "Medal"}) {
+    keys["User" + kind + "Data"] = "userItemDataList" + item;
+  }
+
+  PlayForAWhile(Player());
+  for (const BackEndData* record : Player().Records()) {
+    local_files::Write(*record);
+    EXPECT_EQ(KeysOf(FileOf(*record)), "inDate tableName m_bChangeData " + keys[record->tableName]);
+  }
+}
+
+TEST_F(LocalStorage, AnUnreadableFileIsSetAsideBeforeTheDefaultsReplaceIt) {
+  const std::string path = PathOf(Player().m_UserGoodsData);
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"gold": 9999, "bi)", ".unreadable"},
+      {R"({"gold": 9999, "bill": "many"})", ".unreadable-2"},
+      {"", ".unreadable-3"},
+  };
+  for (const auto& [contents, suffix] : cases) {
+    WriteFileSafely(path, contents);
+    Relaunch();
+    EXPECT_EQ(wallet::Balance(GT_GOLD), 100);
+    EXPECT_EQ(FileOf(Player().m_UserGoodsData).At("gold").AsNumber(), 100);
+    EXPECT_EQ(ReadFile(path + suffix), contents);
+  }
+}
+
+TEST_F(LocalStorage, AnEditedFileCannotRedirectSavesOrLeaveHoles) {
+  const std::string path = PathOf(Player().m_UserStickData);
+  WriteFileSafely(path, R"({"tableName": "../Elsewhere", "userItemDataList": [null, {"id": 10003, "level": 2}]})");
+  WriteFileSafely(PathOf(Player().m_UserInfoData), R"({"EquipStickItem": null, "emojiIDs": [60001]})");
+  Relaunch();
+  EXPECT_EQ(PathOf(Player().m_UserStickData), path);
+  EXPECT_EQ(belongings::Find(10003)->level, 2);
+  EXPECT_TRUE(Player().m_UserInfoData.EquipStickItem);
+  EXPECT_THAT(Player().m_UserInfoData.emojiIDs, testing::ElementsAre(60001, 0, 0));
+}
+
+TEST_F(LocalStorage, ASaveThatFailsKeepsTheChangeInMemoryAndTheOldFile) {
+  std::filesystem::create_directories(PathOf(Player().m_UserGoodsData) + ".tmp/in-the-way");
+  wallet::Add(GT_GOLD, 5);
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 105);
+  EXPECT_EQ(FileOf(Player().m_UserGoodsData).At("gold").AsNumber(), 100);
+}
+
+// A child process saves one round after another and reports each. Every field of a round holds the round's number, so
+// a torn or lost file shows.
+TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
+  constexpr int kMedals = 300;
+  const auto saveRound = [&](int round) {
+    UserGoodsData& goods = Player().m_UserGoodsData;
+    goods.gold = goods.bill = goods.grumePoint = round;
+    Player().SaveGoodsInfo();
+    for (const OwnedItem& medal : Player().m_UserMedalData.userItemDataList) medal->count = round;
+    Player().SaveMedalDataList();
+  };
+  for (int i = 0; i < kMedals; ++i) Player().m_UserMedalData.AddItem(70000 + i, 0);
+
+  std::mt19937 chance(1);
+  for (int kill = 0; kill < 40; ++kill) {
+    saveRound(0);
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(reports[0]);
+      for (int round = 1;; ++round) {
+        saveRound(round);
+        if (write(reports[1], &round, sizeof round) < 0) _exit(1);
+      }
+    }
+    close(reports[1]);
+    int saved = 0;
+    ASSERT_GT(read(reports[0], &saved, sizeof saved), 0);
+    usleep(chance() % 30'000);
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    while (read(reports[0], &saved, sizeof saved) > 0) continue;
+    close(reports[0]);
+
+    Player().Init();
+    const auto oldOrNew = testing::AnyOf(saved, saved + 1);
+    const auto& medals = Player().m_UserMedalData.userItemDataList;
+    EXPECT_THAT(wallet::Balance(GT_GOLD), oldOrNew);
+    EXPECT_EQ(wallet::Balance(GT_BILL), wallet::Balance(GT_GOLD));
+    ASSERT_EQ(medals.size(), kMedals);
+    EXPECT_THAT(medals.front()->count, oldOrNew);
+    EXPECT_EQ(medals.back()->count, medals.front()->count);
+  }
+}
+
+TEST_F(LocalStorage, APriceIsTakenWholeOrNotAtAll) {
+  EXPECT_TRUE(wallet::AddById(kGrumePointId, 10));
+  EXPECT_FALSE(wallet::Charge({{GT_GOLD, 60}, {GT_GRUME_POINT, 11}}));
+  EXPECT_FALSE(wallet::CanAfford({{GT_GOLD, 60}, {GT_GOLD, 60}}));
+  EXPECT_TRUE(wallet::Charge({{GT_GOLD, 60}, {GT_GRUME_POINT, 10}}));
+  Relaunch();
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 40);
+  EXPECT_EQ(wallet::Balance(GT_GRUME_POINT), 0);
+
+  wallet::Add(GT_GOLD, -50);
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 0);
+}
+
+TEST_F(LocalStorage, AGrantGoesWhereItsIdBelongsAndIsSaved) {
+  const int startingCards = belongings::Find(10000)->count;
+  for (const int id : {10000, 60005, 70000, kBillId}) EXPECT_TRUE(belongings::Grant(id, 3)) << id;
+  for (const int id : {0, kFirstMatchMapId, 700003}) EXPECT_FALSE(belongings::Grant(id, 3)) << id;
+  Relaunch();
+  EXPECT_EQ(belongings::Find(10000)->count, startingCards + 3);
+  EXPECT_EQ(belongings::Find(60005)->level, 1);
+  EXPECT_EQ(belongings::Find(70000)->Item_Type, IT_MEDAL);
+  EXPECT_EQ(wallet::Balance(GT_BILL), 3);
+}
+
+}  // namespace
+}  // namespace skewer

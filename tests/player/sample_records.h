@@ -1,0 +1,56 @@
+#pragma once
+
+#include "player/user_manager.h"
+
+namespace skewer {
+
+// Gives every stored field of every record a value of its own, none of them a default.
+inline void PlayForAWhile(UserManager& player) {
+  for (int kind = IT_STICK; kind <= IT_MEDAL; ++kind) {
+    UserItemDataList& list = *player.ItemList(EITEM_TYPE(kind));
+    list.AddItem(FirstItemId(list.Kind()) + 7, 9);
+    list.LevelUpItem(FirstItemId(list.Kind()) + 7, 2);
+    list.userItemDataList.back()->newItem = false;
+  }
+
+  UserInfoData& info = player.m_UserInfoData;
+  info.id = "kim@example.com";
+  info.level = 2, info.levelPoint = 3, info.rank = 4, info.rankPoint = 5;
+  info.signUpType = kSignUpEmail, info.iconID = 40007, info.bComplateTutorial = true;
+  for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS}) {
+    *info.Equipment(kind) = player.ItemList(kind)->userItemDataList.back();
+  }
+  info.EquipSkill(0, nullptr);
+  info.EquipSkill(1, player.m_UserSkillData.FindItemData(50007));
+  info.emojiIDs = {60007, 0, 60000};
+
+  UserGoodsData& goods = player.m_UserGoodsData;
+  goods.grumePoint = 1250, goods.gold = 10'000'001, goods.bill = 0.5;
+
+  UserMatchData& match = player.m_UserMatchData;
+  match.victory = 1, match.defeat = 2, match.winStraightCount = 3, match.winStraightMax = 4;
+  match.maxCombo = 5, match.getGold = 123'456'789, match.maxScore = 812.7;
+  for (UserMatchModeData* mode :
+       std::array<UserMatchModeData*, 2>{&player.m_UserMatchAgilityData, &player.m_UserMagicPowerData}) {
+    mode->earnGold = 1250, mode->maxCombo = 6, mode->victory = 7, mode->defeat = 8;
+  }
+  UserGoldRushData& single = player.m_UserGoldRushData;
+  single.earnGold = 1250, single.maxCombo = 6, single.maxStage = 7;
+  player.m_UserMatchMapData.MatchMapList = {{300000, 40}, {300001, 5}};
+
+  UserStoreData& store = player.m_UserStoreData;
+  store.storeResetTimeStamp = 5'000'000'001, store.adsItemstoreResetTimeStamp = 2,
+  store.adsGoodsstoreResetTimeStamp = 3;
+  store.itemList = {{.id = 1, .targetId = 2, .gold = 3, .bill = 4, .count = 5, .isPurchase = true}};
+  player.m_UserPackageData.storeResetTimeStamp = 1;
+  player.m_UserPackageData.BuyPackageItemDatas = {{.resetTimeStamp = 5'000'000'002, .packageId = 3}};
+  player.m_UserRewardAdData.resetTimeStamp = 1;
+  player.m_UserRewardAdData.UserRewardAdDataList = {{.bIsReceived = true, .id = 2}};
+  player.m_UserMissionData.resetTimeStamp = 5'000'000'003;
+  player.m_UserMissionData.UserMissionDataList = {{.bCanReceive = true, .id = 800001, .count = 3}};
+  player.m_UserAttendanceData.nextTimeStamp = 1, player.m_UserAttendanceData.today = 2;
+  player.m_UserAttendanceData.UserAttendanceDataList = {
+      {.day = 3, .attendance_type = AT_CUMULATIVE, .bIsReceived = true}};
+}
+
+}  // namespace skewer
