@@ -56,10 +56,9 @@ class AmorFati : public Component {
  private:
   // AMORFATI_NONE where none can go out.
   AMORFATI_TYPE TakeLetter();
-  void Begin();
   void End();
 
-  std::array<const Sprite*, kLetterCount> sprites{};
+  std::vector<const Sprite*> sprites;
   bool m_bPlayingEnd = false;
 };
 

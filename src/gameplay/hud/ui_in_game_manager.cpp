@@ -1,0 +1,35 @@
+#include "gameplay/hud/ui_in_game_manager.h"
+
+#include "framework/game_manager.h"
+#include "gameplay/hud/stab_effect_ui.h"
+
+namespace skewer {
+
+StabEffectUI& UIInGameEffectCanvas::StabEffect() { return GetNode().FindOnce(_stabEffectUI); }
+
+void UIInGameEffectCanvas::OnStart() {
+  StabEffect().On_GameInitalizeStabEffectUI();
+  StabEffect().On_GameStartStabEffectUI();
+}
+
+UIInGameSingleCanvas& UIInGameManager::UIInGameSingleCanvas() { return GetNode().FindOnce(m_UIInGameSingleCanvas); }
+UIInGameEffectCanvas& UIInGameManager::UIInGameEffectCanvas() { return GetNode().FindOnce(m_UIInGameEffectCanvas); }
+// LINK(match): GetNode().FindOnce(m_UIInGameMatchCanvas)
+UIInGameMatchCanvas& UIInGameManager::UIInGameMatchCanvas() { return *m_UIInGameMatchCanvas; }
+
+void UIInGameManager::OnCreate() {
+  if (instance && instance != this) return GetNode().Destroy();
+  instance = this;
+  // They are looked up now, while all are still shown.
+  UIInGameSingleCanvas();
+  UIInGameEffectCanvas();
+  // LINK(match): if (!m_UIInGameMatchCanvas) m_UIInGameMatchCanvas = GetNode().FindBelow<skewer::UIInGameMatchCanvas>();
+}
+
+void UIInGameManager::SetUp() {
+  const GAME_MODE mode = GameManager::Instance()->GAME_MODE;
+  UIInGameSingleCanvas().GetNode().SetActive(mode == GM_SINGLE);
+  // LINK(match): if there is a match canvas, it is active for GM_MATCH_AGILITY and GM_MATCH_SKILL only.
+}
+
+}  // namespace skewer
