@@ -3,15 +3,15 @@
 #include "framework/game_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/camera/camera_handle.h"
+#include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/field/stage.h"
 #include "gameplay/food/new_food.h"
 #include "gameplay/hud/dangerous_effect_ui.h"
 #include "gameplay/hud/gauge_bar.h"
 #include "gameplay/hud/in_game_resource_manager.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/in_game_time_manager.h"
-#include "gameplay/level_manager.h"
-#include "gameplay/stage/stage.h"
+#include "gameplay/pacing/level_manager.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/throwing/thrower_manager.h"
 
@@ -21,15 +21,13 @@ namespace {
 // The fanfare plays alone for this long.
 constexpr float kMusicDelay = 1;
 
-InGameManager& Game() { return *InGameManager::Instance(); }
-GaugeBar& Gauge() { return Game().UI().InGame().Gauge(); }
-SoundManager& Sound() { return GameManager::Instance()->SoundManager(); }
+InGameManager& InGame() { return *InGameManager::Instance(); }
+GaugeBar& Gauge() { return InGame().UI().InGame().Gauge(); }
 
 }  // namespace
 
 void AmorFati::StageAmorFatiInit() {
-  sprites = InGameResourceManager::Instance()->GetUISprites(GameManager::Instance()->eLanguege, m_strkorSprites,
-                                                            m_strEngSprites);
+  sprites = InGameResourceManager::Instance()->GetUISprites(Game().LANGUEGE(), m_strkorSprites, m_strEngSprites);
   sprites.resize(kLetterCount);
   AmorFatiInit();
 }
@@ -42,7 +40,7 @@ void AmorFati::AmorFatiInit() {
 
 AMORFATI_TYPE AmorFati::TakeLetter() {
   const auto free = std::ranges::find(CheckAmorFatis, false);
-  if (Game().GAME_STATE == GAME_STATE_PARTY || free == CheckAmorFatis.end()) return AMORFATI_NONE;
+  if (InGame().GAME_STATE == GAME_STATE_PARTY || free == CheckAmorFatis.end()) return AMORFATI_NONE;
   *free = true;
   return static_cast<AMORFATI_TYPE>(free - CheckAmorFatis.begin());
 }
@@ -70,19 +68,20 @@ void AmorFati::MustActiveAmorFati() {
   CurrentAmorFatiRunnigTime = AmorFatiTimeLength + m_fAddTime;
   CurrentAmorFatiTime = AmorFatiTotalTimeLength = CurrentAmorFatiRunnigTime + deadLine;
 
-  Game().GameStateChage(GAME_STATE_PARTY);
-  Game().LocalStage().BackGroundEffect().SetAmorFatiBackGround(true);
-  Game().LocalStage().Thrower_Manager().SetThrowDataAmroFati();
+  InGame().GameStateChage(GAME_STATE_PARTY);
+  InGame().LocalStage().BackGroundEffect().SetAmorFatiBackGround(true);
+  InGame().LocalStage().Thrower_Manager().SetThrowDataAmroFati();
   Gauge().PlayAmorFatiGaugeBar();
   Gauge().StartAmorFatiEffectUI(CurrentAmorFatiRunnigTime);
-  Game().CameraHandler().ActiveAmorFatiCameraEffect();
-  Game().UI().InGame().DangerousEffect().InActiveDangerousEffect();
+  InGame().CameraHandler().ActiveAmorFatiCameraEffect();
+  InGame().UI().InGame().DangerousEffect().InActiveDangerousEffect();
   AmorFatiSoundPlay();
 }
 
 void AmorFati::AmorFatiSoundPlay() {
-  Sound().PlayEffectSound("Fever_Start", false);
-  Game().InGameTimeManager().AddFunc({this, [] { Sound().PlayBGMSound("Tavvel_BGM_AmorFever", true); }}, kMusicDelay);
+  PlayEffect("Fever_Start");
+  InGame().InGameTimeManager().AddFunc({this, [] { Game().SoundManager().PlayBGMSound("Tavvel_BGM_AmorFever"); }},
+                                       kMusicDelay);
 }
 
 void AmorFati::CurrentPartyTimeReduce(float ReduceTime) {
@@ -90,7 +89,7 @@ void AmorFati::CurrentPartyTimeReduce(float ReduceTime) {
   CurrentAmorFatiRunnigTime = std::max(0.0f, CurrentAmorFatiRunnigTime - ReduceTime);
   Gauge().ReduceAmorFati(CurrentAmorFatiRunnigTime, AmorFatiTotalTimeLength - deadLine);
   if (CurrentAmorFatiRunnigTime <= 0 && !std::exchange(m_bPlayingEnd, true)) {
-    Game().LocalStage().BackGroundEffect().PlayAmorFatiEnd();
+    InGame().LocalStage().BackGroundEffect().PlayAmorFatiEnd();
     Gauge().InActiveTouchTutorial();
   }
   if (CurrentAmorFatiTime <= 0) End();
@@ -100,14 +99,14 @@ void AmorFati::End() {
   IsAmorFati = false;
   AmorFatiInit();
   // Asking for the fever's state a second time is what leaves it.
-  Game().GameStateChage(GAME_STATE_PARTY);
-  Game().LocalStage().BackGroundEffect().SetAmorFatiBackGround(false);
-  Game().LocalStage().Thrower_Manager().ReleaseThrowDataAmorFati();
+  InGame().GameStateChage(GAME_STATE_PARTY);
+  InGame().LocalStage().BackGroundEffect().SetAmorFatiBackGround(false);
+  InGame().LocalStage().Thrower_Manager().ReleaseThrowDataAmorFati();
   Gauge().PlayAmorFatiGaugeBarEnd();
-  Game().InGameTimeManager().AmorFatiAddTimeStart();
-  Game().CameraHandler().ActiveDeffatultCameraEffect();
-  Sound().PlayBGMSound("Tavvel_BGM_InGame", true);
-  Game().LevelManager().LevelUp();
+  InGame().InGameTimeManager().AmorFatiAddTimeStart();
+  InGame().CameraHandler().ActiveDeffatultCameraEffect();
+  Game().SoundManager().PlayBGMSound("Tavvel_BGM_InGame");
+  InGame().LevelManager().LevelUp();
 }
 
 }  // namespace skewer

@@ -27,7 +27,7 @@ void BlackHall::InitailizeBlackHall() {
   }
   circleCollider = GetNode().Get<CircleCollider>();
   blackHallDeffalutRadius = circleCollider->radius;
-  m_FoodLayerIdx = Layer("Food_Layer");
+  m_FoodLayerIdx = Layer(kFoodLayer);
 }
 
 void BlackHall::InitBlackHall() {
@@ -39,7 +39,7 @@ void BlackHall::ActiveEffectParticle(Vec2 spawnPos) {
   const auto free = std::ranges::find_if(m_ParticleObject, [](const auto& effect) { return !effect->IsUsing; });
   if (free == m_ParticleObject.end()) return;
   (*free)->PlayParticleSystem(spawnPos, kEffectLength);
-  GameManager::Instance()->SoundManager().PlayEffectRandomSound(fever_gulf_sounds, false);
+  Game().SoundManager().PlayEffectRandomSound(fever_gulf_sounds, false);
 }
 
 void BlackHall::OnTriggerEnter(Collider& other) {

@@ -3,11 +3,11 @@
 #include "framework/game_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "gameplay/fever/amor_fati.h"
+#include "gameplay/field/stage.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/multiple_event_ui.h"
 #include "gameplay/hud/picture_names.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/stage/stage.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 
 namespace skewer {
@@ -39,7 +39,7 @@ void EventManager::ActiveMultipleEvent() {
   if (IngEvent || game.GAME_STATE == GAME_STATE_PARTY) return;
   IngEvent = true;
   currentEventTime = EventTimeLength + m_fAddTime;
-  GameManager::Instance()->SoundManager().PlayEffectSound("UI_Popup_Perfect", false);
+  PlayEffect("UI_Popup_Perfect");
   game.GameStateChage(GAME_STATE_EVENT);
   MultipleEventUI& overlay = game.UI().InGame().MultipleEvent();
   overlay.ShowMultipleCenterUI();

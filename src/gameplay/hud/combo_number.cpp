@@ -1,8 +1,9 @@
 #include "gameplay/hud/combo_number.h"
 
 #include "base/log.h"
-#include "framework/language/langauge_ui.h"
+#include "framework/game_manager.h"
 #include "gameplay/hud/punch.h"
+#include "ui/common/per_language.h"
 
 namespace skewer {
 namespace {
@@ -21,6 +22,7 @@ void ComboNumber::InitComboNumberUI() {
     m_fCurrentComboDistances.push_back(m_ComboNumberCenterRect->LocalPosition().x - slot->LocalPosition().x);
   }
   m_iComboTexIndex = static_cast<int>(m_NumImage.size()) - 1;
+  SetLanguage(Game().LANGUEGE());
   ShowDigits({0});
 }
 

@@ -31,12 +31,12 @@ void DangerousEffectUI::ApplyDangerousEffect(float perValue) {
 
 void DangerousEffectUI::ActiveDangerousTime(float /*length*/) {
   if (InFever()) return;
-  GameManager::Instance()->SoundManager().PlayEffectSound("Warning", true);
+  Game().SoundManager().PlayEffectSound("Warning", true);
   RestartRoutine(DangerousEffect(), kPulse);
 }
 
 void DangerousEffectUI::InActiveDangerousEffect() {
-  GameManager::Instance()->SoundManager().StopLoopEffectSound();
+  Game().SoundManager().StopLoopEffectSound();
   StopRoutine(kPulse);
   for (const auto& image : m_DangerousImage) image->GetNode().SetActive(false);
 }

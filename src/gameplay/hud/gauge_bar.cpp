@@ -1,15 +1,15 @@
 #include "gameplay/hud/gauge_bar.h"
 
 #include "framework/game_manager.h"
-#include "framework/language/langauge_ui.h"
+#include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/hud/amor_fati_touch_ui.h"
 #include "gameplay/hud/in_game_resource_manager.h"
 #include "gameplay/hud/level_ui.h"
 #include "gameplay/hud/punch.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/in_game_time_manager.h"
 #include "platform/animator.h"
 #include "platform/random.h"
+#include "ui/common/per_language.h"
 
 namespace skewer {
 namespace {
@@ -31,7 +31,7 @@ void GaugeBar::GaugeBarInit() {
   if (std::exchange(m_bInitalized, true)) return;
   amorFatiTouchUI = GetNode().FindBelow<AmorFatiTouchUI>(Search::All);
   InActiveTouchTutorial();
-  SetLanguage(GameManager::Instance()->eLanguege);
+  SetLanguage(Game().LANGUEGE());
   InActiveReCoverGaugeBar(false);
   InActiveAmorFatiReCoverGaugeBar();
   GuidLine = GetNode().Child("GuidLine");
@@ -117,7 +117,7 @@ void GaugeBar::ChangeAmorFatiGaugeSprite(bool _value) {
 }
 
 void GaugeBar::ReleaseAmorFatiGaugeUI() {
-  LoadAmorFatiSprite(GameManager::Instance()->eLanguege);
+  LoadAmorFatiSprite(Game().LANGUEGE());
   ChangeAmorFatiGaugeSprite(true);
   for (const auto& letter : AmorFatis) {
     letter->fillAmount = 1;

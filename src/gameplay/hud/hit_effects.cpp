@@ -1,7 +1,7 @@
 #include "gameplay/hud/hit_effects.h"
 
+#include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/in_game_time_manager.h"
 #include "platform/animator.h"
 #include "platform/graphics/camera.h"
 #include "platform/random.h"

@@ -10,6 +10,7 @@
 #include "gameplay/hud/punch.h"
 #include "gameplay/hud/text_counters.h"
 #include "gameplay/hud/ui_in_game_manager.h"
+#include "ui/common/per_language.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -18,7 +19,7 @@ namespace {
 // The feedback belongs to the field, so it lies beneath the HUD and its pause panel.
 constexpr int kFeedbackOrder = -1;
 
-constexpr ui::TextStyle kCounterCaption = theme::kSmallLabel.Colored(theme::kPaper).OneLine();
+const ui::TextStyle kCounterCaption = theme::kSmallLabel.Colored(theme::kPaper).OneLine();
 
 InGameScore& BuildScore(ui::Builder hud) {
   const auto root = hud.Child("Score", ui::At(ui::kTopLeft, {380, 96}, {30, -14}));
@@ -58,7 +59,8 @@ ComboNumber& BuildCombo(ui::Builder hud) {
   slot("Ones", "digit_0", 0);
   slot("Spare", "", 50);
 
-  widgets::Text(root, "Caption", "name_combo", theme::kLabel.OneLine(), ui::At(ui::kCentre, {190, 36}, {0, -40}));
+  root.Label("Caption", "", theme::kLabel.OneLine(), ui::At(ui::kCentre, {190, 36}, {0, -40}))
+      .With<LangaugeText>("name_combo");
   return combo;
 }
 

@@ -1,11 +1,11 @@
 #include "gameplay/hud/in_game_pause.h"
 
+#include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
-#include "framework/input_manager.h"
-#include "framework/loading_scene_ctrl.h"
+#include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/sound_manager.h"
+#include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/in_game_time_manager.h"
 #include "platform/ui/image.h"
 
 namespace skewer {
@@ -27,17 +27,17 @@ void InGamePause::OnCreate() {
 
 void InGamePause::OnClickPause() {
   if (InGameManager::Instance()->InGameTimeManager().DeadLine()) return;
-  GameManager::Instance()->InputManager().AddCallBack(kBackKeyName, kBackKeyDepth, {this, [this] { ChangePause(); }});
+  Game().InputManager().AddCallBack(kBackKeyName, {this, [this] { ChangePause(); }}, kBackKeyDepth);
   ChangePause();
 }
 
 void InGamePause::ChangePause() {
   // The back-key entry outlasts the pause, and must not stop time behind the result.
-  SetPaused(!GameManager::Instance()->m_bIsPause && InGameManager::Instance()->IngInGame());
+  SetPaused(!Game().IsPause() && InGameManager::Instance()->IngInGame());
 }
 
 void InGamePause::OnClickComeBackLobby() {
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   game.SetPause(false);
   game.SoundManager().StopLoopEffectSound();
   game.InputManager().RemoveCallBack(kBackKeyName);
@@ -45,7 +45,7 @@ void InGamePause::OnClickComeBackLobby() {
 }
 
 void InGamePause::SetPaused(bool paused) {
-  GameManager::Instance()->SetPause(paused);
+  Game().SetPause(paused);
   ShowPaused(paused);
 }
 

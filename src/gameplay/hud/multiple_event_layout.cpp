@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
-#include "framework/language/langauge_ui.h"
 #include "gameplay/hud/hud_parts.h"
 #include "platform/animator.h"
 #include "platform/skeleton.h"
+#include "ui/common/per_language.h"
 
 namespace skewer {
 namespace {
@@ -25,9 +25,9 @@ void BuildBanner(ui::Builder root, MultipleEventUI& overlay) {
   auto& animator = center.Add<Animator>();
   animator.AddState(MultipleEventUI::m_KorAniName, BannerClip());
   animator.AddState(MultipleEventUI::m_EngAniName, BannerClip());
-  animator.AddState("Sway", {.tracks = {animate::Rotation("Banner", {{0, -2.5f}, {0.5f, 2.5f}, {1, -2.5f}})},
-                             .loop = true,
-                             .layer = 1});
+  animator.AddState(
+      "Sway",
+      {.tracks = {animate::Rotation("Banner", {{0, -2.5f}, {0.5f, 2.5f}, {1, -2.5f}})}, .loop = true, .layer = 1});
   overlay.MultipleEventCenter = center;
   overlay.MultiPleEventCenterAnimator = animator;
 }
@@ -54,11 +54,9 @@ void BuildDancers(ui::Builder root, MultipleEventUI& overlay) {
 }  // namespace
 
 ui::Builder BuildWordPicture(ui::Builder parent, std::string name, std::string_view pattern, Vec2 position) {
-  const auto picture = parent.Image(std::move(name), "", ui::At(ui::kCentre, Vec2(0), position));
-  auto& language = picture.Add<LangaugeImage>();
-  language.m_SpriteName_Kor = fmt::format(fmt::runtime(pattern), "ko");
-  language.m_SpriteName_Eng = fmt::format(fmt::runtime(pattern), "en");
-  return picture;
+  const auto sprite = [&](std::string_view language) { return fmt::format(fmt::runtime(pattern), language); };
+  return parent.Image(std::move(name), "", ui::At(ui::kCentre, Vec2(0), position))
+      .With<LangaugeImage>(sprite("ko"), sprite("en"));
 }
 
 MultipleEventUI& BuildMultipleEventOverlay(ui::Builder hud) {

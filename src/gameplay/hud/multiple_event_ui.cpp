@@ -1,11 +1,11 @@
 #include "gameplay/hud/multiple_event_ui.h"
 
 #include "framework/game_manager.h"
-#include "framework/language/langauge_ui.h"
 #include "gameplay/hud/random_dance.h"
 #include "platform/animator.h"
 #include "platform/random.h"
 #include "platform/skeleton.h"
+#include "ui/common/per_language.h"
 
 namespace skewer {
 
@@ -15,7 +15,7 @@ void MultipleEventUI::MultipleInit() {
   strAniClipsName = skeletonAnimations.front()->AnimationNames();
   MultipleEventCenter->SetActive(false);
   MultipleEventEffect->SetActive(false);
-  SetLanguage(GameManager::Instance()->eLanguege);
+  SetLanguage(Game().LANGUEGE());
 }
 
 void MultipleEventUI::SetLanguage(GAME_LANGUEGE eType) {

@@ -2,6 +2,7 @@
 #include "gameplay/hud/hud_parts.h"
 #include "gameplay/hud/picture_names.h"
 #include "platform/animator.h"
+#include "platform/graphics/sprite.h"
 #include "platform/particles.h"
 #include "ui/common/theme.h"
 

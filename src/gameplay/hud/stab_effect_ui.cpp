@@ -32,7 +32,7 @@ void StabEffectUI::On_GameInitalizeStabEffectUI() {
     smile.GetNode().SetActive(false);
     hitEffect_Smiles.emplace_back(smile);
   }
-  SetLanguage(GameManager::Instance()->eLanguege);
+  SetLanguage(Game().LANGUEGE());
 }
 
 void StabEffectUI::SetLanguage(GAME_LANGUEGE eType) {

@@ -23,11 +23,12 @@ void UIInGameManager::OnCreate() {
   // They are looked up now, while all are still shown.
   UIInGameSingleCanvas();
   UIInGameEffectCanvas();
-  // LINK(match): if (!m_UIInGameMatchCanvas) m_UIInGameMatchCanvas = GetNode().FindBelow<skewer::UIInGameMatchCanvas>();
+  // LINK(match): if (!m_UIInGameMatchCanvas) m_UIInGameMatchCanvas =
+  // GetNode().FindBelow<skewer::UIInGameMatchCanvas>();
 }
 
 void UIInGameManager::SetUp() {
-  const GAME_MODE mode = GameManager::Instance()->GAME_MODE;
+  const GAME_MODE mode = Game().GAME_MODE;
   UIInGameSingleCanvas().GetNode().SetActive(mode == GM_SINGLE);
   // LINK(match): if there is a match canvas, it is active for GM_MATCH_AGILITY and GM_MATCH_SKILL only.
 }

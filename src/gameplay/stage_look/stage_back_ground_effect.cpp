@@ -6,13 +6,13 @@
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
 #include "gameplay/camera/camera_handle.h"
+#include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/black_hall.h"
 #include "gameplay/fever/event_manager.h"
+#include "gameplay/field/stage.h"
 #include "gameplay/food/food_center.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/in_game_time_manager.h"
-#include "gameplay/stage/stage.h"
 #include "gameplay/stage_look/fuel.h"
 #include "platform/animator.h"
 #include "platform/particles.h"
@@ -24,8 +24,8 @@ namespace {
 constexpr const char* kRainFade = "FadeOutMultiPleParticle";
 constexpr float kBurstLength = 1.5f;
 
-InGameManager& Game() { return *InGameManager::Instance(); }
-AmorFati& Fever() { return Game().EventManager().AmorFatiEvent(); }
+InGameManager& InGame() { return *InGameManager::Instance(); }
+AmorFati& Fever() { return InGame().EventManager().AmorFatiEvent(); }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ void StageBackGroundEffect::ManagerInit() {
   ReleaseMultiPleBackGroundEffect();
 
   GetNode().FindOnce(m_FuelItem).FuelInit();
-  const DataManager& tables = GameManager::Instance()->DataManager();
-  const UserItemData& gas = *GameManager::Instance()->UserManager().m_UserInfoData.EquipGasItem;
+  const DataManager& tables = Game().DataManager();
+  const UserItemData& gas = *Game().UserManager().m_UserInfoData.EquipGasItem;
   EquipFuel(tables.GetGasData(gas.id), tables.GetGasLevelData(gas.id, gas.level));
 
   m_StickSpriteRenderer->GetNode().SetActive(true);
@@ -63,20 +63,20 @@ void StageBackGroundEffect::BackGroundUpdate() {
 }
 
 void StageBackGroundEffect::NextBackGournd() {
-  if (GameManager::Instance()->GAME_MODE != GM_SINGLE) return;
+  if (Game().GAME_MODE != GM_SINGLE) return;
   if (++m_iCurrentStageSpirteIdx >= std::ssize(m_ListBGTex)) m_iCurrentStageSpirteIdx = 0;
   m_BackGroundRenderer->sprite = m_ListBGTex.at(m_iCurrentStageSpirteIdx);
 }
 
 void StageBackGroundEffect::SetBackGroundSprite(std::string_view name) {
-  m_BackGroundRenderer->sprite = GameManager::Instance()->ResourcesManager().GetSprite(RS_BACKGROUND, name);
+  m_BackGroundRenderer->sprite = Game().ResourceManager().GetSprite(RS_BACKGROUND, name);
 }
 
 void StageBackGroundEffect::EquipFuel(const GasItemData* item, const GasLevelPerData* _perLevel) {
   if (!item) return;
   m_FuelItem->EquipFuel(item);
   if (!_perLevel) return;
-  Game().EventManager().m_fAddTime = static_cast<float>(_perLevel->bonus_X5Time);
+  InGame().EventManager().m_fAddTime = static_cast<float>(_perLevel->bonus_X5Time);
   Fever().m_fAddTime = static_cast<float>(_perLevel->bonus_AmorParty);
 }
 
@@ -89,8 +89,9 @@ void StageBackGroundEffect::SetMultiPleBackGround(bool _value) {
   StopRoutine(kRainFade);
   ShowMultiPleLayer(true);
   MultipleRainInit();
-  Game().CameraHandler().ActiveDeffatultCameraEffect();
-  Game().InGameTimeManager().AddFunc({this, [this] { m_MultiPleParticle->GetNode().SetActive(false); }}, kBurstLength);
+  InGame().CameraHandler().ActiveDeffatultCameraEffect();
+  InGame().InGameTimeManager().AddFunc({this, [this] { m_MultiPleParticle->GetNode().SetActive(false); }},
+                                       kBurstLength);
 }
 
 void StageBackGroundEffect::ReleaseMultiPleBackGroundEffect() {
@@ -133,7 +134,7 @@ void StageBackGroundEffect::SetAmorFatiBackGround(bool _value) {
   NextBackGournd();
   m_AmorFatiBGTR->SetScale(m_deffalutAmorFatiBackGroundScale);
   m_AmorFatiAni->Play("AmorFatiBackGroundEntry");
-  Game().LocalStage().FoodCenter().AllFoodSetBlackHall(blackHall->GetNode(), blackHall->BlackHallSize(), 0);
+  InGame().LocalStage().FoodCenter().AllFoodSetBlackHall(blackHall->GetNode(), blackHall->BlackHallSize(), 0);
   ReleaseMultiPleBackGroundEffect();
 }
 
