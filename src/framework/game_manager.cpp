@@ -9,6 +9,7 @@
 #include "framework/sound/bgm_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time_manager.h"
+#include "lobby/frame/lobby_panel.h"
 #include "platform/application.h"
 #include "player/user_manager.h"
 
@@ -32,7 +33,12 @@ BGMManager& GameManager::BGM() { return GetNode().FindOnce(_bgmManager); }
 // LINK(online): define Ads, SharePort, BackEndManager (the direct child of that name), UIServerNotificationCanvas
 // and UITitlePanel (Scenes::FindNode("UITitlePanel"), kept in m_uiTitlePanel).
 
-// LINK(lobby): define UILobbyPanel (Scenes::FindNode("Main Canvas/UILobbyPanel"), kept in m_uiLobbyPanel).
+Ref<UILobbyPanel> GameManager::UILobbyPanel() {
+  if (m_uiLobbyPanel) return m_uiLobbyPanel;
+  if (const auto node = Scenes::FindNode("Main Canvas/UILobbyPanel"))
+    m_uiLobbyPanel = node->Find<skewer::UILobbyPanel>();
+  return m_uiLobbyPanel;
+}
 
 void GameManager::OnCreate() {
   if (m_Instance) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
@@ -11,6 +12,14 @@ namespace skewer::belongings {
 OwnedItem Find(int itemId) {
   const UserItemDataList* list = Game().UserManager().ItemList(ItemTypeOfId(itemId));
   return list ? list->FindItemData(itemId) : nullptr;
+}
+
+bool HasUnseen(EITEM_TYPE kind) {
+  return std::ranges::any_of(Game().UserManager().ItemList(kind)->userItemDataList, [kind](const OwnedItem& item) {
+    if (!item->newItem || kind != IT_FOOD) return item->newItem;
+    const FoodItemData* food = Game().DataManager().GetFoodData(item->id);
+    return food && food->is_display;
+  });
 }
 
 bool Grant(int id, int count) {

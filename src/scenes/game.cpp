@@ -3,6 +3,7 @@
 #include "framework/loading/loading_scene_ctrl.h"
 #include "platform/scene.h"
 #include "scenes/loading_scene.h"
+#include "scenes/lobby_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/title_scene.h"
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
   Scenes::Register("SplashScene", BuildSplashScene);
   Scenes::Register("TitleScene", BuildTitleScene);
   Scenes::Register("LoadingScene", BuildLoadingScene);
+  Scenes::Register("LobbyScene", BuildLobbyScene);
 }
 
 void StartGame() {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/script.h"
+#include "framework/loading/loading_scene_ctrl.h"
 #include "scenes/game.h"
 #include "server/embedded_server.h"
 
@@ -30,6 +31,18 @@ Driver& GameTest::StartAtTitle() {
   Drive().RunFrames();
   return Drive();
 }
+
+Driver& GameTest::StartAtLobbyDoor() {
+  // LINK(lobby): sign in on the title screen; until it lands this works with options.local only.
+  StartAtTitle();
+  LoadingSceneCtrl::LoadScene("LobbyScene");
+  Drive().Until("UILobbyPanel");
+  Drive().Until([] { return !Scenes::IsLoaded("LoadingScene"); });
+  Drive().RunFrames(2);
+  return Drive();
+}
+
+Driver& GameTest::StartInLobby() { return StartAtLobbyDoor(); }
 
 void GameTest::Quit() {
   if (m_driver) m_calendar = m_driver->GetHost().unixSeconds;

@@ -21,6 +21,10 @@ class GameTest : public testing::Test {
   Driver& Start();
   // Starts it with the title scene, past the splash; every application-wide manager exists when this returns.
   Driver& StartAtTitle();
+  // Goes in as a player does, as a guest or with the stored sign-in, and stops when the lobby has started.
+  Driver& StartAtLobbyDoor();
+  // The same, and on through the tutorial and the popups that follow it, to the Play screen.
+  Driver& StartInLobby();
   // As closing the window does. The game can then be started again on the same storage and calendar.
   void Quit();
 

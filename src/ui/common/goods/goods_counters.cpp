@@ -3,6 +3,8 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/utils_class.h"
+#include "lobby/frame/lobby_panel.h"
+#include "lobby/main_popups/store_main_popup.h"
 #include "platform/ui.h"
 #include "player/wallet.h"
 #include "ui/common/goods/fly_goods_panel.h"
@@ -23,7 +25,8 @@ void UIGoods::SetupGoods() {
 }
 
 void UIGoods::OnClickPlusButton() {
-  // LINK(lobby): ShowMainPopUp(0), UILobbyBottom::OnClickMainBtn(0), then the store's MoveContent(3).
+  Lobby().UILobbyBottom().OnClickMainBtn(LobbyMainButton::Store);
+  Lobby().UILobbyMainPopUp().StorePopup->MoveContent(UILobbyMainPopUpStore::kGoldAndBillSection);
 }
 
 Node& UIGoods::IconOf(EGOODS_TPYE type) const {

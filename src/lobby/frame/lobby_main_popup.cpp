@@ -1,0 +1,37 @@
+#include "lobby/frame/lobby_main_popup.h"
+
+#include "lobby/frame/lobby_panel.h"
+#include "platform/scene.h"
+
+namespace skewer {
+
+void UILobbyMainPopUp::InitMainPopUpPanel() {
+  if (std::exchange(m_bInitalized, true)) return;
+  m_UIMainPopupPanel = GetNode().FindAllBelow<UILobbyMainPopUpBase>(Search::All);
+  HideALLMainPopUp();
+}
+
+void UILobbyMainPopUp::HideALLMainPopUp() {
+  for (const auto& popup : m_UIMainPopupPanel) popup->HideMainPopUp();
+}
+
+UILobbyMainPopUpBase& UILobbyMainPopUp::ShowMainPopUp(int idx) {
+  InitMainPopUpPanel();
+  UILobbyMainPopUpBase& popup = *m_UIMainPopupPanel.at(idx);
+  if (idx != curMainPopup) {
+    prevMainPopup = std::exchange(curMainPopup, static_cast<LobbyMainButton::Value>(idx));
+    m_UIMainPopupPanel[prevMainPopup]->HideMainPopUp();
+  }
+  m_shade->SetActive(idx != LobbyMainButton::Play);
+  popup.ShowMainPopUp();
+  return popup;
+}
+
+void UILobbyMainPopUp::ShowPrevMainPopup() { Lobby().UILobbyBottom().OnClickMainBtn(true, prevMainPopup); }
+
+UIInvenPopup& UILobbyMainPopUp::UIInvenPopup() {
+  // LINK(inventory): if (!m_InvenPopup) m_InvenPopup = GetNode().FindBelow<skewer::UIInvenPopup>(Search::All);
+  return *m_InvenPopup;
+}
+
+}  // namespace skewer

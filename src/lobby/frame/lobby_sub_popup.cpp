@@ -1,0 +1,43 @@
+#include "lobby/frame/lobby_sub_popup.h"
+
+#include "platform/scene.h"
+#include "ui/common/language_popup/language_popup.h"
+#include "ui/common/notification/notification_popup.h"
+
+namespace skewer {
+
+template <typename Popup>
+void UILobbySubPopUp::Keep(Ref<Popup>& popup) {
+  popup = GetNode().FindBelow<Popup>(Search::All);
+  m_popupNodes.push_back(popup->GetNode());
+}
+
+void UILobbySubPopUp::FindPopups() {
+  if (!m_popupNodes.empty()) return;
+  Keep(m_languagePopup);
+  Keep(m_UILobbyNotificationPopup);
+
+  // LINK(inventory): Keep(m_EmojiPopup); Keep(m_UpgradePopup); Keep(m_skillInfoPopup);
+
+  // LINK(store): Keep(m_BoxOpenPopup);
+
+  // LINK(rewards): Keep(m_EventMailCouponPopup); Keep(m_UIRewardADPopup); Keep(m_AttendanceCheckPopup);
+
+  // LINK(results): Keep(m_MapInfoPopup);
+}
+
+void UILobbySubPopUp::Init() {
+  if (std::exchange(m_initialized, true)) return;
+  FindPopups();
+  for (const Ref<Node>& popup : m_popupNodes) popup->SetActive(false);
+}
+
+void UILobbySubPopUp::OnClickOptionButton() {}
+
+void UILobbySubPopUp::OpenIconPopup() {}
+
+void UILobbySubPopUp::OpenSkillInfoPopup() {
+  // LINK(inventory): SkillInfoPopup().GetNode().SetActive(true);
+}
+
+}  // namespace skewer

@@ -1,0 +1,101 @@
+#include "scenes/lobby_scene.h"
+
+#include "lobby/frame/bars_layout.h"
+#include "lobby/frame/lobby_background.h"
+#include "lobby/frame/lobby_effect_canvas.h"
+#include "lobby/frame/lobby_panel.h"
+#include "lobby/main_popups/mission_main_layout.h"
+#include "lobby/main_popups/mission_main_popup.h"
+#include "lobby/main_popups/ranking_main_layout.h"
+#include "lobby/main_popups/store_main_layout.h"
+#include "lobby/main_popups/store_main_popup.h"
+#include "ui/common/goods/goods_layout.h"
+#include "ui/common/language_popup/language_layout.h"
+#include "ui/common/notification/notification_layout.h"
+#include "ui/common/widgets.h"
+
+namespace skewer {
+namespace {
+
+// LINK(lobby): holds the index of a main popup that has not landed yet; remove it with its last use.
+class PendingPopUp final : public UILobbyMainPopUpBase {
+ public:
+  void InitMainPopUp() override {}
+  void ShowMainPopUp() override { GetNode().SetActive(true); }
+  void HideMainPopUp() override { GetNode().SetActive(false); }
+};
+
+// In the order of GAME_MODE.
+ui::Builder BuildBackgrounds(ui::Builder panel) {
+  const auto backgrounds = panel.Child("Backgrounds");
+  for (const char* picture : {"bg_market", "bg_lobby_agility", "bg_lobby_skill"}) {
+    const auto light = backgrounds.Image(picture, picture).Image("Light", "glow", ui::At(ui::kCentre, Vec2(1100)));
+    auto& pulse = light.Add<UILobbyBackground>();
+    pulse.m_CurColor = theme::kGold;
+    pulse.m_fAlphaMin = 0.06f;
+    pulse.m_fAlphaMax = 0.2f;
+    pulse.m_fAlphaTimeLength = 2.5f;
+  }
+  return backgrounds;
+}
+
+// In the order of LobbyMainButton.
+void BuildMainPopups(ui::Builder panel) {
+  const auto container = panel.Child("UILobbyMainPopUp");
+  auto& main = container.Add<UILobbyMainPopUp>();
+  main.m_shade = container.Image("Shade", "white", ui::Fill(), theme::kBackdrop.WithAlpha(0.5f));
+  const auto room = container.Child("Room", ui::Fill({0, theme::kTopBarHeight, 0, theme::kBottomBarHeight}));
+
+  main.StorePopup = BuildStoreMainPopup(room);
+
+  // LINK(inventory): your Build...(room) in place of the next line.
+  room.Child("InvenPopup").With<PendingPopUp>();
+
+  // LINK(results): `play = Build...(room); main.GameModeSelectPopup = play;` in place of the next line. The Daily and
+  // Rewards tiles are yours, at SideButtonPlace(ui::kLeft, 0 and 1).
+  [[maybe_unused]] const auto play = room.Child("GameModeSelectPopup").With<PendingPopUp>();
+
+  // LINK(rewards): the mail button, a MenuTile below `play` at SideButtonPlace(ui::kRight, 0).
+
+  // LINK(store): the recommended-package button, a MenuTile below `play` at SideButtonPlace(ui::kRight, 1).
+
+  main.MissionPopup = BuildMissionMainPopup(room);
+  BuildRankingMainPopup(room);
+}
+
+// Each covers those before it.
+void BuildSubPopups(ui::Builder popups) {
+  // LINK(results): the map information popup.
+
+  // LINK(rewards): the ad ladder, the attendance popup, and the event, mail and coupon popup.
+
+  BuildLanguagePopup(popups);
+
+  // LINK(inventory): the emoji, skill information and upgrade popups.
+
+  // LINK(store): the box-opening popup.
+
+  BuildNotificationPopup(popups);
+}
+
+}  // namespace
+
+void BuildLobbyScene(Node& root) {
+  const auto panel = ui::Builder(root).Canvas("Main Canvas").Child("UILobbyPanel");
+  auto& lobby = panel.Add<UILobbyPanel>();
+  lobby.m_backgroundTR = BuildBackgrounds(panel);
+  panel.Child("UILobbyMiddle").With<UILobbyMiddle>();
+  BuildMainPopups(panel);
+
+  const auto bars = panel.Child("Bars");
+  const auto popups = panel.Child("UILobbySubPopUp");
+  BuildTopBar(bars, popups.Add<UILobbySubPopUp>());
+  BuildBottomMenu(bars);
+  BuildSubPopups(popups);
+
+  // LINK(match): lobby.m_MatchPopup = Build...(panel); lobby.m_LobbyNetwork = ...;
+
+  BuildFlyGoodsPanel(ui::Builder(root).Canvas("Effect Canvas", theme::kEffectOrder).With<UILobbyEffectCanvas>());
+}
+
+}  // namespace skewer

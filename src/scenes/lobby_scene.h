@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skewer {
+
+class Node;
+
+void BuildLobbyScene(Node& root);
+
+}  // namespace skewer
