@@ -49,6 +49,7 @@ void BGMManager::PlayInGameBGMSound() { LoopPlaySound(FindClip("Tavvel_BGM_UI"))
 void BGMManager::PlayAmorFatiBGMSound() {
   if (!IsOnBGM()) return;
   PlayOneShotSound(FindClip("Fever_Start"));
+  // LINK(gameplay): InGameManager::Instance()->InGameTimeManager().AddFunc({this, ...}, delay) in place of After.
   After(kFeverFanfareSeconds, [this] { LoopPlaySound(FindClip("Tavvel_BGM_AmorFever")); });
 }
 

@@ -48,8 +48,9 @@ void BuildPurchase(ui::Builder body, UILobbyNotificationPopup& popup) {
 }  // namespace
 
 ui::Builder BuildNotificationPopup(ui::Builder parent) {
-  const auto parts = widgets::Popup(parent, "UILobbyNotificationPopup", "notificaition_popup_title", {620, 410});
+  const auto parts = widgets::Popup(parent, "UILobbyNotificationPopup", "", {620, 410});
   auto& popup = parts.root.Add<UILobbyNotificationPopup>();
+  popup.m_TitleText = parts.title;
   BuildNotice(parts.body, popup);
   BuildPurchase(parts.body, popup);
   popup.m_CloseButton = widgets::CloseButton(parts.panel, "NoticeCloseButton");

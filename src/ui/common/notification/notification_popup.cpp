@@ -28,6 +28,7 @@ void UILobbyNotificationPopup::OnCreate() {
 
 void UILobbyNotificationPopup::Open(bool purchase) {
   GetNode().SetActive(true);
+  m_TitleText->text = Localize(purchase ? "ui_purchase_title" : "notificaition_popup_title");
   m_PurchaseTR->SetActive(purchase);
   m_NoticeTR->SetActive(!purchase);
   Game().InputManager().AddCallBack(kBackKeyEntry, {this, [this] { ClosePopUp(); }}, kBackKeyDepth);

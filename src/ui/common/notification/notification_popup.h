@@ -53,6 +53,7 @@ class UILobbyNotificationPopup final : public Component {
   void OnClickClose() { Answer(OnCloseFunc); }
   void OnClickPurchase() { Answer(std::exchange(OnPurchaseFunc, {})); }
 
+  Ref<ui::Label> m_TitleText;
   Ref<Node> m_NoticeTR;
   Ref<Node> m_PurchaseTR;
   Ref<ui::Label> m_NotificationText;
