@@ -28,12 +28,12 @@ using wire::error_code;
 constexpr auto kTick = std::chrono::milliseconds(200);
 constexpr auto kLastAnswer = std::chrono::seconds(5);
 
-// Whom the limits per address count: nobody for loopback, and for IPv6 the network, which one customer has whole.
+// Whom the limits per address count: nobody for this machine, and for IPv6 the network, which a home has whole.
 std::string LimitedAs(asio::ip::address address) {
   if (address.is_v6() && address.to_v6().is_v4_mapped()) {
     address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
   }
-  if (address.is_loopback()) return "";
+  if (address == asio::ip::address_v4::loopback() || address == asio::ip::address_v6::loopback()) return "";
   if (address.is_v4()) return address.to_string();
   auto bytes = address.to_v6().to_bytes();
   std::fill(bytes.begin() + 8, bytes.end(), 0);

@@ -1,0 +1,212 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <future>
+#include <list>
+#include <thread>
+
+#include "protocol/relay_messages.h"
+#include "server/embedded_server.h"
+#include "server/storage/database.h"
+#include "server_support/caller.h"
+#include "server_support/process.h"
+#include "server_support/raw_socket.h"
+
+namespace skewer::test {
+namespace {
+
+using namespace std::chrono_literals;
+using relay::Encode;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using Kind = wire::LinkError::Kind;
+
+class Network : public testing::Test {
+ protected:
+  const std::string& Start(server::ServerSettings settings = {}) {
+    settings.cheapPasswords = true;
+    return running.emplace(folder.Path(), settings).Url();
+  }
+
+  std::unique_ptr<RawSocket> Member(const std::string& request) {
+    auto member = std::make_unique<RawSocket>(running->Url());
+    member->UpgradeToRelay();
+    member->SendMessage(Encode(relay::Hello{"1"}));
+    member->SendMessage(request);
+    EXPECT_THAT(member->ReadUntil("RoomEntered"), HasSubstr("RoomEntered"));
+    return member;
+  }
+
+  TemporaryFolder folder;
+  std::optional<server::EmbeddedServer> running;
+};
+
+std::string Post(const std::string& call, const std::string& body) {
+  return fmt::format("POST /v1/backend/{} HTTP/1.1\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", call,
+                     body.size(), body);
+}
+
+std::string Exchange(const std::string& url, const std::string& request, const char* from = "127.0.0.1") {
+  RawSocket socket(url, from);
+  socket.Send(request);
+  return socket.ReadToEnd();
+}
+
+std::optional<Kind> FailureOf(const ServerAddress& address) {
+  try {
+    Caller{address}(calls::GetServerStatus{});
+    return std::nullopt;
+  } catch (const wire::LinkError& error) {
+    return error.kind;
+  }
+}
+
+TEST_F(Network, AClientTalksOnlyToAServerWithTheRightCertificate) {
+  const Certificate good, stranger, otherHost("DNS:example.com");
+  const std::string url = Start({.tlsCertificate = good.file, .tlsKey = good.keyFile});
+  const std::string port = url.substr(url.rfind(':'));
+  EXPECT_EQ(FailureOf({url, good.file}), std::nullopt);
+  EXPECT_EQ(FailureOf({"https://localhost" + port + "/", good.file}), std::nullopt);
+  EXPECT_EQ(FailureOf({url, stranger.file}), Kind::Untrusted);
+  EXPECT_EQ(FailureOf({url, ""}), Kind::Untrusted);
+  EXPECT_EQ(FailureOf({url, "/no/such/file"}), Kind::Untrusted);
+  EXPECT_EQ(FailureOf({"http://127.0.0.1" + port}), Kind::Unreachable);
+
+  const std::string misnamed = Start({.tlsCertificate = otherHost.file, .tlsKey = otherHost.keyFile});
+  EXPECT_EQ(FailureOf({misnamed, otherHost.file}), Kind::Untrusted);
+  EXPECT_EQ(FailureOf({"https://localhost" + misnamed.substr(misnamed.rfind(':')), otherHost.file}), Kind::Untrusted);
+  EXPECT_THROW(Start({.tlsCertificate = good.file, .tlsKey = stranger.keyFile}), std::runtime_error);
+}
+
+TEST_F(Network, PlainConnectionsStayOnLoopback) {
+  for (const char* place : {"0.0.0.0:0", "[::]:0"}) EXPECT_THROW(Start({.listen = place}), std::runtime_error) << place;
+  for (const char* url : {"http://203.0.113.1", "http://example.com", "http://127.0.0.1.example.com"}) {
+    EXPECT_THAT([&] { wire::HttpClient({url}); }, testing::ThrowsMessage<wire::LinkError>(HasSubstr("needs https")));
+  }
+  for (const char* url : {"", "example.com", "https://", "https://a:b", "https://a:99999", "https://a/b", "https://a@b"}) {
+    EXPECT_THROW(wire::HttpClient({url}), wire::LinkError) << url;
+  }
+}
+
+TEST_F(Network, BadRequestsGetAnErrorOrLoseTheirConnection) {
+  const std::string url = Start();
+  Caller bystander({url});
+  bystander(calls::SignUp{"kim", "pw"});
+
+  const std::pair<std::string, const char*> refused[] = {
+      {Post("NoSuchCall", "{}"), "404"},
+      {"GET /v1/backend/GetServerStatus HTTP/1.0\r\n\r\n", "404"},
+      {Post("SignUp", ""), "400"},
+      {Post("SignUp", "[]"), "400"},
+      {Post("SignUp", R"({"id":1,"password":"x"})"), "400"},
+      {Post("SignUp", "{\"id\":\"\xff\",\"password\":\"x\"}"), "400"},
+      {Post("GetLatestVersion", R"({"platform":7})"), "400"},
+      {Post("GetServerStatus", std::string(17, '[') + std::string(17, ']')), "400"},
+      {Post("GetServerStatus", std::string(90'000, '[')), "400"},
+  };
+  for (const auto& [request, status] : refused) {
+    EXPECT_THAT(Exchange(url, request), StartsWith(std::string("HTTP/1.1 ") + status)) << request.substr(0, 100);
+  }
+  for (const std::string& request : {
+           std::string("\x16\x03\x01 not HTTP\r\n\r\n"),
+           Post("GetServerStatus", "{}" + std::string(kLargestBackendRequest, ' ')),
+           "POST / HTTP/1.1\r\nX: " + std::string(20'000, 'x'),
+           std::string("POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n{}"),
+           "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(300'000, 'x'),
+       }) {
+    EXPECT_EQ(Exchange(url, request), "") << request.substr(0, 100);
+  }
+  EXPECT_EQ(bystander(calls::GetUserInfo{}).Error(), "");
+}
+
+TEST_F(Network, DropsThoseWhoGoSilent) {
+  const std::string url = Start({.limits = {.handshake = 500ms, .backendIdle = 500ms, .relaySilence = 500ms}});
+  RawSocket mute(url), slow(url), member(url);
+  slow.Send("POST /v1/backend/SignUp HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
+  member.UpgradeToRelay();
+  for (RawSocket* socket : {&mute, &slow, &member}) EXPECT_EQ(socket->ReadToEnd(), "");
+}
+
+TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
+  const std::string url = Start({.limits = {.connections = 8, .connectionsPerAddress = 2, .attemptsPerAddress = 3}});
+  const auto guess = [&](int id, const char* from) {
+    return Exchange(url, Post("SignIn", fmt::format(R"({{"id":"{}","password":"x"}})", id)), from).substr(0, 12);
+  };
+  for (int id = 0; id < 3; ++id) EXPECT_EQ(guess(id, "127.0.0.2"), "HTTP/1.1 401");
+  EXPECT_EQ(guess(3, "127.0.0.2"), "HTTP/1.1 429");
+  EXPECT_EQ(guess(3, "127.0.0.3"), "HTTP/1.1 401");
+
+  std::list<RawSocket> held;
+  for (int i = 0; i < 2; ++i) held.emplace_back(url, "127.0.0.3");
+  EXPECT_EQ(guess(4, "127.0.0.3"), "");
+  EXPECT_EQ(guess(4, "127.0.0.4"), "HTTP/1.1 401");
+  for (int i = 0; i < 6; ++i) held.emplace_back(url);
+  EXPECT_EQ(guess(5, "127.0.0.4"), "");
+}
+
+TEST_F(Network, AWaitForTheDiskHoldsUpNoMatchAndIsAnsweredBeforeStopping) {
+  const std::string url = Start();
+  server::Database db(running->DatabaseFile());
+  RawSocket saver(url);
+  std::future<void> stopped;
+  db.Transaction([&] {
+    saver.Send(Post("SignUp", R"({"id":"kim","password":"pw"})"));
+    const auto member = Member(Encode(relay::CreateRoom{{.name = "room"}}));
+    stopped = std::async([this] { running.reset(); });
+    member->ReadToEnd();
+  });
+  EXPECT_THAT(saver.ReadToEnd(), StartsWith("HTTP/1.1 201"));
+}
+
+TEST_F(Network, AMemberThatBreaksTheProtocolLosesOnlyItsOwnConnection) {
+  Start();
+  const auto host = Member(Encode(relay::CreateRoom{{.name = "room"}}));
+  const std::string breaches[] = {
+      "not JSON",
+      R"({"type":"Called","sender":1,"view":1,"name":"x","arguments":[]})",
+      R"({"type":"Call","view":-1,"name":"x","target":0,"arguments":[]})",
+      R"({"type":"Call","view":1,"name":"x","target":0,"arguments":)" + std::string(20, '[') + std::string(20, ']') + "}",
+      Encode(relay::Call{1, "x", CallTarget::All, Json::Array{std::string(kLargestRelayRequest, 'x')}}),
+      Encode(relay::Hello{"2"}),
+  };
+  for (const std::string& breach : breaches) {
+    const auto guest = Member(Encode(relay::JoinRoom{"room"}));
+    guest->SendMessage(breach);
+    guest->ReadToEnd();
+    EXPECT_THAT(host->ReadUntil("MemberLeft"), testing::AllOf(HasSubstr("MemberLeft"), Not(HasSubstr("Called"))));
+  }
+
+  const auto guest = Member(Encode(relay::JoinRoom{"room"}));
+  guest->SendMessage(Encode(relay::RoomFlags{}));
+  EXPECT_THAT(guest->ReadUntil("answer"), HasSubstr("not the master"));
+  guest->SendMessage(R"({"type":"Call","sender":1,"view":1,"name":"x","target":1,"arguments":[]})");
+  EXPECT_THAT(host->ReadUntil("Called"), HasSubstr(R"({"sender":8,)"));
+}
+
+TEST_F(Network, AMemberThatStopsReadingIsDropped) {
+  Start({.limits = {.relayBytesPerSecond = 1 << 30, .sendQueueBytes = 64 << 10, .relaySilence = 10min}});
+  const auto sender = Member(Encode(relay::CreateRoom{{.name = "room"}}));
+  const auto deaf = Member(Encode(relay::JoinRoom{"room"}));
+  std::jthread flood([&](std::stop_token stop) {
+    const std::string call = Encode(relay::Call{1, "x", CallTarget::Others, Json::Array{std::string(8000, 'x')}});
+    while (!stop.stop_requested() && sender->SendMessage(call)) {
+    }
+  });
+  EXPECT_THAT(sender->ReadUntil("MemberLeft"), HasSubstr("MemberLeft"));
+}
+
+TEST_F(Network, AFloodIsSlowedDownAndNothingOfItIsLost) {
+  Start({.limits = {.relayBytesPerSecond = 40'000}});
+  const auto sender = Member(Encode(relay::CreateRoom{{.name = "room"}}));
+  const auto receiver = Member(Encode(relay::JoinRoom{"room"}));
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 1; i <= 16; ++i) {
+    sender->SendMessage(Encode(relay::Call{i, "x", CallTarget::Others, Json::Array{std::string(5000, 'x')}}));
+  }
+  EXPECT_GT(receiver->ReadUntil(R"("view":16)").size(), 75'000);
+  EXPECT_GT(std::chrono::steady_clock::now() - start, 500ms);
+}
+
+}  // namespace
+}  // namespace skewer::test
