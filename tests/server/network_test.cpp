@@ -84,13 +84,14 @@ TEST_F(Network, PlainConnectionsStayOnLoopback) {
   for (const char* url : {"http://203.0.113.1", "http://example.com", "http://127.0.0.1.example.com"}) {
     EXPECT_THAT([&] { wire::HttpClient({url}); }, testing::ThrowsMessage<wire::LinkError>(HasSubstr("needs https")));
   }
-  for (const char* url : {"", "example.com", "https://", "https://a:b", "https://a:99999", "https://a/b", "https://a@b"}) {
+  for (const char* url :
+       {"", "example.com", "https://", "https://a:b", "https://a:99999", "https://a/b", "https://a@b"}) {
     EXPECT_THROW(wire::HttpClient({url}), wire::LinkError) << url;
   }
 }
 
 TEST_F(Network, BadRequestsGetAnErrorOrLoseTheirConnection) {
-  const std::string url = Start();
+  const std::string url = Start({.limits = {.handshake = 10min}});
   Caller bystander({url});
   bystander(calls::SignUp{"kim", "pw"});
 
@@ -166,7 +167,8 @@ TEST_F(Network, AMemberThatBreaksTheProtocolLosesOnlyItsOwnConnection) {
       "not JSON",
       R"({"type":"Called","sender":1,"view":1,"name":"x","arguments":[]})",
       R"({"type":"Call","view":-1,"name":"x","target":0,"arguments":[]})",
-      R"({"type":"Call","view":1,"name":"x","target":0,"arguments":)" + std::string(20, '[') + std::string(20, ']') + "}",
+      R"({"type":"Call","view":1,"name":"x","target":0,"arguments":)" + std::string(20, '[') + std::string(20, ']') +
+          "}",
       Encode(relay::Call{1, "x", CallTarget::All, Json::Array{std::string(kLargestRelayRequest, 'x')}}),
       Encode(relay::Hello{"2"}),
   };

@@ -29,7 +29,7 @@ TEST_P(StorageTest, MigratesOnceWhoeverComesFirstAndRefusesANewerSchema) {
   db.Execute("INSERT INTO migrations VALUES (1000)");
   EXPECT_THAT([&] { Migrate(db); }, ThrowsMessage<server::DatabaseError>(HasSubstr("newer")));
 
-  struct stat file {};
+  struct stat file{};
   if (GetParam() == Storage::SQLite && ::stat(database.c_str(), &file) == 0) EXPECT_EQ(file.st_mode & 0777, 0600);
 }
 
@@ -105,8 +105,10 @@ TEST_P(StorageTest, LosesNoAnsweredSaveWhenKilled) {
   }
 }
 
-TEST_P(Backend, GoesOnAfterPostgreSqlHasDroppedItsConnections) {
-  if (GetParam() == Storage::SQLite) return;
+class PostgreSqlBackend : public Backend {};
+INSTANTIATE_TEST_SUITE_P(, PostgreSqlBackend, testing::Values(Storage::PostgreSQL));
+
+TEST_P(PostgreSqlBackend, GoesOnAfterItsConnectionsWereDropped) {
   Caller kim = Player("kim");
   for (int i = 0; i < 20; ++i) kim(GetUserInfo{});
   CutPostgreSqlConnections();

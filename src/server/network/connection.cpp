@@ -20,6 +20,8 @@ using asio::use_awaitable;
 using Clock = Connection::Clock;
 using Request = http::request<http::string_body>;
 
+constexpr std::size_t kLargestUnparsed = 32 << 10;
+
 std::string_view View(boost::beast::string_view text) { return {text.data(), text.size()}; }
 
 std::string After(std::string_view prefix, std::string_view text) {
@@ -126,7 +128,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
   connection->ExpireAfter(limits.handshake);
   co_await channel.Handshake("", use_awaitable);
 
-  boost::beast::flat_buffer buffer;
+  // The parser limits headers and bodies, but not the lines between the chunks of a body.
+  boost::beast::flat_buffer buffer(kLargestUnparsed);
   for (bool goOn = true; goOn && !connection->isEnding;) {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kLargestBackendRequest);

@@ -40,6 +40,13 @@ std::string WithNamedPlaceholders(std::string_view sql) {
   return named;
 }
 
+// libpq's own complaint would quote the URL, password and all.
+void CheckUrl(const std::string& url) {
+  PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
+  if (!options) throw DatabaseError("The database's URL is malformed");
+  PQconninfoFree(options);
+}
+
 // SOCI takes a text with "=" in it for a list of options.
 std::string SqliteConnectString(const std::string& location) {
   const std::filesystem::path path = std::filesystem::absolute(location);
@@ -65,6 +72,7 @@ Database::Database(const std::string& location)
   soci::session& session = m_connection->session;
   try {
     if (m_isPostgreSql) {
+      CheckUrl(location);
       session.open(soci::postgresql, location);
       session << "SET client_min_messages = warning";
       session << "SET synchronous_commit = on";
@@ -76,8 +84,7 @@ Database::Database(const std::string& location)
       }
     }
   } catch (const soci::soci_error& error) {
-    // A URL may hold a password.
-    throw DatabaseError("Cannot open the database: " + ReplaceAll(error.get_error_message(), location, "..."));
+    throw DatabaseError("Cannot open the database: " + std::string(Trim(error.get_error_message())));
   }
 }
 
@@ -122,7 +129,6 @@ Database::Outcome Database::Run(std::string_view sql, std::initializer_list<Valu
   Prepared& prepared = found->second;
   soci::statement& statement = prepared.statement;
 
-  bool isPrepared = !isNew;
   try {
     prepared.values.resize(values.size());
     auto slot = prepared.values.begin();
@@ -142,7 +148,6 @@ Database::Outcome Database::Run(std::string_view sql, std::initializer_list<Valu
       statement.alloc();
       statement.prepare(WithNamedPlaceholders(sql));
       statement.define_and_bind();
-      isPrepared = true;
     }
 
     Outcome outcome;
@@ -154,7 +159,8 @@ Database::Outcome Database::Run(std::string_view sql, std::initializer_list<Valu
     if (columns == 0) outcome.changed = statement.get_affected_rows();
     return outcome;
   } catch (const soci::soci_error& error) {
-    if (!isPrepared) statements.erase(found);
+    // SOCI would leak the values of a statement that is run again after a failure.
+    statements.erase(found);
     if (error.get_error_category() == soci::soci_error::constraint_violation) {
       throw DatabaseConflict(fmt::format("Conflict in {}", sql));
     }
