@@ -75,7 +75,7 @@ class InGameManager final : public Component {
 
  private:
   void ManagerInit();
-  void ShowMatchFields();
+  void ShowMatchMap();
 
   static inline Ref<InGameManager> m_Instance;
 

@@ -7,7 +7,6 @@
 
 namespace skewer {
 
-class GaugeBar;
 class NetworkView;
 
 // The game's clock. Penalties are taken at once, bonuses are banked and flow in over a second. In a match the room's
@@ -84,7 +83,6 @@ class InGameTimeManager final : public Component, public IManager {
   float m_fSpreadTime = 0.5f;
   bool m_bIsRedLine = false;
   int m_iPrevTime = 0;
-  Ref<GaugeBar> _gaugeBar;
   Ref<NetworkView> m_VersaView;
   std::vector<TimeFunc> callbacks;
 };

@@ -80,7 +80,7 @@ class StageController final : public Component {
   float m_CameraSize = 5;
   Ref<Node> m_EffectTR;
   std::vector<Ref<ParticleSystem>> m_BlindParticles;
-  Ref<NetworkView> m_VersaView;
+  Ref<NetworkView> m_VersaView;  // Only on the player's own controller, in a match.
   float m_fBotDifficultyOffset = 0.5f;
   bool m_bInitalized = false;
 };

@@ -21,6 +21,9 @@ struct Sprite;
 // black hole.
 class NewFood final : public Component {
  public:
+  // Where praise, or a miss, is shown from its centre.
+  static inline const Vec2 kFeedbackOffset{0, 2};
+
   void InitFood();
   // Makes it that food, neither caught nor missed, and without a letter.
   void SetFoodItemData(const FoodItemData& row);

@@ -22,9 +22,9 @@ class StageFoodData {
   ERATING_TYPE RatingOf(int draw) const;
 
  private:
-  PerRating<float> m_fLevelPercentage;
-  PerRating<float> m_fLevelPercentageMin{};
-  PerRating<float> m_fLevelPercentageMax{};
+  PerRating<int> m_fLevelPercentage;
+  PerRating<int> m_fLevelPercentageMin{};
+  PerRating<int> m_fLevelPercentageMax{};
 };
 
 }  // namespace skewer

@@ -40,7 +40,7 @@ class Stick final : public Component {
   void ObjectRelease();
 
   void SetArriveCenter(Node& center, Node& start);
-  // The level row's speed comes on top of the stick's present speed.
+  // The level row's speed comes on top of kBaseSpeed, and replaces that of an earlier row.
   void SetStickItem(const StickItemData* item, const StickLevelPerData* level);
   void SetAccItem(const AccItemData* item);
   void StickFire(Node& start, Node& center, Node& collectionPoint);

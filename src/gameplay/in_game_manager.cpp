@@ -1,0 +1,148 @@
+#include "gameplay/in_game_manager.h"
+
+#include "data/data_manager.h"
+#include "framework/audio/bgm_manager.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/game_manager.h"
+#include "framework/input_manager.h"
+#include "framework/loading_scene_ctrl.h"
+#include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/fever/event_manager.h"
+#include "gameplay/field/stage.h"
+#include "gameplay/field/stage_controller.h"
+#include "gameplay/food/food_manager.h"
+#include "gameplay/hud/in_game_ui_manager.h"
+#include "gameplay/pacing/level_manager.h"
+#include "gameplay/score/score_and_combo_manager.h"
+#include "gameplay/stage_look/camera_handle.h"
+#include "gameplay/stage_look/stage_back_ground_effect.h"
+#include "gameplay/throwing/thrower_manager.h"
+#include "platform/application.h"
+
+namespace skewer {
+namespace {
+
+void PlayMusic() { GameManager::Instance()->SoundManager().PlayBGMSound("Tavvel_BGM_InGame", true); }
+
+}  // namespace
+
+Stage& InGameManager::LocalStage() const { return m_PlayerStage->Stage(); }
+InGameUIManager& InGameManager::UI() { return *Scenes::FindOnce(m_UImanager); }
+CameraHandle& InGameManager::CameraHandler() { return *Scenes::FindOnce(_CameraHandle); }
+InGameTimeManager& InGameManager::InGameTimeManager() { return GetNode().FindOnce(m_InGameTimeManager); }
+FoodManager& InGameManager::FoodManager() { return GetNode().FindOnce(m_FoodManager); }
+LevelManager& InGameManager::LevelManager() { return GetNode().FindOnce(m_LevelManager); }
+EventManager& InGameManager::EventManager() { return GetNode().FindOnce(m_EventManager); }
+// LINK(gameplay): InGameMatchManager() and SkillManager()
+
+void InGameManager::OnCreate() {
+  if (m_Instance) return;
+  m_Instance = this;
+  GameManager::Instance()->InputManager().m_bCanOpenExitCanvas = false;
+}
+
+void InGameManager::ManagerInit() {
+  GameManager& game = *GameManager::Instance();
+  CameraHandler().InActiveBlurCameraEffect();
+  for (const Ref<StageController>& field : Scenes::FindAll<StageController>()) {
+    (field->IsMine() ? m_PlayerStage : m_OpponentStage) = field;
+  }
+
+  m_OpponentStage->GetNode().SetActive(game.IsMatch());
+  if (game.GAME_MODE == GM_SINGLE) StartInGame();
+  if (game.IsMatch()) ShowMatchMap();
+
+  game.DataManager().LoadStageData();
+  if (GetNode().FindBelow<skewer::EventManager>()) EventManager().InitAmorFatiAndMultipleEvent();
+  UI().ChangeCurrentState(GAME_STATE);
+  InGameTimeManager().ManagerInit();
+}
+
+void InGameManager::ShowMatchMap() {
+  const MatchMapData* map = GameManager::Instance()->CurMatchMapData;
+  if (!map) return;
+  for (const auto& field : {m_PlayerStage, m_OpponentStage}) {
+    field->Stage().BackGroundEffect().SetBackGroundSprite(map->icon_name);
+  }
+}
+
+void InGameManager::OnFrame() {
+  if (!m_bIngInGame) return;
+  if (GameManager::Instance()->GAME_MODE == GM_SINGLE) {
+    InGameTimeManager().TimerUpdate();
+  } else {
+    InGameTimeManager().MatchTimerUpdate();
+  }
+}
+
+void InGameManager::GameStateChage(skewer::GAME_STATE requested) {
+  if (requested == GAME_STATE) {
+    if (requested == GAME_STATE_EVENT || requested == GAME_STATE_PARTY) GAME_STATE = GAME_STATE_RUN;
+    return;
+  }
+  if (GAME_STATE == GAME_STATE_PARTY && requested == GAME_STATE_EVENT) return;
+  if (GAME_STATE == GAME_STATE_RESULT && requested != GAME_STATE_RUN) return;
+  if (requested == GAME_STATE_PARTY && GAME_STATE != GAME_STATE_BOOM) EventManager().MultiPleEventRelease();
+  GAME_STATE = requested;
+}
+
+void InGameManager::StartInGame() {
+  m_bIngInGame = true;
+  LoadingSceneCtrl::InGameProgrss = 1;
+  GameStateChage(GAME_STATE_RUN);
+  PlayMusic();
+}
+
+void InGameManager::InGameResult() {
+  if (!m_bIngInGame) return;
+  GameManager& game = *GameManager::Instance();
+  game.SoundManager().StopLoopEffectSound();
+  LocalStage().ScoreCenter().CalcuratorScore();
+  LocalStage().ScoreCenter().ConfirmationSetPlusScore();
+  m_bIngInGame = false;
+
+  EventManager().InitEvent();
+  LocalStage().BackGroundEffect().ReleaseMultiPleBackGroundEffect();
+  // LINK(gameplay): if (game.IsMatch()) VersaNetworkManager::Instance()->InGameEnd();
+  LoadingSceneCtrl::LoadScene_DoNotLoadLoading("ResultScene", LoadSceneMode::Additive);
+}
+
+void InGameManager::InGameContinue() {
+  ++m_iCurrentRestartCount;
+  m_bIngInGame = true;
+  InGameTimeManager().ManagerReset();
+  FoodManager().ManagerReset();
+  LocalStage().ScoreCenter().ResetCurrentCombo();
+  LocalStage().Thrower_Manager().ManagerReset();
+  LevelManager().ThrowDataReset();
+  GameStateChage(GAME_STATE_RUN);
+  PlayMusic();
+}
+
+void InGameManager::InGameReset() {
+  GameStateChage(GAME_STATE_RUN);
+  LocalStage().ScoreCenter().ManagerReset();
+  EventManager().On_EventGameStartAndEndGame();
+  LevelManager().ManagerReset();
+  FoodManager().ManagerReset();
+  LocalStage().Thrower_Manager().ManagerReset();
+  LocalStage().BackGroundEffect().ManagerReset();
+  InGameTimeManager().ManagerReset();
+  m_iCurrentRestartCount = 0;
+  ++m_iGameCount;
+  UI().ChangeCurrentState(GAME_STATE);
+  GameManager::Instance()->BGMManager().PlayInGameBGMSound();
+  CameraHandler().On_CameraStartGame();
+}
+
+void InGameManager::ChagneScene() {
+  GameStateChage(GAME_STATE_NONE);
+  m_InGameSprites = {};
+  LoadingSceneCtrl::LoadScene("LobbyScene");
+}
+
+void InGameManager::PhoneShake() {
+  if (GameManager::Instance()->BGMManager().m_bVibration) Application::Vibrate();
+}
+
+}  // namespace skewer
