@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 
+#include "app/autoplay.h"
 #include "base/text.h"
 #include "platform/faults.h"
 #include "platform/headless/monkey.h"
@@ -72,6 +73,7 @@ Commands MakeCommands(Driver& driver, Monkey& monkey, std::ostream& out) {
       {"texts", [&, print](const std::string&) { print(driver.Texts()); }},
       {"buttons", [&, print](const std::string&) { print(driver.Buttons()); }},
       {"shot", [&](const std::string& rest) { driver.SaveShot(rest); }},
+      {"autoplay", [&](const std::string& rest) { Autoplay(driver, Numbers(rest, 1)[0] / 1000); }},
       {"monkey", [&](const std::string& rest) { monkey.Act(static_cast<int>(Numbers(rest, 1)[0])); }},
       {"clock", [&](const std::string& rest) { driver.GetHost().unixSeconds += Numbers(rest, 1)[0]; }},
   };

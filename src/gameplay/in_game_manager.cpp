@@ -1,20 +1,20 @@
 #include "gameplay/in_game_manager.h"
 
 #include "data/data_manager.h"
-#include "framework/audio/bgm_manager.h"
-#include "framework/audio/sound_manager.h"
+#include "framework/sound/bgm_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
-#include "framework/input_manager.h"
-#include "framework/loading_scene_ctrl.h"
+#include "framework/back_key/input_manager.h"
+#include "framework/loading/loading_scene_ctrl.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/field/stage.h"
 #include "gameplay/field/stage_controller.h"
 #include "gameplay/food/food_manager.h"
-#include "gameplay/hud/in_game_ui_manager.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/pacing/level_manager.h"
 #include "gameplay/score/score_and_combo_manager.h"
-#include "gameplay/stage_look/camera_handle.h"
+#include "gameplay/camera/camera_handle.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/throwing/thrower_manager.h"
 #include "platform/application.h"
@@ -22,9 +22,11 @@
 namespace skewer {
 namespace {
 
-void PlayMusic() { GameManager::Instance()->SoundManager().PlayBGMSound("Tavvel_BGM_InGame", true); }
+void PlayMusic() { Game().SoundManager().PlayBGMSound("Tavvel_BGM_InGame", true); }
 
 }  // namespace
+
+bool InMatch() { return Game().GAME_MODE == GM_MATCH_AGILITY || Game().GAME_MODE == GM_MATCH_SKILL; }
 
 Stage& InGameManager::LocalStage() const { return m_PlayerStage->Stage(); }
 InGameUIManager& InGameManager::UI() { return *Scenes::FindOnce(m_UImanager); }
@@ -38,19 +40,19 @@ EventManager& InGameManager::EventManager() { return GetNode().FindOnce(m_EventM
 void InGameManager::OnCreate() {
   if (m_Instance) return;
   m_Instance = this;
-  GameManager::Instance()->InputManager().m_bCanOpenExitCanvas = false;
+  Game().InputManager().m_bCanOpenExitCanvas = false;
 }
 
 void InGameManager::ManagerInit() {
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   CameraHandler().InActiveBlurCameraEffect();
   for (const Ref<StageController>& field : Scenes::FindAll<StageController>()) {
     (field->IsMine() ? m_PlayerStage : m_OpponentStage) = field;
   }
 
-  m_OpponentStage->GetNode().SetActive(game.IsMatch());
+  m_OpponentStage->GetNode().SetActive(InMatch());
   if (game.GAME_MODE == GM_SINGLE) StartInGame();
-  if (game.IsMatch()) ShowMatchMap();
+  if (InMatch()) ShowMatchMap();
 
   game.DataManager().LoadStageData();
   if (GetNode().FindBelow<skewer::EventManager>()) EventManager().InitAmorFatiAndMultipleEvent();
@@ -59,7 +61,7 @@ void InGameManager::ManagerInit() {
 }
 
 void InGameManager::ShowMatchMap() {
-  const MatchMapData* map = GameManager::Instance()->CurMatchMapData;
+  const MatchMapData* map = Game().CurMatchMapData;
   if (!map) return;
   for (const auto& field : {m_PlayerStage, m_OpponentStage}) {
     field->Stage().BackGroundEffect().SetBackGroundSprite(map->icon_name);
@@ -68,7 +70,7 @@ void InGameManager::ShowMatchMap() {
 
 void InGameManager::OnFrame() {
   if (!m_bIngInGame) return;
-  if (GameManager::Instance()->GAME_MODE == GM_SINGLE) {
+  if (Game().GAME_MODE == GM_SINGLE) {
     InGameTimeManager().TimerUpdate();
   } else {
     InGameTimeManager().MatchTimerUpdate();
@@ -95,7 +97,7 @@ void InGameManager::StartInGame() {
 
 void InGameManager::InGameResult() {
   if (!m_bIngInGame) return;
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   game.SoundManager().StopLoopEffectSound();
   LocalStage().ScoreCenter().CalcuratorScore();
   LocalStage().ScoreCenter().ConfirmationSetPlusScore();
@@ -103,7 +105,7 @@ void InGameManager::InGameResult() {
 
   EventManager().InitEvent();
   LocalStage().BackGroundEffect().ReleaseMultiPleBackGroundEffect();
-  // LINK(gameplay): if (game.IsMatch()) VersaNetworkManager::Instance()->InGameEnd();
+  // LINK(gameplay): if (InMatch()) VersaNetworkManager::Instance()->InGameEnd();
   LoadingSceneCtrl::LoadScene_DoNotLoadLoading("ResultScene", LoadSceneMode::Additive);
 }
 
@@ -131,7 +133,7 @@ void InGameManager::InGameReset() {
   m_iCurrentRestartCount = 0;
   ++m_iGameCount;
   UI().ChangeCurrentState(GAME_STATE);
-  GameManager::Instance()->BGMManager().PlayInGameBGMSound();
+  Game().BGM().PlayInGameBGMSound();
   CameraHandler().On_CameraStartGame();
 }
 
@@ -142,7 +144,7 @@ void InGameManager::ChagneScene() {
 }
 
 void InGameManager::PhoneShake() {
-  if (GameManager::Instance()->BGMManager().m_bVibration) Application::Vibrate();
+  if (Game().BGM().IsVibration()) Application::Vibrate();
 }
 
 }  // namespace skewer

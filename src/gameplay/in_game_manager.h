@@ -92,4 +92,7 @@ class InGameManager final : public Component {
   int m_iGameCount = 0;
 };
 
+// Whether the game's mode is one of the two match modes.
+bool InMatch();
+
 }  // namespace skewer

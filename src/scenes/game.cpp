@@ -2,6 +2,7 @@
 
 #include "framework/loading/loading_scene_ctrl.h"
 #include "platform/scene.h"
+#include "scenes/in_game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/lobby_scene.h"
 #include "scenes/splash_scene.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
   Scenes::Register("TitleScene", BuildTitleScene);
   Scenes::Register("LoadingScene", BuildLoadingScene);
   Scenes::Register("LobbyScene", BuildLobbyScene);
+  Scenes::Register("InGameScene_Match_Accuracy", BuildInGameScene);
 }
 
 void StartGame() {

@@ -3,14 +3,14 @@
 #include <stdexcept>
 
 #include "data/data_manager.h"
-#include "framework/audio/sound_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/hud/dangerous_effect_ui.h"
 #include "gameplay/hud/gauge_bar.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui_manager.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/in_game_manager.h"
 #include "platform/multiplayer.h"
 
@@ -23,7 +23,7 @@ constexpr float kMatchSeconds = 50;
 constexpr float kLongestMatchSeconds = 600;
 constexpr const char* kRecovery = "ReCoverTime";
 
-InGameUI& Hud() { return InGameManager::Instance()->UI().InGame(); }
+InGameUI& Hud() { return InGame().UI().InGame(); }
 GaugeBar& Gauge() { return Hud().Gauge(); }
 
 DangerousEffectUI& MatchDangerOverlay() {
@@ -35,7 +35,7 @@ bool KeepsMatchClock() {
 }
 
 bool IsTimeSkillAmount(float amount) {
-  const auto& skills = GameManager::Instance()->DataManager().serializeableSkillItemDatas.datas;
+  const auto& skills = Game().DataManager().serializeableSkillItemDatas.datas;
   return std::ranges::any_of(skills, [&](const SkillItemData& skill) {
     return (skill.skill_type == ST_INCREASE_RUNNINGTIME || skill.skill_type == ST_REDUCE_RUNNINGTIME) &&
            std::abs(amount) <= std::abs(skill.effect_amount);
@@ -52,7 +52,7 @@ void InGameTimeManager::OnCreate() {
 }
 
 void InGameTimeManager::ManagerInit() {
-  RunningTime = GameManager::Instance()->IsMatch() ? kMatchSeconds : kSingleSeconds + m_fAddTime;
+  RunningTime = InMatch() ? kMatchSeconds : kSingleSeconds + m_fAddTime;
   CurrentRunningTime = RunningTime;
   m_fRedTime = RunningTime * m_fRedPercent / 100;
 }
@@ -111,7 +111,7 @@ void InGameTimeManager::TimerUpdate() {
 }
 
 void InGameTimeManager::AddTime(float length) {
-  if (GameManager::Instance()->IsMatch()) return;
+  if (InMatch()) return;
   if (length >= 0) {
     m_fRecoverTime += length;
     RestartRoutine(ReCoverTime(), kRecovery);
@@ -126,11 +126,11 @@ void InGameTimeManager::AddAmorFatiTime(float value) {
   Gauge().ActiveReCoverGaugeBar();
   Gauge().AmorFatiGaugeBarAdd(CurrentRunningTime, m_fRecoverTime, MaxTime());
   // Nothing else would let out what a food banks after its fever is over, and the clock would stand for ever.
-  if (InGameManager::Instance()->GAME_STATE != GAME_STATE_PARTY) RestartRoutine(ReCoverTime(), kRecovery);
+  if (InGame().GAME_STATE != GAME_STATE_PARTY) RestartRoutine(ReCoverTime(), kRecovery);
 }
 
 void InGameTimeManager::AmorFatiAddTimeStart() {
-  if (CheckReCoverTime()) GameManager::Instance()->SoundManager().PlayEffectSound("Energy_Recharge", false);
+  if (CheckReCoverTime()) PlayEffect("Energy_Recharge");
   StartRoutine(ReCoverTime(), kRecovery);
 }
 
@@ -208,13 +208,13 @@ void InGameTimeManager::RPC_SetInGameTime(float time) {
 }
 
 void InGameTimeManager::RPC_InGameTimeEnd() {
-  if (!InGameManager::Instance()->IngInGame()) return;
+  if (!InGame().IngInGame()) return;
   CurrentRunningTime = 0;
-  InGameManager::Instance()->InGameResult();
+  InGame().InGameResult();
 }
 
 void InGameTimeManager::RPC_ChangeTotalTime(float amount, int skillId) {
-  if (GameManager::Instance()->GAME_MODE != GM_MATCH_SKILL || !IsTimeSkillAmount(amount)) return;
+  if (Game().GAME_MODE != GM_MATCH_SKILL || !IsTimeSkillAmount(amount)) return;
   MoveMatchClock(amount);
   (void)skillId;  // LINK(gameplay): show the icon on both sides
 }

@@ -5,7 +5,7 @@
 #include "gameplay/field/stage.h"
 #include "gameplay/food/food_center.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui_manager.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/multiple_event_ui.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/pacing/level_manager.h"
@@ -41,7 +41,7 @@ void StageController::InitCtrl() {
 
   if (!m_bIsMine) {
     SetUpOpponentField();
-  } else if (GameManager::Instance()->IsMatch()) {
+  } else if (InMatch()) {
     SetUpMatchField();
     ListenToOpponent();
   } else {
@@ -50,8 +50,8 @@ void StageController::InitCtrl() {
 }
 
 void StageController::SetUpSingleField() {
-  GameManager& game = *GameManager::Instance();
-  MultipleEventUI& dancers = InGameManager::Instance()->UI().InGame().MultipleEvent();
+  GameManager& game = Game();
+  MultipleEventUI& dancers = InGame().UI().InGame().MultipleEvent();
   for (const OwnedItem& owned : game.UserManager().m_UserFoodData.userItemDataList) {
     const FoodItemData* food = game.DataManager().GetFoodData(owned->id);
     if (!food) continue;
@@ -61,7 +61,7 @@ void StageController::SetUpSingleField() {
 }
 
 void StageController::SetUpMatchField() {
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   FoodCenter& foods = Stage().FoodCenter();
   for (const int id : std::vector<int>{} /* LINK(gameplay): matchFoodsList */) {
     if (const FoodItemData* food = game.DataManager().GetFoodData(id)) foods.SetThrowItemData(*food);
@@ -71,9 +71,9 @@ void StageController::SetUpMatchField() {
 }
 
 void StageController::SetUpOpponentField() {
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   // LINK(gameplay): m_bIsBot, and the opponent's equipment
-  if (m_bIsBot && game.IsMatch()) {
+  if (m_bIsBot && InMatch()) {
     SetUpMatchField();
     const int rating = game.CurMatchMapData ? game.CurMatchMapData->item_rating : RT_NORMAL;
     m_fBotDifficultyOffset = m_fBotDifficultyMuiltyply * (1 - float(rating + 1) / int(RT_NONE));
@@ -84,7 +84,7 @@ void StageController::OnFrame() {
   InGameManager& game = *InGameManager::Instance();
   if (!game.IngInGame()) return;
   if (m_bIsMine) {
-    if (GameManager::Instance()->GAME_MODE == GM_SINGLE) game.LevelManager().UpdateLevel();
+    if (Game().GAME_MODE == GM_SINGLE) game.LevelManager().UpdateLevel();
     Stage().StageUpdate();
     // Whatever was fired in a pause would be waiting in the air when the game goes on.
     if (Time::Scale() > 0) ReadInput();
@@ -95,7 +95,7 @@ void StageController::OnFrame() {
 }
 
 void StageController::ReadInput() {
-  const bool fever = InGameManager::Instance()->GAME_STATE == GAME_STATE_PARTY;
+  const bool fever = InGame().GAME_STATE == GAME_STATE_PARTY;
   ThrowerManager& throwers = Stage().Thrower_Manager();
   if (Application::Platform() == PlatformKind::Desktop) {
     if (Input::KeyPressed(Key::Space)) ShootStick();

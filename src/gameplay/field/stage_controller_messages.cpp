@@ -21,10 +21,10 @@ constexpr float kSmallestScale = 0.1f;
 constexpr float kLargestScale = 3;
 constexpr float kFastestLaunch = 80;
 
-StageController& Opponent() { return InGameManager::Instance()->OpponentStage(); }
+StageController& Opponent() { return InGame().OpponentStage(); }
 
 const std::vector<FoodItemData>& AllFoods() {
-  return GameManager::Instance()->DataManager().serializeableFoodItemDatas.datas;
+  return Game().DataManager().serializeableFoodItemDatas.datas;
 }
 
 bool IsScale(float scale) { return scale >= kSmallestScale && scale <= kLargestScale; }
@@ -65,7 +65,7 @@ void StageController::ListenToOpponent() {
   view.On("RPC_ShootStick", this, &StageController::RPC_ShootStick);
   view.On("RPC_ThrowFood", this, &StageController::RPC_ThrowFood);
 
-  if (GameManager::Instance()->GAME_MODE != GM_MATCH_SKILL) return;
+  if (Game().GAME_MODE != GM_MATCH_SKILL) return;
   view.On("RPC_SetFoodScaleMultifly", this, &StageController::RPC_SetFoodScaleMultifly);
   view.On("RPC_SetFoodRigelAlpha", this, &StageController::RPC_SetFoodRigelAlpha);
   view.On("RPC_SetFakeFoodSkin", this, &StageController::RPC_SetFakeFoodSkin);

@@ -16,15 +16,15 @@
 namespace skewer {
 namespace {
 
-FoodManager& Pool() { return InGameManager::Instance()->FoodManager(); }
-AmorFati& Fever() { return InGameManager::Instance()->EventManager().AmorFatiEvent(); }
+FoodManager& Pool() { return InGame().FoodManager(); }
+AmorFati& Fever() { return InGame().EventManager().AmorFatiEvent(); }
 int DrawPercent() { return Random::Range(0, 100); }
 
 }  // namespace
 
 void FoodCenter::InitCenter() {
   if (std::exchange(m_bInitalized, true)) return;
-  DataManager& data = GameManager::Instance()->DataManager();
+  DataManager& data = Game().DataManager();
   if (data.m_bIsLoadInGameData) {
     BuildBands();
   } else {
@@ -33,7 +33,7 @@ void FoodCenter::InitCenter() {
 }
 
 void FoodCenter::BuildBands() {
-  for (const FoodStageTableData& row : GameManager::Instance()->DataManager().serializableFoodStageTableDatas.datas) {
+  for (const FoodStageTableData& row : Game().DataManager().serializableFoodStageTableDatas.datas) {
     FoodStagedataAdd(StageFoodData(row));
   }
 }
@@ -79,13 +79,13 @@ std::vector<Ref<NewFood>> FoodCenter::GetFood() {
 }
 
 Ref<NewFood> FoodCenter::GetFood(ERATING_TYPE rating) {
-  const bool match = GameManager::Instance()->IsMatch();
+  const bool match = InMatch();
   const auto& choice = match ? m_ThrowFoodItemData : m_LevelPerThrowFoodItemData[rating];
   if (choice.empty()) return nullptr;
   const Ref<NewFood> food = Pool().GetNewFood(*Random::Pick(choice));
   if (!food || match) return food;
 
-  const LevelManager& level = InGameManager::Instance()->LevelManager();
+  const LevelManager& level = InGame().LevelManager();
   if (!level.m_bThrewBomb && level.CurrentAmorFatiPercent() > float(DrawPercent())) Fever().GetAmorFatiUnit(*food);
   return food;
 }

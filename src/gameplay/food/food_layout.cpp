@@ -1,6 +1,6 @@
 #include "gameplay/food/food_layout.h"
 
-#include "framework/audio/audio_controller.h"
+#include "framework/sound/audio_controller.h"
 #include "gameplay/food/charater_bomb.h"
 #include "gameplay/food/new_food.h"
 #include "platform/audio.h"
@@ -81,7 +81,7 @@ Node& BuildBomb(Node& parent) {
   node.AddChild("Face").Add<SpriteRenderer>();
   Node& explosion = node.AddChild("Explosion");
   BuildExplosion(explosion);
-  AddAudioController(explosion, {"Bomb_Blast_01", "Bomb_Blast_02"});
+  explosion.Add<AudioController>(std::vector<std::string_view>{"Bomb_Blast_01", "Bomb_Blast_02"});
   return node;
 }
 

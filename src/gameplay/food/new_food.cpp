@@ -1,7 +1,7 @@
 #include "gameplay/food/new_food.h"
 
 #include "data/tables/item_tables.h"
-#include "framework/audio/sound_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/black_hall.h"
@@ -175,7 +175,7 @@ void NewFood::toCatch(Node& slot) {
   m_bCatched = true;
   EnableCollider(false);
   if (!CarriesLetter()) SetAnimation(Ani_Name_To_Catch, true);
-  GameManager::Instance()->SoundManager().PlayEffectRandomSound(hits_audio_clips, false);
+  Game().SoundManager().PlayEffectRandomSound(hits_audio_clips, false);
 }
 
 void NewFood::SlideToSlot() {
@@ -193,7 +193,7 @@ void NewFood::Praise() {
   const float closeness = row.food_shape_type == FST_CIRCLE ? 100 - catchPercent : catchPercent;
   if (!m_bIsMine || CarriesLetter() || closeness <= kPraisedCloseness) return;
   const Vec2 position = GetNode().WorldPosition();
-  UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect().HitEffectActive(
+  UIInGame().UIInGameEffectCanvas().StabEffect().HitEffectActive(
       position + kFeedbackOffset, position, m_SkeletonAnimation->GetNode().WorldRotation(),
       {row.face_base_color, row.face_shadow_color, row.face_base_light_color});
 }
@@ -234,7 +234,7 @@ void NewFood::Spiral() {
   if (dist <= m_fBlackHallArriveDist) {
     m_bArriveBlackHall = true;
     BlackHall->Get<skewer::BlackHall>().ActiveEffectParticle(node.WorldPosition());
-    InGameManager::Instance()->LocalStage().BackGroundEffect().PlayAmorFatiEffect();
+    InGame().LocalStage().BackGroundEffect().PlayAmorFatiEffect();
     return;
   }
   node.SetWorldPosition(BlackHall->WorldPosition() + Direction(angle) * dist);

@@ -6,7 +6,7 @@
 #include "framework/text_format.h"
 #include "gameplay/hud/combo_number.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui_manager.h"
+#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/text_counters.h"
 #include "gameplay/in_game_manager.h"
 #include "player/user_manager.h"
@@ -15,7 +15,7 @@ namespace skewer {
 namespace {
 
 // Null in a match, whose HUD has counters of its own.
-InGameUI* Hud() { return GameManager::Instance()->IsMatch() ? nullptr : &InGameManager::Instance()->UI().InGame(); }
+InGameUI* Hud() { return InMatch() ? nullptr : &InGame().UI().InGame(); }
 
 void ShowScore(int score) {
   if (InGameUI* hud = Hud()) hud->GameScore().SetScore(FormatScore(score));
@@ -39,7 +39,7 @@ std::vector<int> ScoreAndComboManager::GetInToList(int number) {
 }
 
 void ScoreAndComboManager::ManagerInit() {
-  const UserMatchData& record = GameManager::Instance()->UserManager().m_UserMatchData;
+  const UserMatchData& record = Game().UserManager().m_UserMatchData;
   m_iBestScore = record.maxScore;
   m_iBestCombo = record.maxCombo;
 }

@@ -21,7 +21,7 @@ void InGameStickCenter::ManagerInit() {
   m_AttachedStage = GetNode().FindAbove<Stage>();
   CreateStick();
 
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   const DataManager& data = game.DataManager();
   const UserItemData& stick = *game.UserManager().m_UserInfoData.EquipStickItem;
   if (const auto* level = data.GetStickLevelData(stick.id, stick.level)) EquipStick(data.GetStickData(stick.id), level);
@@ -51,7 +51,7 @@ void InGameStickCenter::EquipStick(const StickItemData* item, const StickLevelPe
   CreateStick();
   for (const Ref<Stick>& stick : m_ListSticks) stick->SetStickItem(item, level);
   m_fArriveTime = Distance(startPos->WorldPosition(), centerPos->WorldPosition()) / m_ListSticks.at(0)->StickSpeed();
-  InGameManager::Instance()->LocalStage().BackGroundEffect().SetTutoStick(item);
+  InGame().LocalStage().BackGroundEffect().SetTutoStick(item);
 }
 
 void InGameStickCenter::EquipAcc(const AccItemData* item, const AccLevelPerData* level) {
@@ -60,12 +60,12 @@ void InGameStickCenter::EquipAcc(const AccItemData* item, const AccLevelPerData*
   if (!item) {
     m_ScoreCombo->m_iPlusScore = 0;
   } else if (level) {
-    InGameManager::Instance()->LocalStage().ScoreCenter().m_iPlusScore = static_cast<int>(level->bonus_score);
+    InGame().LocalStage().ScoreCenter().m_iPlusScore = static_cast<int>(level->bonus_score);
   }
 }
 
 const Sprite* InGameStickCenter::GetStickAndAccSprite(std::string_view name) const {
-  return InGameManager::Instance()->FindInGameSprites(name);
+  return InGame().FindInGameSprites(name);
 }
 
 Ref<Stick> InGameStickCenter::GetStick() const {
@@ -90,7 +90,7 @@ bool InGameStickCenter::Fire(bool mine) {
 void InGameStickCenter::OnTriggerEnter(Collider& other) {
   const Node& arrived = other.GetNode();
   if (arrived.GetLayer() != Layer(kStickLayer)) return;
-  InGameManager::Instance()->FoodManager().ReceiveFood(arrived.FindAllBelow<NewFood>());
+  InGame().FoodManager().ReceiveFood(arrived.FindAllBelow<NewFood>());
   arrived.Get<Stick>().ObjectRelease();
 }
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "data/data_manager.h"
-#include "framework/audio/audio_controller.h"
-#include "framework/audio/sound_manager.h"
+#include "framework/sound/audio_controller.h"
+#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/amor_fati.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr std::size_t kMostReplayedFoods = 3 * kVolleySize;
 
 void PlayThrowSound() {
-  GameManager::Instance()->SoundManager().PlayEffectRandomSound(ThrowerManager::throw_sound_clips, false);
+  Game().SoundManager().PlayEffectRandomSound(ThrowerManager::throw_sound_clips, false);
 }
 
 void PlaceAt(Component& thrown, const Thrower& thrower) {
@@ -41,7 +41,7 @@ void ThrowerManager::ManagerInit() {
   m_AttachedStage = GetNode().FindAbove<Stage>();
   m_AudioController = GetNode().Find<AudioController>();
 
-  GameManager& game = *GameManager::Instance();
+  GameManager& game = Game();
   const DataManager& data = game.DataManager();
   m_SingleThrowTableData = data.serializableThrowTableDatas.datas;
   m_SingleThrowPatternTableData = data.serializableThrowPatternTableDatas.datas;
@@ -66,7 +66,7 @@ void ThrowerManager::SetMatchThrowLevel(int level) {
   SetMatchThrowData(m_iMatchThrowLevel = level - 1);
 }
 
-void ThrowerManager::ReleaseMatchThrowLevel() { SetMatchThrowLevel(GameManager::Instance()->MATCH_MAP_THROWLEVEL); }
+void ThrowerManager::ReleaseMatchThrowLevel() { SetMatchThrowLevel(Game().MATCH_MAP_THROWLEVEL); }
 
 void ThrowerManager::Apply(const ThrowTableData& row) {
   for (const Ref<Thrower>& thrower : throwers) thrower->SetTrowData(row);
@@ -79,7 +79,7 @@ void ThrowerManager::ThrowFood(const std::vector<Ref<NewFood>>& volley) {
   for (const Ref<NewFood>& unthrown : m_ListThrowNewFood) m_AttachedStage->FoodCenter().GiveBack(*unthrown);
   m_ListThrowNewFood.assign(volley.begin(), volley.end());
   m_iThrowCount = static_cast<int>(volley.size());
-  GameManager::Instance()->IsMatch() ? MatchThrowFood() : SingleThrowFood();
+  InMatch() ? MatchThrowFood() : SingleThrowFood();
   m_fDestinationTime = Time::Now() + m_fDestTime;
 }
 
@@ -95,7 +95,7 @@ float ThrowerManager::PlanVolley(const ThrowPatternTableData& pattern) {
 
   const float longestFlight = plan.front().arriveTime;
   for (const Throw& each : plan) {
-    InGameManager::Instance()->InGameTimeManager().AddFunc(
+    InGame().InGameTimeManager().AddFunc(
         {this, [this, each] { ThrowFood(each.throwerIndex, each.velocity); }}, longestFlight - each.arriveTime);
   }
   return longestFlight;
@@ -153,7 +153,7 @@ void ThrowerManager::ThrowBomb(CharaterBomb& bomb) {
 }
 
 void ThrowerManager::AmorFatiThrow(bool right) {
-  if (!InGameManager::Instance()->EventManager().AmorFatiEvent().AmorFatiCanFire()) return;
+  if (!InGame().EventManager().AmorFatiEvent().AmorFatiCanFire()) return;
   const Ref<NewFood> food = m_AttachedStage->FoodCenter().GetAmorFatiFood();
   if (!food) return;
   const SideThrower& thrower = right ? static_cast<SideThrower&>(*throwerRight) : *throwerLeft;
@@ -165,10 +165,10 @@ void ThrowerManager::AmorFatiThrow(bool right) {
 void ThrowerManager::RPC_ThrowFood(int foodId, const SkinNames& fakeSkins, float scale, float alpha, int throwIdx,
                                    Vec2 velocity) {
   FoodCenter& foods = m_AttachedStage->FoodCenter();
-  const FoodItemData* row = GameManager::Instance()->DataManager().GetFoodData(foodId);
+  const FoodItemData* row = Game().DataManager().GetFoodData(foodId);
   if (!row || throwIdx < 0 || throwIdx >= std::ssize(throwers)) return;
   if (foods.FoodsInFlight().size() >= kMostReplayedFoods) return;
-  const Ref<NewFood> food = InGameManager::Instance()->FoodManager().GetNewFood(*row);
+  const Ref<NewFood> food = InGame().FoodManager().GetNewFood(*row);
   if (!food) return;
 
   // What was sent outweighs the effects pending on this copy: the opponent's shield may have taken those.

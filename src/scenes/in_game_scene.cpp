@@ -1,0 +1,80 @@
+#include "scenes/in_game_scene.h"
+
+#include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/fever/event_manager.h"
+#include "gameplay/field/field_layout.h"
+#include "gameplay/field/stage.h"
+#include "gameplay/field/stage_controller.h"
+#include "gameplay/food/food_layout.h"
+#include "gameplay/food/food_manager.h"
+#include "gameplay/hud/hud_layout.h"
+#include "gameplay/in_game_manager.h"
+#include "gameplay/pacing/level_manager.h"
+#include "platform/multiplayer.h"
+
+// The numbers here and in the throw tables decide how a game feels. bench/games_bench.cpp shows what a change does.
+namespace skewer {
+namespace {
+
+constexpr int kClockViewId = 101;
+constexpr int kFieldViewId = 102;
+
+constexpr float kEventSeconds = 4;
+constexpr float kFeverSeconds = 6;
+
+void AddClock(Node& root) {
+  root.Add<NetworkView>(kClockViewId);
+  // Just short of six frames at 60 a second, so that the remainder which each step drops is next to nothing.
+  root.Add<InGameTimeManager>().ReduceRunningTimeDelay = 0.098f;
+}
+
+void AddFoodPool(Node& root) {
+  auto& pool = root.AddChild("FoodManager").Add<FoodManager>();
+  pool.newFoodsPrefab = BuildFood;
+  pool.m_BombPrefab = BuildBomb;
+}
+
+void AddLevels(Node& root) {
+  auto& levels = root.AddChild("LevelManager").Add<LevelManager>();
+  levels.m_LevelMax = 10;
+  levels.m_PerLevelTimeLength = 11;
+  levels.m_LevelData = {
+      .m_ListCheckAmorFatiPercent = {16, 16, 14, 12, 11, 10, 9, 8, 7, 6},
+      .m_ListCheckBombPercent = {0, 0, 25, 35, 45, 50, 55, 60, 65, 70},
+      .m_fBombMin = 10,
+      .m_fBombMax = 24,
+      .m_fBombPerAmorFatiTimeLength = std::vector(levels.m_LevelMax, 0.75f),
+      .m_fBombPerBombTimeLength = std::vector(levels.m_LevelMax, 0.45f),
+  };
+}
+
+StageController& AddField(Node& sceneRoot, FieldSide side) {
+  StageController& field = BuildField(sceneRoot, side);
+  Stage& stage = field.Stage();
+  stage.fStageThrowCoolTime = 0.2f;
+  stage.fStageThrowTime = -0.6f;
+  return field;
+}
+
+}  // namespace
+
+void BuildInGameScene(Node& root) {
+  // It comes first because it starts first: it loads the stage tables and hides the field that is not played.
+  Node& managers = root.AddChild("InGameManager");
+  auto& game = managers.Add<InGameManager>();
+  game.m_InGameSprites = SpriteAtlas("Atlas/InGameAtlas");
+  AddClock(managers);
+  AddFoodPool(managers);
+  AddLevels(managers);
+  BuildEventManager(managers, kEventSeconds, kFeverSeconds);
+
+  game.m_PlayerStage = AddField(root, FieldSide::Player);
+  game.m_PlayerStage->GetNode().Add<NetworkView>(kFieldViewId);
+  game.m_OpponentStage = AddField(root, FieldSide::Opponent);
+  game.m_OpponentStage->m_fBotStabStickOffsetTime = 0.16f;
+  game.m_OpponentStage->m_fBotDifficultyMuiltyply = 0.25f;
+
+  BuildInGameHud(root);
+}
+
+}  // namespace skewer
