@@ -3,13 +3,12 @@
 #include <stdexcept>
 
 #include "data/data_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/hud/dangerous_effect_ui.h"
 #include "gameplay/hud/gauge_bar.h"
-#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/in_game_manager.h"
 #include "platform/multiplayer.h"
@@ -23,16 +22,14 @@ constexpr float kMatchSeconds = 50;
 constexpr float kLongestMatchSeconds = 600;
 constexpr const char* kRecovery = "ReCoverTime";
 
-InGameUI& Hud() { return InGame().UI().InGame(); }
+InGameUI& Hud() { return InGameManager::Instance()->UI().InGame(); }
 GaugeBar& Gauge() { return Hud().Gauge(); }
 
 DangerousEffectUI& MatchDangerOverlay() {
   return Hud().DangerousEffect();  // LINK(gameplay): the match canvas's overlay
 }
 
-bool KeepsMatchClock() {
-  return Multiplayer().IsMasterClient();
-}
+bool KeepsMatchClock() { return Multiplayer().IsMasterClient(); }
 
 bool IsTimeSkillAmount(float amount) {
   const auto& skills = Game().DataManager().serializeableSkillItemDatas.datas;
@@ -126,7 +123,7 @@ void InGameTimeManager::AddAmorFatiTime(float value) {
   Gauge().ActiveReCoverGaugeBar();
   Gauge().AmorFatiGaugeBarAdd(CurrentRunningTime, m_fRecoverTime, MaxTime());
   // Nothing else would let out what a food banks after its fever is over, and the clock would stand for ever.
-  if (InGame().GAME_STATE != GAME_STATE_PARTY) RestartRoutine(ReCoverTime(), kRecovery);
+  if (InGameManager::Instance()->GAME_STATE != GAME_STATE_PARTY) RestartRoutine(ReCoverTime(), kRecovery);
 }
 
 void InGameTimeManager::AmorFatiAddTimeStart() {
@@ -208,9 +205,9 @@ void InGameTimeManager::RPC_SetInGameTime(float time) {
 }
 
 void InGameTimeManager::RPC_InGameTimeEnd() {
-  if (!InGame().IngInGame()) return;
+  if (!InGameManager::Instance()->IngInGame()) return;
   CurrentRunningTime = 0;
-  InGame().InGameResult();
+  InGameManager::Instance()->InGameResult();
 }
 
 void InGameTimeManager::RPC_ChangeTotalTime(float amount, int skillId) {

@@ -80,7 +80,7 @@ void Stage::ThrowBomb() {
   Thrower_Manager().ThrowBomb(game.FoodManager().Bomb());
 }
 
-bool Stage::ShootStick() { return InGameStickCenter().StickStab(CanStab, InGame().GAME_STATE); }
+bool Stage::ShootStick() { return InGameStickCenter().StickStab(CanStab, InGameManager::Instance()->GAME_STATE); }
 
 void Stage::MustShootStick() { InGameStickCenter().MustStickStab(); }
 

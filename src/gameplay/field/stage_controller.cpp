@@ -5,7 +5,6 @@
 #include "gameplay/field/stage.h"
 #include "gameplay/food/food_center.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/multiple_event_ui.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/pacing/level_manager.h"
@@ -51,7 +50,7 @@ void StageController::InitCtrl() {
 
 void StageController::SetUpSingleField() {
   GameManager& game = Game();
-  MultipleEventUI& dancers = InGame().UI().InGame().MultipleEvent();
+  MultipleEventUI& dancers = InGameManager::Instance()->UI().InGame().MultipleEvent();
   for (const OwnedItem& owned : game.UserManager().m_UserFoodData.userItemDataList) {
     const FoodItemData* food = game.DataManager().GetFoodData(owned->id);
     if (!food) continue;
@@ -95,7 +94,7 @@ void StageController::OnFrame() {
 }
 
 void StageController::ReadInput() {
-  const bool fever = InGame().GAME_STATE == GAME_STATE_PARTY;
+  const bool fever = InGameManager::Instance()->GAME_STATE == GAME_STATE_PARTY;
   ThrowerManager& throwers = Stage().Thrower_Manager();
   if (Application::Platform() == PlatformKind::Desktop) {
     if (Input::KeyPressed(Key::Space)) ShootStick();

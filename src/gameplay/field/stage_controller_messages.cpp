@@ -21,11 +21,9 @@ constexpr float kSmallestScale = 0.1f;
 constexpr float kLargestScale = 3;
 constexpr float kFastestLaunch = 80;
 
-StageController& Opponent() { return InGame().OpponentStage(); }
+StageController& Opponent() { return InGameManager::Instance()->OpponentStage(); }
 
-const std::vector<FoodItemData>& AllFoods() {
-  return Game().DataManager().serializeableFoodItemDatas.datas;
-}
+const std::vector<FoodItemData>& AllFoods() { return Game().DataManager().serializeableFoodItemDatas.datas; }
 
 bool IsScale(float scale) { return scale >= kSmallestScale && scale <= kLargestScale; }
 bool IsAlpha(float alpha) { return alpha >= 0 && alpha <= 1; }
@@ -35,12 +33,18 @@ bool IsSkinOfAFood(const std::vector<std::string>& skins) {
 
 bool IsDisguiseOf(ESKILL_TYPE skill, const FoodItemData& food) {
   switch (skill) {
-    case ST_FAKE_SKIN_MEAT: return food.kind_type == FKT_MEAT;
-    case ST_FAKE_SKIN_VEGI: return food.kind_type == FKT_VEGI;
-    case ST_FAKE_SKIN_SEA: return food.kind_type == FKT_SEA;
-    case ST_FAKE_SKIN_ETC: return food.kind_type == FKT_ETC;
-    case ST_FAKE_SKIN_BOMB: return food.kind_type == FKT_BOMB;
-    default: return true;
+    case ST_FAKE_SKIN_MEAT:
+      return food.kind_type == FKT_MEAT;
+    case ST_FAKE_SKIN_VEGI:
+      return food.kind_type == FKT_VEGI;
+    case ST_FAKE_SKIN_SEA:
+      return food.kind_type == FKT_SEA;
+    case ST_FAKE_SKIN_ETC:
+      return food.kind_type == FKT_ETC;
+    case ST_FAKE_SKIN_BOMB:
+      return food.kind_type == FKT_BOMB;
+    default:
+      return true;
   }
 }
 

@@ -1,14 +1,13 @@
 #include "gameplay/food/charater_bomb.h"
 
 #include "framework/sound/audio_controller.h"
+#include "gameplay/camera/camera_handle.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/hud/dangerous_effect_ui.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/camera/camera_handle.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/random.h"
@@ -70,7 +69,7 @@ void CharaterBomb::ShowRenderers(bool shown) {
 void CharaterBomb::ToCatch() {
   if (std::exchange(m_bIsToCatch, true)) return;
   if (m_bIsBomb) return Explode();
-  InGame().EventManager().AmorFatiEvent().MustActiveAmorFati();
+  InGameManager::Instance()->EventManager().AmorFatiEvent().MustActiveAmorFati();
   BombRelease();
 }
 

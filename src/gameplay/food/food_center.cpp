@@ -16,8 +16,8 @@
 namespace skewer {
 namespace {
 
-FoodManager& Pool() { return InGame().FoodManager(); }
-AmorFati& Fever() { return InGame().EventManager().AmorFatiEvent(); }
+FoodManager& Pool() { return InGameManager::Instance()->FoodManager(); }
+AmorFati& Fever() { return InGameManager::Instance()->EventManager().AmorFatiEvent(); }
 int DrawPercent() { return Random::Range(0, 100); }
 
 }  // namespace
@@ -85,7 +85,7 @@ Ref<NewFood> FoodCenter::GetFood(ERATING_TYPE rating) {
   const Ref<NewFood> food = Pool().GetNewFood(*Random::Pick(choice));
   if (!food || match) return food;
 
-  const LevelManager& level = InGame().LevelManager();
+  const LevelManager& level = InGameManager::Instance()->LevelManager();
   if (!level.m_bThrewBomb && level.CurrentAmorFatiPercent() > float(DrawPercent())) Fever().GetAmorFatiUnit(*food);
   return food;
 }

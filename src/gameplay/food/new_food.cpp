@@ -1,8 +1,8 @@
 #include "gameplay/food/new_food.h"
 
 #include "data/tables/item_tables.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/black_hall.h"
 #include "gameplay/field/stage.h"
@@ -88,7 +88,8 @@ void NewFood::SetFakeSkin(const std::vector<std::string>& names) {
 }
 
 void NewFood::SetAnimation(const std::string& name, bool loop) {
-  if (!name.empty() && name != m_SkeletonAnimation->CurrentAnimation()) m_SkeletonAnimation->SetAnimation(0, name, loop);
+  if (!name.empty() && name != m_SkeletonAnimation->CurrentAnimation())
+    m_SkeletonAnimation->SetAnimation(0, name, loop);
 }
 
 void NewFood::SetScaleMutiply(float multiply) { GetNode().SetScale(m_fCurScaleMultiply = multiply); }
@@ -193,7 +194,7 @@ void NewFood::Praise() {
   const float closeness = row.food_shape_type == FST_CIRCLE ? 100 - catchPercent : catchPercent;
   if (!m_bIsMine || CarriesLetter() || closeness <= kPraisedCloseness) return;
   const Vec2 position = GetNode().WorldPosition();
-  UIInGame().UIInGameEffectCanvas().StabEffect().HitEffectActive(
+  UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect().HitEffectActive(
       position + kFeedbackOffset, position, m_SkeletonAnimation->GetNode().WorldRotation(),
       {row.face_base_color, row.face_shadow_color, row.face_base_light_color});
 }
@@ -234,7 +235,7 @@ void NewFood::Spiral() {
   if (dist <= m_fBlackHallArriveDist) {
     m_bArriveBlackHall = true;
     BlackHall->Get<skewer::BlackHall>().ActiveEffectParticle(node.WorldPosition());
-    InGame().LocalStage().BackGroundEffect().PlayAmorFatiEffect();
+    InGameManager::Instance()->LocalStage().BackGroundEffect().PlayAmorFatiEffect();
     return;
   }
   node.SetWorldPosition(BlackHall->WorldPosition() + Direction(angle) * dist);

@@ -6,7 +6,6 @@
 #include "framework/text_format.h"
 #include "gameplay/hud/combo_number.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/text_counters.h"
 #include "gameplay/in_game_manager.h"
 #include "player/user_manager.h"
@@ -15,7 +14,7 @@ namespace skewer {
 namespace {
 
 // Null in a match, whose HUD has counters of its own.
-InGameUI* Hud() { return InMatch() ? nullptr : &InGame().UI().InGame(); }
+InGameUI* Hud() { return InMatch() ? nullptr : &InGameManager::Instance()->UI().InGame(); }
 
 void ShowScore(int score) {
   if (InGameUI* hud = Hud()) hud->GameScore().SetScore(FormatScore(score));

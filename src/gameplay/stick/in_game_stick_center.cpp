@@ -51,7 +51,7 @@ void InGameStickCenter::EquipStick(const StickItemData* item, const StickLevelPe
   CreateStick();
   for (const Ref<Stick>& stick : m_ListSticks) stick->SetStickItem(item, level);
   m_fArriveTime = Distance(startPos->WorldPosition(), centerPos->WorldPosition()) / m_ListSticks.at(0)->StickSpeed();
-  InGame().LocalStage().BackGroundEffect().SetTutoStick(item);
+  InGameManager::Instance()->LocalStage().BackGroundEffect().SetTutoStick(item);
 }
 
 void InGameStickCenter::EquipAcc(const AccItemData* item, const AccLevelPerData* level) {
@@ -60,12 +60,12 @@ void InGameStickCenter::EquipAcc(const AccItemData* item, const AccLevelPerData*
   if (!item) {
     m_ScoreCombo->m_iPlusScore = 0;
   } else if (level) {
-    InGame().LocalStage().ScoreCenter().m_iPlusScore = static_cast<int>(level->bonus_score);
+    InGameManager::Instance()->LocalStage().ScoreCenter().m_iPlusScore = static_cast<int>(level->bonus_score);
   }
 }
 
 const Sprite* InGameStickCenter::GetStickAndAccSprite(std::string_view name) const {
-  return InGame().FindInGameSprites(name);
+  return InGameManager::Instance()->FindInGameSprites(name);
 }
 
 Ref<Stick> InGameStickCenter::GetStick() const {
@@ -90,7 +90,7 @@ bool InGameStickCenter::Fire(bool mine) {
 void InGameStickCenter::OnTriggerEnter(Collider& other) {
   const Node& arrived = other.GetNode();
   if (arrived.GetLayer() != Layer(kStickLayer)) return;
-  InGame().FoodManager().ReceiveFood(arrived.FindAllBelow<NewFood>());
+  InGameManager::Instance()->FoodManager().ReceiveFood(arrived.FindAllBelow<NewFood>());
   arrived.Get<Stick>().ObjectRelease();
 }
 

@@ -1,8 +1,9 @@
 #include "gameplay/stick/stick.h"
 
 #include "data/tables/item_tables.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/game_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "gameplay/camera/camera_handle.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
@@ -13,7 +14,6 @@
 #include "gameplay/hud/ui_in_game_manager.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/score/score_and_combo_manager.h"
-#include "gameplay/camera/camera_handle.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics.h"
 
@@ -29,9 +29,7 @@ const std::vector<std::string> arrived_sounds{"Arrive_Arrow_01_01", "Arrive_Arro
 const std::vector<std::string> food_catch_sounds{"Hit_Arrow_Perfect_01_01", "Hit_Arrow_Perfect_01_02",
                                                  "Hit_Arrow_Perfect_01_03", "Hit_Arrow_Perfect_01_04"};
 
-void PlayOneOf(const std::vector<std::string>& clips) {
-  Game().SoundManager().PlayEffectRandomSound(clips, false);
-}
+void PlayOneOf(const std::vector<std::string>& clips) { Game().SoundManager().PlayEffectRandomSound(clips, false); }
 
 }  // namespace
 
@@ -64,7 +62,8 @@ void Stick::SetArriveCenter(Node& center, Node& start) {
 }
 
 void Stick::SetStickItem(const StickItemData* item, const StickLevelPerData* level) {
-  if (item) m_StickSpriteRenderer.at(0)->sprite = InGame().FindInGameSprites(item->prefab_sprite_name);
+  if (item)
+    m_StickSpriteRenderer.at(0)->sprite = InGameManager::Instance()->FindInGameSprites(item->prefab_sprite_name);
   if (!level) return;
   m_fAccuracy = static_cast<float>(level->accuracy);
   m_fspeed = kBaseSpeed + static_cast<float>(level->speed);
@@ -72,7 +71,7 @@ void Stick::SetStickItem(const StickItemData* item, const StickLevelPerData* lev
 
 void Stick::SetAccItem(const AccItemData* item) {
   m_StickSpriteRenderer.at(1)->sprite =
-      item ? InGame().FindInGameSprites(item->prefab_sprite_name) : nullptr;
+      item ? InGameManager::Instance()->FindInGameSprites(item->prefab_sprite_name) : nullptr;
 }
 
 // ---- The flight
@@ -162,7 +161,7 @@ NewFood* Stick::Examine(const RayHit& hit) {
   food->Miss(RayPos->WorldPosition());
   PlayOneOf(failed_catch_sounds);
   if (m_bisMine) {
-    UIInGame().UIInGameEffectCanvas().StabEffect().MissEffectActive(met.WorldPosition() +
+    UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect().MissEffectActive(met.WorldPosition() +
                                                                                       NewFood::kFeedbackOffset);
   }
   return nullptr;
@@ -177,7 +176,7 @@ void Stick::Attach(NewFood& food) {
   food.SetSortingOrder(kVolleySize - ComboCnt++);
 
   // The fifth letter starts the fever, whose black hole takes every food that is not caught by then.
-  if (food.CarriesLetter()) InGame().EventManager().AmorFatiEvent().AddAmorFati(food.eAmorFati);
+  if (food.CarriesLetter()) InGameManager::Instance()->EventManager().AmorFatiEvent().AddAmorFati(food.eAmorFati);
   Score(food);
   PlayOneOf(food_catch_sounds);
 }

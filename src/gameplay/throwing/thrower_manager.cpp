@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "data/data_manager.h"
+#include "framework/game_manager.h"
 #include "framework/sound/audio_controller.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/game_manager.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
@@ -25,9 +25,7 @@ namespace {
 // The pool is shared, so a peer that throws without end must not be able to empty it.
 constexpr std::size_t kMostReplayedFoods = 3 * kVolleySize;
 
-void PlayThrowSound() {
-  Game().SoundManager().PlayEffectRandomSound(ThrowerManager::throw_sound_clips, false);
-}
+void PlayThrowSound() { Game().SoundManager().PlayEffectRandomSound(ThrowerManager::throw_sound_clips, false); }
 
 void PlaceAt(Component& thrown, const Thrower& thrower) {
   thrown.GetNode().SetWorldPosition(thrower.GetNode().WorldPosition());
@@ -95,7 +93,7 @@ float ThrowerManager::PlanVolley(const ThrowPatternTableData& pattern) {
 
   const float longestFlight = plan.front().arriveTime;
   for (const Throw& each : plan) {
-    InGame().InGameTimeManager().AddFunc(
+    InGameManager::Instance()->InGameTimeManager().AddFunc(
         {this, [this, each] { ThrowFood(each.throwerIndex, each.velocity); }}, longestFlight - each.arriveTime);
   }
   return longestFlight;
@@ -153,7 +151,7 @@ void ThrowerManager::ThrowBomb(CharaterBomb& bomb) {
 }
 
 void ThrowerManager::AmorFatiThrow(bool right) {
-  if (!InGame().EventManager().AmorFatiEvent().AmorFatiCanFire()) return;
+  if (!InGameManager::Instance()->EventManager().AmorFatiEvent().AmorFatiCanFire()) return;
   const Ref<NewFood> food = m_AttachedStage->FoodCenter().GetAmorFatiFood();
   if (!food) return;
   const SideThrower& thrower = right ? static_cast<SideThrower&>(*throwerRight) : *throwerLeft;
@@ -168,7 +166,7 @@ void ThrowerManager::RPC_ThrowFood(int foodId, const SkinNames& fakeSkins, float
   const FoodItemData* row = Game().DataManager().GetFoodData(foodId);
   if (!row || throwIdx < 0 || throwIdx >= std::ssize(throwers)) return;
   if (foods.FoodsInFlight().size() >= kMostReplayedFoods) return;
-  const Ref<NewFood> food = InGame().FoodManager().GetNewFood(*row);
+  const Ref<NewFood> food = InGameManager::Instance()->FoodManager().GetNewFood(*row);
   if (!food) return;
 
   // What was sent outweighs the effects pending on this copy: the opponent's shield may have taken those.
