@@ -1,12 +1,14 @@
 #include "gameplay/in_game_manager.h"
 
 #include "data/data_manager.h"
+#include "framework/back_key/input_manager.h"
+#include "framework/game_manager.h"
+#include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/bgm_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/game_manager.h"
-#include "framework/back_key/input_manager.h"
-#include "framework/loading/loading_scene_ctrl.h"
+#include "gameplay/camera/camera_handle.h"
 #include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/dormant/stick_manager.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/field/stage.h"
 #include "gameplay/field/stage_controller.h"
@@ -14,7 +16,6 @@
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/pacing/level_manager.h"
 #include "gameplay/score/score_and_combo_manager.h"
-#include "gameplay/camera/camera_handle.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/throwing/thrower_manager.h"
 #include "platform/application.h"
@@ -33,6 +34,7 @@ InGameUIManager& InGameManager::UI() { return *Scenes::FindOnce(m_UImanager); }
 CameraHandle& InGameManager::CameraHandler() { return *Scenes::FindOnce(_CameraHandle); }
 InGameTimeManager& InGameManager::InGameTimeManager() { return GetNode().FindOnce(m_InGameTimeManager); }
 FoodManager& InGameManager::FoodManager() { return GetNode().FindOnce(m_FoodManager); }
+StickManager& InGameManager::StickManager() { return GetNode().FindOnce(m_StickManager); }
 LevelManager& InGameManager::LevelManager() { return GetNode().FindOnce(m_LevelManager); }
 EventManager& InGameManager::EventManager() { return GetNode().FindOnce(m_EventManager); }
 // LINK(gameplay): InGameMatchManager() and SkillManager()

@@ -19,6 +19,7 @@ class LevelManager;
 class SkillManager;
 class Stage;
 class StageController;
+class StickManager;
 
 // The root of the in-game scene. It owns the game's state, starts and ends the game, and hands out the managers.
 class InGameManager final : public Component {
@@ -37,6 +38,8 @@ class InGameManager final : public Component {
   skewer::EventManager& EventManager();
   skewer::InGameMatchManager& InGameMatchManager();
   skewer::SkillManager& SkillManager();
+  // Only the developer scene has one.
+  skewer::StickManager& StickManager();
 
   bool CanContiue() const { return m_iCurrentRestartCount < m_iRestartCountMax; }
   bool IngInGame() const { return m_bIngInGame; }
@@ -87,6 +90,7 @@ class InGameManager final : public Component {
   Ref<skewer::EventManager> m_EventManager;
   Ref<skewer::InGameMatchManager> m_InGameMatchManager;
   Ref<skewer::SkillManager> m_SkillManagerr;
+  Ref<skewer::StickManager> m_StickManager;
   std::vector<int> m_MatchFoodList;
   int m_iCurrentRestartCount = 0;
   int m_iGameCount = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/loading/loading_scene_ctrl.h"
 #include "platform/scene.h"
+#include "scenes/developer_scene.h"
 #include "scenes/in_game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/lobby_scene.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
   Scenes::Register("LoadingScene", BuildLoadingScene);
   Scenes::Register("LobbyScene", BuildLobbyScene);
   Scenes::Register("InGameScene_Match_Accuracy", BuildInGameScene);
+  Scenes::Register("InGameScene", BuildDeveloperScene);
 }
 
 void StartGame() {

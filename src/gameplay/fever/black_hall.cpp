@@ -2,6 +2,7 @@
 
 #include "framework/game_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "gameplay/dormant/sprite_food/food.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/food/new_food.h"
@@ -48,7 +49,11 @@ void BlackHall::OnTriggerEnter(Collider& other) {
   const auto capture = [&](auto food) {
     if (food && !food->InBlackHall) food->SetBlackHall(GetNode(), BlackHallSize(), timeLeft <= kLastSecond);
   };
-  if (touching.GetLayer() == m_FoodLayerIdx) capture(touching.Find<NewFood>());
+  if (touching.Tag() == Food::kTag) {
+    capture(touching.FindAbove<Food>());
+  } else if (touching.GetLayer() == m_FoodLayerIdx) {
+    capture(touching.Find<NewFood>());
+  }
 }
 
 }  // namespace skewer

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "gameplay/dormant/sprite_food/food.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/field/stage.h"
@@ -132,6 +133,7 @@ void FoodCenter::AllFoodSetBlackHall(Node& hole, float radius, int /*deadLine*/)
   for (const Ref<NewFood>& food : std::exchange(UsedNewFoods, {})) {
     if (!food->m_bCatched) food->SetBlackHall(hole, radius, false);
   }
+  SpriteFoodsSetBlackHall(hole, radius);
 }
 
 void FoodCenter::OnTriggerEnter(Collider& other) {
@@ -139,6 +141,7 @@ void FoodCenter::OnTriggerEnter(Collider& other) {
   if (fallen.GetLayer() != Layer(kFoodLayer)) return;
   if (NewFood* food = fallen.Peek<NewFood>()) GiveBack(*food);
   if (CharaterBomb* bomb = fallen.Peek<CharaterBomb>()) bomb->BombRelease();
+  if (const Ref<Food> older = fallen.FindAbove<Food>()) GiveBack(*older);
 }
 
 }  // namespace skewer

@@ -8,6 +8,7 @@
 
 namespace skewer {
 
+class Food;
 class NewFood;
 struct FoodItemData;
 
@@ -44,6 +45,11 @@ class FoodCenter final : public Component {
   float m_fRigelAlpha = 1;
   std::vector<std::string> m_strFakeSkinNames;
 
+  // The same for the older sprite foods, in dormant/sprite_food.
+  void UsedFoodAdd(Food& food);
+  void UsedFoodRemove(Food& food);
+  void GiveBack(Food& food);
+
   void OnTriggerEnter(Collider& other) override;
 
  protected:
@@ -51,12 +57,14 @@ class FoodCenter final : public Component {
 
  private:
   void BuildBands();
+  void SpriteFoodsSetBlackHall(Node& hole, float radius);
   ERATING_TYPE GetLevelPerIndest(int draw) const;
   Ref<NewFood> GetFood(ERATING_TYPE rating);
 
   std::vector<StageFoodData> m_LevelStageFoodData;
   int m_iLevel = 0;
   std::vector<Ref<NewFood>> UsedNewFoods;
+  std::vector<Ref<Food>> UsedFoods;
   StageFoodData::PerRating<std::vector<const FoodItemData*>> m_LevelPerThrowFoodItemData;
   std::vector<const FoodItemData*> m_ThrowFoodItemData;
   bool m_bInitalized = false;

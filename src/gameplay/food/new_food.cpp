@@ -3,17 +3,11 @@
 #include "data/tables/item_tables.h"
 #include "framework/game_manager.h"
 #include "framework/sound/sound_manager.h"
-#include "gameplay/clock/in_game_time_manager.h"
-#include "gameplay/fever/black_hall.h"
-#include "gameplay/field/stage.h"
 #include "gameplay/food/food_manager.h"
 #include "gameplay/hud/stab_effect_ui.h"
 #include "gameplay/hud/ui_in_game_manager.h"
 #include "gameplay/in_game_manager.h"
-#include "gameplay/score/score_and_combo_manager.h"
-#include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "platform/physics.h"
-#include "platform/random.h"
 #include "platform/skeleton.h"
 
 namespace skewer {
@@ -27,17 +21,6 @@ constexpr const char* Ani_Name_Rock = "face4";
 
 const std::vector<std::string> hits_audio_clips{"Voice_cheer_01", "Voice_cheer_02", "Voice_cheer_03", "Voice_cheer_04",
                                                 "Voice_cheer_05"};
-
-constexpr float kSlideSpeed = 10;
-constexpr float kSlideArriveDistance = 0.2f;
-constexpr float kPraisedCloseness = 20;
-constexpr float kMissKick = 12;
-
-constexpr float kSpiralSeconds = 0.8f;
-constexpr float kSpiralDegreesPerSecond = 792;
-constexpr float kSpiralShrinkSpeed = 0.2f;
-constexpr float kSwallowShrinkSpeed = 6.5f;
-constexpr float kSwallowBonusSeconds = 0.05f;
 
 }  // namespace
 
@@ -136,11 +119,12 @@ Vec2 NewFood::Velocity() const { return m_Rigidbody2D->Velocity(); }
 
 void NewFood::OnFixedStep() {
   if (InBlackHall) {
-    Spiral();
+    if (m_spiral.Step(GetNode(), CurrentScore)) BalckHallIn();
   } else if (!m_bCatched) {
     TurnAlongFlight();
   } else if (!m_bCatchPositionArrive) {
-    SlideToSlot();
+    m_bCatchPositionArrive = SlideTowardsSlot(GetNode(), *m_CatchPosition);
+    if (m_bCatchPositionArrive) Praise();
   }
 }
 
@@ -150,24 +134,12 @@ void NewFood::TurnAlongFlight() { GetNode().SetRotation(AngleOf(Velocity())); }
 
 bool NewFood::ChecktoCatch(Vec2 rayPoint, float accuracy) {
   const FoodItemData& row = *m_CurFoodItemData;
-  const float height = GetNode().WorldPosition().y;
   const float allowed = m_fDefence + accuracy;
-
-  if (row.food_shape_type == FST_CIRCLE) {
-    const float off = std::abs(std::abs(rayPoint.y) - std::abs(height)) / row.collider_radius * 100;
-    if (off > std::min(allowed, 100.0f)) return false;
-    catchPercent = off;
-    return true;
-  }
-  if (row.food_shape_type == FST_RECT) {
-    const Affine turn = Affine::From(Vec2(0), GetNode().WorldRotation(), Vec2(1));
-    const float halfHeight = turn.Bounds(Rect::Around(Vec2(0), row.collider_size)).max.y;
-    const float off = std::abs(rayPoint.y - height) / halfHeight * 100;
-    if (off > allowed) return false;
-    catchPercent = 100 - off;
-    return true;
-  }
-  return false;
+  std::optional<float> percent;
+  if (row.food_shape_type == FST_CIRCLE) percent = CatchCircle(rayPoint.y, GetNode(), row.collider_radius, allowed);
+  if (row.food_shape_type == FST_RECT) percent = CatchBox(rayPoint.y, GetNode(), row.collider_size, allowed);
+  if (percent) catchPercent = *percent;
+  return percent.has_value();
 }
 
 void NewFood::toCatch(Node& slot) {
@@ -179,20 +151,9 @@ void NewFood::toCatch(Node& slot) {
   Game().SoundManager().PlayEffectRandomSound(hits_audio_clips, false);
 }
 
-void NewFood::SlideToSlot() {
-  Node& node = GetNode();
-  const float slotX = m_CatchPosition->Position().x;
-  if (std::abs(node.Position().x - slotX) < kSlideArriveDistance) {
-    m_bCatchPositionArrive = true;
-    Praise();
-  }
-  node.SetPosition(Lerp(node.Position(), {slotX, node.Position().y}, kSlideSpeed * Time::Delta()));
-}
-
 void NewFood::Praise() {
   const FoodItemData& row = *m_CurFoodItemData;
-  const float closeness = row.food_shape_type == FST_CIRCLE ? 100 - catchPercent : catchPercent;
-  if (!m_bIsMine || CarriesLetter() || closeness <= kPraisedCloseness) return;
+  if (!m_bIsMine || CarriesLetter() || !DeservesPraise(catchPercent, row.food_shape_type == FST_CIRCLE)) return;
   const Vec2 position = GetNode().WorldPosition();
   UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect().HitEffectActive(
       position + kFeedbackOffset, position, m_SkeletonAnimation->GetNode().WorldRotation(),
@@ -213,48 +174,18 @@ void NewFood::Miss(Vec2 rayOrigin) {
 void NewFood::SetBlackHall(Node& hole, float /*radius*/, bool /*deadLine*/) {
   IsMiss = false;
   InBlackHall = true;
-  BlackHall = hole;
   m_Rigidbody2D->kinematic = true;
   m_Rigidbody2D->Sleep();
   EnableCollider(false);
-
-  const Vec2 fromHole = GetNode().WorldPosition() - hole.WorldPosition();
-  dist = Length(fromHole);
-  angle = AngleOf(fromHole);
-  distSpeed = dist / kSpiralSeconds;
-  m_fBlackHallArriveDist = Random::Range(0.5f, 2.5f);
+  m_spiral = BlackHoleSpiral(GetNode(), hole);
 }
 
-void NewFood::Spiral() {
-  Node& node = GetNode();
-  const float step = Time::Delta();
-  if (m_bArriveBlackHall) {
-    const Vec2 scale = node.Scale() - step * kSwallowShrinkSpeed;
-    return scale.x <= 0 ? BalckHallIn() : node.SetScale(scale);
-  }
-  if (dist <= m_fBlackHallArriveDist) {
-    m_bArriveBlackHall = true;
-    BlackHall->Get<skewer::BlackHall>().ActiveEffectParticle(node.WorldPosition());
-    InGameManager::Instance()->LocalStage().BackGroundEffect().PlayAmorFatiEffect();
-    return;
-  }
-  node.SetWorldPosition(BlackHall->WorldPosition() + Direction(angle) * dist);
-  node.SetScale(node.Scale() - step * kSpiralShrinkSpeed);
-  angle += kSpiralDegreesPerSecond * step;
-  dist -= distSpeed * step;
-}
-
-void NewFood::BalckHallIn() {
-  InGameManager& game = *InGameManager::Instance();
-  game.InGameTimeManager().AddAmorFatiTime(kSwallowBonusSeconds);
-  game.LocalStage().ScoreCenter().AddScore(CurrentScore);
-  game.FoodManager().ReceiveFood(*this);
-}
+void NewFood::BalckHallIn() { InGameManager::Instance()->FoodManager().ReceiveFood(*this); }
 
 // ---- Back to the pool
 
 void NewFood::Release() {
-  m_bIngUse = InBlackHall = m_bArriveBlackHall = false;
+  m_bIngUse = InBlackHall = false;
   SetScaleMutiply(1);
   SetRigelAlpha(1);
   if (!std::exchange(m_FakeSkinName, {}).empty()) SetSkin(m_CurFoodItemData->rigel_skin_names);
@@ -264,7 +195,7 @@ void NewFood::Release() {
 }
 
 void NewFood::ReleseProperties() {
-  m_bIngUse = m_bCatched = IsMiss = m_bArriveBlackHall = m_bCatchPositionArrive = false;
+  m_bIngUse = m_bCatched = IsMiss = m_bCatchPositionArrive = false;
   m_CatchPosition = nullptr;
   EnableCollider(false);
   m_Rigidbody2D->Sleep();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/food/food_motion.h"
 #include "gameplay/game_state.h"
 #include "platform/scene.h"
 
@@ -82,9 +83,7 @@ class NewFood final : public Component {
   void SetAnimation(const std::string& name, bool loop);
   void EnableCollider(bool enabled);
   void TurnAlongFlight();
-  void SlideToSlot();
   void Praise();
-  void Spiral();
   void BalckHallIn();
 
   Ref<Skeleton> m_SkeletonAnimation;
@@ -99,12 +98,7 @@ class NewFood final : public Component {
   Ref<Node> m_CatchPosition;
   bool m_bCatchPositionArrive = false;
 
-  Ref<Node> BlackHall;
-  bool m_bArriveBlackHall = false;
-  float angle = 0;
-  float dist = 0;
-  float distSpeed = 0;
-  float m_fBlackHallArriveDist = 0;
+  BlackHoleSpiral m_spiral;
 
   bool m_bInitalized = false;
 };

@@ -2,31 +2,25 @@
 
 #include <stdexcept>
 
-#include "data/data_manager.h"
-#include "framework/game_manager.h"
+#include "gameplay/dormant/sprite_food/food.h"
 #include "gameplay/field/stage.h"
 #include "gameplay/field/stage_controller.h"
+#include "gameplay/food/food_center.h"
 #include "gameplay/food/food_manager.h"
 #include "gameplay/food/new_food.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/score/score_and_combo_manager.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
+#include "gameplay/stick/player_equipment.h"
 #include "gameplay/stick/stick.h"
 #include "platform/physics.h"
-#include "player/user_manager.h"
 
 namespace skewer {
 
 void InGameStickCenter::ManagerInit() {
   m_AttachedStage = GetNode().FindAbove<Stage>();
   CreateStick();
-
-  GameManager& game = Game();
-  const DataManager& data = game.DataManager();
-  const UserItemData& stick = *game.UserManager().m_UserInfoData.EquipStickItem;
-  if (const auto* level = data.GetStickLevelData(stick.id, stick.level)) EquipStick(data.GetStickData(stick.id), level);
-  const UserItemData& acc = *game.UserManager().m_UserInfoData.EquipAccItem;
-  if (const auto* level = data.GetAccLevelData(acc.id, acc.level)) EquipAcc(data.GetAccData(acc.id), level);
+  EquipAsPlayer(*this);
 }
 
 void InGameStickCenter::ManagerReset() { throw std::logic_error("InGameStickCenter::ManagerReset is not implemented"); }
@@ -91,6 +85,7 @@ void InGameStickCenter::OnTriggerEnter(Collider& other) {
   const Node& arrived = other.GetNode();
   if (arrived.GetLayer() != Layer(kStickLayer)) return;
   InGameManager::Instance()->FoodManager().ReceiveFood(arrived.FindAllBelow<NewFood>());
+  for (const Ref<Food>& older : arrived.FindAllBelow<Food>()) m_AttachedStage->FoodCenter().GiveBack(*older);
   arrived.Get<Stick>().ObjectRelease();
 }
 

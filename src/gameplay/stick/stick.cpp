@@ -159,12 +159,15 @@ NewFood* Stick::Examine(const RayHit& hit) {
   if (food->ChecktoCatch(hit.point, m_fAccuracy)) return food;
 
   food->Miss(RayPos->WorldPosition());
-  PlayOneOf(failed_catch_sounds);
-  if (m_bisMine) {
-    UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect().MissEffectActive(met.WorldPosition() +
-                                                                                      NewFood::kFeedbackOffset);
-  }
+  ShowMiss(met);
   return nullptr;
+}
+
+void Stick::ShowMiss(const Node& food) {
+  PlayOneOf(failed_catch_sounds);
+  if (!m_bisMine) return;
+  StabEffectUI& feedback = UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect();
+  feedback.MissEffectActive(food.WorldPosition() + NewFood::kFeedbackOffset);
 }
 
 void Stick::Attach(NewFood& food) {

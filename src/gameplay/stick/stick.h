@@ -6,6 +6,7 @@
 
 namespace skewer {
 
+class Food;
 class NewFood;
 class SpriteRenderer;
 struct AccItemData;
@@ -50,6 +51,8 @@ class Stick final : public Component {
   bool IsCombo() const { return ComboCnt != 0; }
   // -1 on a full stick.
   int FindEmptyCatcher() const;
+  // The older sprite food of that hit, if it passes its catch test; one that fails is knocked away.
+  Food* ExamineSpriteFood(const RayHit& hit);
 
   Ref<Node> TextureTransform;
   Ref<Node> RayPos;
@@ -76,6 +79,7 @@ class Stick final : public Component {
   void Stab();
   // The food of that hit, if it is caught.
   NewFood* Examine(const RayHit& hit);
+  void ShowMiss(const Node& food);
   void Attach(NewFood& food);
   void Score(const NewFood& food);
 
