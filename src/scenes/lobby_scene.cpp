@@ -9,6 +9,9 @@
 #include "lobby/main_popups/ranking_main_layout.h"
 #include "lobby/main_popups/store_main_layout.h"
 #include "lobby/main_popups/store_main_popup.h"
+#include "match/maps/map_layout.h"
+#include "match/mode_select/mode_select_layout.h"
+#include "match/mode_select/mode_select_popup.h"
 #include "ui/common/goods/goods_layout.h"
 #include "ui/common/language_popup/language_layout.h"
 #include "ui/common/notification/notification_layout.h"
@@ -51,9 +54,8 @@ void BuildMainPopups(ui::Builder panel) {
   // LINK(inventory): your Build...(room) in place of the next line.
   room.Child("InvenPopup").With<PendingPopUp>();
 
-  // LINK(results): `play = Build...(room); main.GameModeSelectPopup = play;` in place of the next line. The Daily and
-  // Rewards tiles are yours, at SideButtonPlace(ui::kLeft, 0 and 1).
-  [[maybe_unused]] const auto play = room.Child("GameModeSelectPopup").With<PendingPopUp>();
+  const auto play = BuildModeSelectPopup(room);
+  main.GameModeSelectPopup = play;
 
   // LINK(rewards): the mail button, a MenuTile below `play` at SideButtonPlace(ui::kRight, 0).
 
@@ -65,7 +67,7 @@ void BuildMainPopups(ui::Builder panel) {
 
 // Each covers those before it.
 void BuildSubPopups(ui::Builder popups) {
-  // LINK(results): the map information popup.
+  BuildMapInfoPopup(popups);
 
   // LINK(rewards): the ad ladder, the attendance popup, and the event, mail and coupon popup.
 

@@ -3,6 +3,7 @@
 #include "framework/game_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "match/mode_select/mode_select_popup.h"
 #include "platform/ui.h"
 #include "player/belongings.h"
 #include "player/mission_manager.h"
@@ -86,7 +87,7 @@ void UILobbyBottom::OnShowInGamePrevMainPopUp() {
   OnClickMainBtn(true, LobbyMainButton::Play);
   Game().GAME_MODE = Game().PREV_GAME_MODE;
   Lobby().ChangeBackground();
-  // LINK(results): m_UILobbyMainPopUp->GameModeSelectPopup->ShowSubSelectModePanel();
+  m_UILobbyMainPopUp->GameModeSelectPopup->ShowSubSelectModePanel();
 }
 
 void UILobbyBottom::SetUpRedDotRefrigeratorMenuBtn() {

@@ -1,5 +1,6 @@
 #include "lobby/frame/lobby_sub_popup.h"
 
+#include "match/maps/map_info_popup.h"
 #include "platform/scene.h"
 #include "ui/common/language_popup/language_popup.h"
 #include "ui/common/notification/notification_popup.h"
@@ -23,7 +24,7 @@ void UILobbySubPopUp::FindPopups() {
 
   // LINK(rewards): Keep(m_EventMailCouponPopup); Keep(m_UIRewardADPopup); Keep(m_AttendanceCheckPopup);
 
-  // LINK(results): Keep(m_MapInfoPopup);
+  Keep(m_MapInfoPopup);
 }
 
 void UILobbySubPopUp::Init() {

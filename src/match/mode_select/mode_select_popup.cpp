@@ -1,0 +1,74 @@
+#include "match/mode_select/mode_select_popup.h"
+
+#include "framework/game_manager.h"
+#include "framework/loading/loading_scene_ctrl.h"
+#include "framework/sound/sound_manager.h"
+#include "lobby/frame/lobby_panel.h"
+#include "match/maps/map_carousel.h"
+#include "match/maps/map_info_popup.h"
+#include "platform/ui/button.h"
+
+namespace skewer {
+
+void UIGameModeSelectPopup::InitMainPopUp() {
+  if (m_UIGameModeSubSelectPanel) return;
+  for (int i = 0; i < std::ssize(m_MainModeSelectBtn); ++i) {
+    m_MainModeSelectBtn[i]->onClick.Subscribe(this, [this, i] { OnClickSelectMode(i); });
+  }
+  m_UIGameModeSubSelectPanel = GetNode().FindBelow<UIGameModeSubSelectPanel>(Search::All);
+  m_UIGameModeSubSelectPanel->InitPanel();
+  m_RewardAdBtn->onClick.Subscribe(this, &UIGameModeSelectPopup::OnClickRewardAd);
+  m_AttendanceBtn->onClick.Subscribe(this, &UIGameModeSelectPopup::OnClickAttendance);
+  m_MapInfoButton->onClick.Subscribe(this, &UIGameModeSelectPopup::OnClickMapInfo);
+}
+
+void UIGameModeSelectPopup::OnStart() {
+  if (Game().GAME_MODE != GM_SINGLE && m_GameMainModeSelectTR->IsActive()) ShowSubSelectModePanel();
+}
+
+void UIGameModeSelectPopup::ShowMainPopUp() {
+  InitMainPopUp();
+  GetNode().SetActive(true);
+  m_GameMainModeSelectTR->SetActive(true);
+  m_UIGameModeSubSelectPanel->HidePanel();
+}
+
+void UIGameModeSelectPopup::HideMainPopUp() { GetNode().SetActive(false); }
+
+void UIGameModeSelectPopup::ShowSubSelectModePanel() {
+  InitMainPopUp();
+  GetNode().SetActive(true);
+  m_GameMainModeSelectTR->SetActive(false);
+  m_UIGameModeSubSelectPanel->ShowPanel();
+}
+
+void UIGameModeSelectPopup::OnClickSelectMode(int idx) {
+  PlayClick();
+  Game().GAME_MODE = static_cast<GAME_MODE>(idx);
+  if (idx == GM_SINGLE) {
+    // LINK(match): Lobby().LobbyNetwork().GameStart(); in place of the next three lines.
+    LoadingSceneCtrl::LoadScene("InGameScene_Match_Accuracy");
+    LoadingSceneCtrl::InGameProgrss = 1;
+    LoadingSceneCtrl::Title_Loading = false;
+  } else {
+    ShowSubSelectModePanel();
+  }
+  Lobby().ChangeBackground();
+}
+
+void UIGameModeSelectPopup::OnClickRewardAd() {
+  PlayClick();
+  // LINK(rewards): open LobbyPopups().UIRewardADPopup().
+}
+
+void UIGameModeSelectPopup::OnClickAttendance() {
+  PlayClick();
+  // LINK(rewards): open LobbyPopups().AttendanceCheckPopup().
+}
+
+void UIGameModeSelectPopup::OnClickMapInfo() {
+  PlayClick();
+  LobbyPopups().MapInfoPopup().OpenPopup();
+}
+
+}  // namespace skewer
