@@ -36,7 +36,11 @@ std::optional<Options> ParseOptions(Program program, int argc, char** argv) {
                isGame ? "skewer" : "skewer-drive");
   Options options;
   app.set_version_flag("--version", "Skewer " SKEWER_VERSION);
-  app.add_option("--server", options.server, "Play on this server instead of the built-in one")->type_name("URL");
+  app.add_option("--server", options.server, "Play on this server instead of the built-in one")
+      ->type_name("URL")
+      ->check([](const std::string& url) {
+        return url.starts_with("https://") || url.starts_with("http://") ? "" : "expected https://host:port";
+      });
   app.add_option("--server-ca", options.serverCa, "Trust the server's certificate if this file signed it")
       ->type_name("FILE")
       ->check(CLI::ExistingFile.description(""));

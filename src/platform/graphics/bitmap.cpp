@@ -1,51 +1,38 @@
 #include "platform/graphics/bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 
 #include "platform/engine.h"
 
 namespace skewer {
-namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-}  // namespace
 
 Bitmap Bitmap::Transparent(int width, int height) {
   return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return std::nullopt;
-
-  Bitmap bitmap = Transparent(surface->w, surface->h);
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
-    std::memcpy(bitmap.At(0, y), row, std::size_t(bitmap.width) * 4);
-  }
+std::optional<Bitmap> Bitmap::Decode(std::string_view png) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return std::nullopt;
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap = Transparent(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
   return bitmap;
 }
 
 std::string Bitmap::EncodePng() const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  std::string png;
-  SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &png;
-  sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) throw std::runtime_error(IMG_GetError());
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string png(size, 0);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    throw std::runtime_error(image.message);
+  }
+  png.resize(size);
   return png;
 }
 

@@ -142,6 +142,10 @@ std::vector<std::string> Driver::Buttons() const {
   return paths;
 }
 
-void Driver::SaveShot(const std::string& path) { WriteFileSafely(path, m_host.CaptureWindow().EncodePng()); }
+void Driver::SaveShot(const std::string& path) {
+  WriteFileSafely(path, m_host.CaptureWindow().EncodePng());
+  // What went wrong in drawing comes out with the next frame.
+  RunFrame();
+}
 
 }  // namespace skewer
