@@ -1,5 +1,7 @@
 #include "framework/sound/bgm_manager.h"
 
+#include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/in_game_manager.h"
 #include "platform/audio.h"
 #include "platform/scene/node.h"
 
@@ -49,8 +51,8 @@ void BGMManager::PlayInGameBGMSound() { LoopPlaySound(FindClip("Tavvel_BGM_UI"))
 void BGMManager::PlayAmorFatiBGMSound() {
   if (!IsOnBGM()) return;
   PlayOneShotSound(FindClip("Fever_Start"));
-  // LINK(gameplay): InGameManager::Instance()->InGameTimeManager().AddFunc({this, ...}, delay) in place of After.
-  After(kFeverFanfareSeconds, [this] { LoopPlaySound(FindClip("Tavvel_BGM_AmorFever")); });
+  const auto playMusic = [this] { LoopPlaySound(FindClip("Tavvel_BGM_AmorFever")); };
+  InGameManager::Instance()->InGameTimeManager().AddFunc({this, playMusic}, kFeverFanfareSeconds);
 }
 
 void BGMManager::PlayUIBGMSound() {
