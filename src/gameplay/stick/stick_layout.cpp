@@ -22,9 +22,10 @@ constexpr float kAccessoryX = -16.8f;
 constexpr float kFirstSlotX = -14.8f;
 constexpr float kSlotSpacing = 2.3f;
 
-// The fastest stick moves 2 units a step. A longer reach than that leaves no gap between one test and the next, and
-// gives even five foods in a heap a test each.
-constexpr float kReach = 3;
+// The fastest stick moves 2 units a step and catches two foods at each stop. With a reach of two steps, a food's own
+// width adds a third stop, which is enough for five in a heap.
+constexpr float kReach = 4.2f;
+constexpr float kRayX = -1.5f;
 
 // Behind the foods, so that the shaft seems to run through them.
 constexpr int kShaftOrder = -2;
@@ -56,7 +57,7 @@ Node& BuildStick(Node& parent) {
   stick.m_fminDest = kReach;
   stick.Delay = 0.75f;
   stick.NoDelay = 0.2f;
-  stick.RayPos = AddAt(node, "RayPos", {-1, 0});
+  stick.RayPos = AddAt(node, "RayPos", {kRayX, 0});
   stick.m_ShootEffect = BuildSpeedLines(node);
   stick.m_bNoEffect = false;
 
