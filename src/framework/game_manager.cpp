@@ -4,6 +4,7 @@
 #include "data/data_manager.h"
 #include "framework/back_key/input_manager.h"
 #include "framework/language/language_manager.h"
+#include "framework/language/localize.h"
 #include "framework/loading/loading_scene_ctrl.h"
 #include "framework/resources_manager.h"
 #include "framework/sound/bgm_manager.h"
@@ -12,6 +13,11 @@
 #include "lobby/frame/lobby_panel.h"
 #include "platform/application.h"
 #include "player/user_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/backend/back_end_manager.h"
+#include "services/notification/ui_server_notification_canvas.h"
+#include "services/sharing/share_port_manager.h"
+#include "services/title/ui_title_panel.h"
 
 namespace skewer {
 namespace {
@@ -30,8 +36,15 @@ InputManager& GameManager::InputManager() { return GetNode().FindOnce(m_InputMan
 SoundManager& GameManager::SoundManager() { return GetNode().FindOnce(m_soundManager); }
 ResourcesManager& GameManager::ResourceManager() { return GetNode().FindOnce(_ResourcesManager); }
 BGMManager& GameManager::BGM() { return GetNode().FindOnce(_bgmManager); }
-// LINK(online): define Ads, SharePort, BackEndManager (the direct child of that name), UIServerNotificationCanvas
-// and UITitlePanel (Scenes::FindNode("UITitlePanel"), kept in m_uiTitlePanel).
+AdsManager& GameManager::Ads() { return GetNode().FindOnce(m_AdsManager); }
+SharePortManager& GameManager::SharePort() { return GetNode().FindOnce(sharePort); }
+BackEndManager& GameManager::BackEndManager() { return GetNode().FindOnce(backEndManger); }
+
+UIServerNotificationCanvas& GameManager::UIServerNotificationCanvas() {
+  return GetNode().FindOnce(m_UIServerNotificationCanvas);
+}
+
+Ref<UITitlePanel> GameManager::UITitlePanel() { return Scenes::FindOnce(m_uiTitlePanel); }
 
 Ref<UILobbyPanel> GameManager::UILobbyPanel() {
   if (m_uiLobbyPanel) return m_uiLobbyPanel;
@@ -46,7 +59,7 @@ void GameManager::OnCreate() {
     return;
   }
   m_Instance = this;
-  // LINK(online): Ads().Init();
+  Ads().Init();
   // The records' defaults come from the tables.
   DataManager().Init();
   GAME_MODE = GM_SINGLE;
@@ -55,7 +68,7 @@ void GameManager::OnCreate() {
   Application::KeepScreenAwake(true);
   SoundManager().Init();
   ChangeLanguege(LanguageManager::PreferredLanguage());
-  // LINK(online): UIServerNotificationCanvas().ClosePopUp();
+  UIServerNotificationCanvas().ClosePopUp();
   CurMatchMapData = nullptr;
   GetNode().KeepAcrossLoads();
 }
@@ -73,8 +86,8 @@ void GameManager::SetPause(bool bPause) {
 }
 
 void GameManager::ShowRestartPopup(std::string_view textKey) {
-  // LINK(online): ShowPopup(Localize(textKey), "").ShowOkFunc(Restart_APP, "button_reconnect_server", false).
-  log::Warning("{}", textKey);
+  const Completion<> restart(this, [this] { Restart_APP(); });
+  UIServerNotificationCanvas().ShowPopup(Localize(textKey)).ShowOkFunc(restart, "button_reconnect_server");
 }
 
 void GameManager::Update_APP() { Application::OpenLink(market_app_url); }
@@ -88,7 +101,7 @@ void GameManager::Restart_APP() {
   LoadingSceneCtrl::LoadScene_DoNotLoadLoading("TitleScene", LoadSceneMode::Single);
   if (!m_bIsUseBackendData) return;
   UserManager().Release();
-  // LINK(online): BackEndManager().Release();
+  BackEndManager().Release();
   DataManager().Release();
 }
 

@@ -8,6 +8,9 @@
 #include "framework/time_manager.h"
 #include "player/storage/back_end_game_infomation.h"
 #include "player/storage/local_files.h"
+#include "services/backend/back_end_manager.h"
+#include "services/backend/back_end_ranking.h"
+#include "services/backend/back_end_social.h"
 
 namespace skewer {
 namespace {
@@ -146,6 +149,21 @@ void UserManager::SaveAllDataByAsync() {
   if (Storage().IsUnsaved(m_UserRewardAdData)) SaveUserRewardAdData();
 }
 
+void UserManager::ConfirmSaves(Completion<bool> done) {
+  if (!UsesBackend()) {
+    SaveUserPackageData();
+    return done(true);
+  }
+  for (BackEndData* record : Records()) {
+    if (Storage().IsUnsaved(*record)) Save(*record);
+  }
+  // The backend takes calls in order, so when this one is answered, all earlier ones have been.
+  const auto onLastAnswer = [this, done] {
+    done(std::ranges::none_of(Records(), [this](const BackEndData* record) { return Storage().IsUnsaved(*record); }));
+  };
+  Storage().InsertDataByAsncQueue(m_UserPackageData, {this, onLastAnswer});
+}
+
 void UserManager::StartLoadDataQueue() {
   if (!UsesBackend() || m_bIsLoadBackEndData) return;
   m_curLoadingCount = 0;
@@ -176,7 +194,11 @@ void UserManager::OnFrame() {
 }
 
 void UserManager::HandleBackEndDataLoaded() {
-  // LINK(online): SetupRTRankList pushing m_UserMatchData.RankedValue(Column), then GetPostList, GetRankRewardList.
+  const BackEndManager& backend = GameManager::Instance()->BackEndManager();
+  const Ref<BackEndRanking> rankings = backend.BackEndRank;
+  rankings->SetupRTRankList({rankings, [rankings] { rankings->PushMatchRecord(); }});
+  backend.BackEndSocial->GetPostList();
+  rankings->GetRankRewardList();
   RenewStaleMissions();
 }
 

@@ -58,6 +58,9 @@ class UserManager final : public Component {
   void SaveItemDataList(const std::vector<UserItemData>& itemList);
   // For going to the background and quitting. It does nothing until the records have been read from the backend.
   void SaveAllDataByAsync();
+  // For a purchase: saves the package record and each one whose last save failed, and answers whether every save so
+  // far has arrived.
+  void ConfirmSaves(Completion<bool> done);
 
   // Each reads a local file. One that is missing or unreadable is replaced by the record as it stands, and an
   // unreadable one is set aside first. Missions and attendance exist only with the backend, so they are never read.

@@ -14,11 +14,15 @@
 #include "platform/ui.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
+#include "scenes/online_services.h"
+#include "services/title/title_layout.h"
+#include "services/title/ui_title_panel.h"
 
 namespace skewer {
 namespace {
 
-constexpr char kDownloadPage[] = "https://skewer.example/download";
+// Where a newer version is to be had. While it is not set, the demand to update has no button for it.
+constexpr char kDownloadPage[] = "";
 
 template <typename Manager>
 Manager& AddManager(Node& parent, std::string name) {
@@ -54,17 +58,15 @@ Node& BuildGameManager(Node& root) {
   BuildSound(managers);
   auto& input = AddManager<InputManager>(managers, "InputManager");
   BuildExitDialog(input.GetNode(), input);
-  // LINK(online): "BackEndManager", the ad and share managers and the server notification canvas.
+  BuildOnlineServices(managers);
   return managers;
 }
 
 void BuildTitleScene(Node& root) {
   // First, so that the managers are there for everything else in the scene.
   BuildGameManager(root);
-
-  auto canvas = ui::Builder(root).Canvas("Title Canvas");
-  canvas.Image("Background", "bg_title");
-  // LINK(online): the title panel.
+  BuildPurchases(root);
+  BuildTitlePanel(ui::Builder(root).Canvas("Title Canvas")).m_strAndroidAppUrl = kDownloadPage;
 }
 
 }  // namespace skewer

@@ -1,0 +1,115 @@
+#include "services/notification/ui_server_notification_canvas.h"
+
+#include "framework/game_manager.h"
+#include "framework/language/localize.h"
+#include "platform/ui.h"
+#include "player/user_manager.h"
+
+namespace skewer {
+namespace {
+
+std::string LocalizeOr(std::string_view key, std::string_view usualKey) {
+  return Localize(key.empty() ? usualKey : key);
+}
+
+void ShowButton(ui::Button& button, std::string caption) {
+  button.GetNode().SetActive(true);
+  button.GetNode().FindBelow<ui::Label>(Search::All)->text = std::move(caption);
+}
+
+bool IsWelcomeDue() {
+  const UserManager& player = Game().UserManager();
+  return !Game().m_bReturnSelectMap && Game().m_bIsUseBackendData && player.m_bIsLoadBackEndData &&
+         player.m_UserInfoData.bComplateTutorial;
+}
+
+void WelcomeToLobby() {
+  // LINK(rewards): where Game().UILobbyPanel() exists, open UIEventMailCouponPopup with a close action that opens
+  // UIAttendanceCheckPopup.
+}
+
+}  // namespace
+
+void UIServerNotificationCanvas::OnStart() {
+  m_OkBtn->onClick.Subscribe(this, &UIServerNotificationCanvas::OnClickOk);
+  m_CancleBtn->onClick.Subscribe(this, &UIServerNotificationCanvas::OnClickCancle);
+}
+
+UIServerNotificationCanvas& UIServerNotificationCanvas::ShowPopup(std::string text, std::string_view titleKey) {
+  StopWaiting();
+  m_popup->SetActive(true);
+  m_TitleText->text = LocalizeOr(titleKey, "notificaition_popup_title");
+  m_NotificationText->text = std::move(text);
+  ReleaseBtns();
+  ReleseFunc();
+  return *this;
+}
+
+UIServerNotificationCanvas& UIServerNotificationCanvas::ShowOkFunc(Completion<> func, std::string_view labelKey,
+                                                                   bool mustSelect) {
+  OnOkFunc = func ? std::move(func) : Completion<>(this, [this] { ClosePopUp(); });
+  m_bMustSelectOK = mustSelect;
+  ShowButton(*m_OkBtn, LocalizeOr(labelKey, "name_ok"));
+  return *this;
+}
+
+UIServerNotificationCanvas& UIServerNotificationCanvas::ShowCancleFunc(Completion<> func, std::string_view labelKey) {
+  OnCancleFunc = std::move(func);
+  ShowButton(*m_CancleBtn, LocalizeOr(labelKey, "name_cancel"));
+  return *this;
+}
+
+void UIServerNotificationCanvas::SetWatingNoti() {
+  waitingTitle = m_NotificationText->text;
+  m_bWatingNoti = true;
+  m_spinner->SetActive(true);
+}
+
+void UIServerNotificationCanvas::ClosePopUp() {
+  StopWaiting();
+  if (!IsShown()) return;
+  m_popup->SetActive(false);
+  if (IsWelcomeDue()) WelcomeToLobby();
+}
+
+void UIServerNotificationCanvas::ReleaseBtns() {
+  m_OkBtn->GetNode().SetActive(false);
+  m_CancleBtn->GetNode().SetActive(false);
+}
+
+void UIServerNotificationCanvas::ReleseFunc() {
+  m_bMustSelectOK = false;
+  OnOkFunc = OnCancleFunc = nullptr;
+}
+
+void UIServerNotificationCanvas::OnClickOk() {
+  OnOkFunc();
+  if (!m_bMustSelectOK) Dismiss();
+}
+
+void UIServerNotificationCanvas::OnClickCancle() {
+  OnCancleFunc();
+  Dismiss();
+}
+
+void UIServerNotificationCanvas::Dismiss() {
+  ReleseFunc();
+  ReleaseBtns();
+  ClosePopUp();
+}
+
+void UIServerNotificationCanvas::StopWaiting() {
+  m_bWatingNoti = false;
+  m_curDotCount = 0;
+  m_fCurTimeLength = 0;
+  m_spinner->SetActive(false);
+}
+
+void UIServerNotificationCanvas::OnFrame() {
+  if (!m_bWatingNoti || (m_fCurTimeLength += Time::Delta()) <= m_fDotTimeLength) return;
+  m_fCurTimeLength = 0;
+  if (++m_curDotCount > m_MaxDotCount) m_curDotCount = 0;
+  m_NotificationText->text = waitingTitle + std::string(m_curDotCount, '.');
+}
+
+}  // namespace skewer
