@@ -18,12 +18,16 @@
 #include "gameplay/score/score_and_combo_manager.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/throwing/thrower_manager.h"
+#include "match/network/versa_network_manager.h"
+#include "match/scoring/in_game_match_manager.h"
+#include "match/skills/skill_manager.h"
 #include "platform/application.h"
 
 namespace skewer {
 namespace {
 
 void PlayMusic() { Game().SoundManager().PlayBGMSound("Tavvel_BGM_InGame", true); }
+void ShowResult() { LoadingSceneCtrl::LoadScene_DoNotLoadLoading("ResultScene", LoadSceneMode::Additive); }
 
 }  // namespace
 
@@ -37,7 +41,8 @@ FoodManager& InGameManager::FoodManager() { return GetNode().FindOnce(m_FoodMana
 StickManager& InGameManager::StickManager() { return GetNode().FindOnce(m_StickManager); }
 LevelManager& InGameManager::LevelManager() { return GetNode().FindOnce(m_LevelManager); }
 EventManager& InGameManager::EventManager() { return GetNode().FindOnce(m_EventManager); }
-// LINK(gameplay): InGameMatchManager() and SkillManager()
+InGameMatchManager& InGameManager::InGameMatchManager() { return GetNode().FindOnce(m_InGameMatchManager); }
+SkillManager& InGameManager::SkillManager() { return GetNode().FindOnce(m_SkillManagerr); }
 
 void InGameManager::OnCreate() {
   if (m_Instance) return;
@@ -107,8 +112,7 @@ void InGameManager::InGameResult() {
 
   EventManager().InitEvent();
   LocalStage().BackGroundEffect().ReleaseMultiPleBackGroundEffect();
-  // LINK(gameplay): if (InMatch()) VersaNetworkManager::Instance()->InGameEnd();
-  LoadingSceneCtrl::LoadScene_DoNotLoadLoading("ResultScene", LoadSceneMode::Additive);
+  InMatch() ? Versa().InGameEnd({this, ShowResult}) : ShowResult();
 }
 
 void InGameManager::InGameContinue() {

@@ -6,6 +6,7 @@
 #include "scenes/in_game_scene.h"
 #include "scenes/loading_scene.h"
 #include "scenes/lobby_scene.h"
+#include "scenes/matching_lobby_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/title_scene.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes() {
   Scenes::Register("LoadingScene", BuildLoadingScene);
   Scenes::Register("LobbyScene", BuildLobbyScene);
   Scenes::Register("InGameScene_Match_Accuracy", BuildInGameScene);
+  Scenes::Register("MatchingLobby", BuildMatchingLobbyScene);
   Scenes::Register("InGameScene", BuildDeveloperScene);
 }
 

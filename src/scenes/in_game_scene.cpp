@@ -10,6 +10,9 @@
 #include "gameplay/hud/hud_layout.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/pacing/level_manager.h"
+#include "match/hud/match_hud_layout.h"
+#include "match/scoring/in_game_match_manager.h"
+#include "match/skills/skill_manager.h"
 #include "platform/multiplayer.h"
 
 // The numbers here and in the throw tables decide how a game feels. bench/games_bench.cpp shows what a change does.
@@ -66,6 +69,8 @@ void BuildInGameScene(Node& root) {
   AddClock(managers);
   AddFoodPool(managers);
   AddLevels(managers);
+  managers.AddChild("InGameMatchManager").Add<InGameMatchManager>();
+  managers.AddChild("SkillManager").Add<SkillManager>();
   BuildEventManager(managers, kEventSeconds, kFeverSeconds);
 
   game.m_PlayerStage = AddField(root, FieldSide::Player);
@@ -74,7 +79,7 @@ void BuildInGameScene(Node& root) {
   game.m_OpponentStage->m_fBotStabStickOffsetTime = 0.16f;
   game.m_OpponentStage->m_fBotDifficultyMuiltyply = 0.25f;
 
-  BuildInGameHud(root);
+  BuildMatchHud(BuildInGameHud(root));
 }
 
 }  // namespace skewer

@@ -10,6 +10,8 @@
 #include "lobby/main_popups/store_main_layout.h"
 #include "lobby/main_popups/store_main_popup.h"
 #include "match/maps/map_layout.h"
+#include "match/matchmaking/lobby_network.h"
+#include "match/matchmaking/matchmaking_layout.h"
 #include "match/mode_select/mode_select_layout.h"
 #include "match/mode_select/mode_select_popup.h"
 #include "ui/common/goods/goods_layout.h"
@@ -95,7 +97,8 @@ void BuildLobbyScene(Node& root) {
   BuildBottomMenu(bars);
   BuildSubPopups(popups);
 
-  // LINK(match): lobby.m_MatchPopup = Build...(panel); lobby.m_LobbyNetwork = ...;
+  lobby.m_LobbyNetwork = BuildMatchmaking(panel);
+  lobby.m_MatchPopup = lobby.m_LobbyNetwork->m_MatchPopup;
 
   BuildFlyGoodsPanel(ui::Builder(root).Canvas("Effect Canvas", theme::kEffectOrder).With<UILobbyEffectCanvas>());
 }

@@ -9,6 +9,7 @@
 #include "framework/sound/bgm_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/time_manager.h"
+#include "match/network/versa_network_manager.h"
 #include "platform/application.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
@@ -55,6 +56,7 @@ Node& BuildGameManager(Node& root) {
   AddManager<MissionManager>(managers, "MissionManager");
   AddManager<ResourcesManager>(managers, "ResourcesManager");
   AddManager<LanguageManager>(managers, "LanguageManager");
+  AddManager<VersaNetworkManager>(managers, "VersaNetworkManager");
   BuildSound(managers);
   auto& input = AddManager<InputManager>(managers, "InputManager");
   BuildExitDialog(input.GetNode(), input);

@@ -11,6 +11,9 @@
 #include "gameplay/hud/gauge_bar.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/in_game_manager.h"
+#include "match/hud/match_canvas.h"
+#include "match/skills/skill_manager.h"
+#include "match/skills/skill_panel.h"
 #include "platform/multiplayer.h"
 
 namespace skewer {
@@ -25,9 +28,7 @@ constexpr const char* kRecovery = "ReCoverTime";
 InGameUI& Hud() { return InGameManager::Instance()->UI().InGame(); }
 GaugeBar& Gauge() { return Hud().Gauge(); }
 
-DangerousEffectUI& MatchDangerOverlay() {
-  return Hud().DangerousEffect();  // LINK(gameplay): the match canvas's overlay
-}
+DangerousEffectUI& MatchDangerOverlay() { return MatchHud().DangerousEffectUI(); }
 
 bool KeepsMatchClock() { return Multiplayer().IsMasterClient(); }
 
@@ -213,7 +214,9 @@ void InGameTimeManager::RPC_InGameTimeEnd() {
 void InGameTimeManager::RPC_ChangeTotalTime(float amount, int skillId) {
   if (Game().GAME_MODE != GM_MATCH_SKILL || !IsTimeSkillAmount(amount)) return;
   MoveMatchClock(amount);
-  (void)skillId;  // LINK(gameplay): show the icon on both sides
+  const SkillItemData* skill = InGameManager::Instance()->SkillManager().GetItemData(skillId);
+  MatchHud().UIInGameSkillPanel().SetPlayerSkill(skill, kIconPasses);
+  MatchHud().UIInGameSkillPanel().SetEnermySkill(skill, kIconPasses);
 }
 
 // ---- Delayed callbacks

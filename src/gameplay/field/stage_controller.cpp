@@ -11,6 +11,7 @@
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/stick/in_game_stick_center.h"
 #include "gameplay/throwing/thrower_manager.h"
+#include "match/network/versa_network_manager.h"
 #include "platform/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/input.h"
@@ -62,7 +63,7 @@ void StageController::SetUpSingleField() {
 void StageController::SetUpMatchField() {
   GameManager& game = Game();
   FoodCenter& foods = Stage().FoodCenter();
-  for (const int id : std::vector<int>{} /* LINK(gameplay): matchFoodsList */) {
+  for (const int id : Versa().matchFoodsList) {
     if (const FoodItemData* food = game.DataManager().GetFoodData(id)) foods.SetThrowItemData(*food);
   }
   if (!foods.GetRandomInListFood()) foods.SetThrowItemData(*game.DataManager().GetFoodData(kFallbackFoodId));
@@ -71,11 +72,22 @@ void StageController::SetUpMatchField() {
 
 void StageController::SetUpOpponentField() {
   GameManager& game = Game();
-  // LINK(gameplay): m_bIsBot, and the opponent's equipment
-  if (m_bIsBot && InMatch()) {
+  if (!InMatch()) return;
+  m_bIsBot = Versa().WithBot();
+  if (m_bIsBot) {
     SetUpMatchField();
     const int rating = game.CurMatchMapData ? game.CurMatchMapData->item_rating : RT_NORMAL;
     m_fBotDifficultyOffset = m_fBotDifficultyMuiltyply * (1 - float(rating + 1) / int(RT_NONE));
+  }
+
+  // Without their level rows the accessory and the gas item are only for show.
+  if (const auto& opponent = Versa().m_EnermyPlayerInGameData) {
+    const DataManager& tables = game.DataManager();
+    InGameStickCenter& sticks = Stage().InGameStickCenter();
+    sticks.EquipStick(tables.GetStickData(opponent->stickId),
+                      tables.GetStickLevelData(opponent->stickId, opponent->stickLevel));
+    sticks.EquipAcc(tables.GetAccData(opponent->accId), nullptr);
+    Stage().BackGroundEffect().EquipFuel(tables.GetGasData(opponent->gasId), nullptr);
   }
 }
 

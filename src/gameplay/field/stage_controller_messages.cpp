@@ -8,6 +8,9 @@
 #include "gameplay/food/food_center.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/throwing/thrower_manager.h"
+#include "match/hud/match_canvas.h"
+#include "match/skills/skill_manager.h"
+#include "match/skills/skill_panel.h"
 #include "platform/graphics/camera.h"
 #include "platform/multiplayer.h"
 #include "platform/particles.h"
@@ -49,15 +52,13 @@ bool IsDisguiseOf(ESKILL_TYPE skill, const FoodItemData& food) {
 }
 
 // Uses up a charge of the shield, if there is one.
-bool ShieldTakesIt() {
-  return false;  // LINK(gameplay): SkillDefeasance
-}
-
-enum class Icon { Once, Stays };
+bool ShieldTakesIt() { return InGameManager::Instance()->SkillManager().SkillDefeasance(); }
 
 // Gives the skill, or null for an unknown one, which shows nothing.
-const SkillItemData* ShowReceived(int /*skillId*/, Icon /*icon*/ = Icon::Once) {
-  return nullptr;  // LINK(gameplay): SetPlayerSkill
+const SkillItemData* ShowReceived(int skillId, bool once = kIconPasses) {
+  const SkillItemData* skill = InGameManager::Instance()->SkillManager().GetItemData(skillId);
+  MatchHud().UIInGameSkillPanel().SetPlayerSkill(skill, once);
+  return skill;
 }
 
 }  // namespace
@@ -149,7 +150,8 @@ void StageController::RPC_SetThrowLevel(int targetLevel, int skillId) {
   ThrowerManager& throwers = Stage().Thrower_Manager();
   if (!throwers.HasMatchThrowLevel(targetLevel) || ShieldTakesIt()) return;
   throwers.SetMatchThrowLevel(targetLevel);
-  ShowReceived(skillId, Icon::Stays);  // LINK(gameplay): ReceiveSkill
+  if (const SkillItemData* skill = ShowReceived(skillId, kIconStays))
+    InGameManager::Instance()->SkillManager().ReceiveSkill(*skill);
 }
 
 // ---- The reversed camera

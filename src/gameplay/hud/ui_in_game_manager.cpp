@@ -2,6 +2,7 @@
 
 #include "framework/game_manager.h"
 #include "gameplay/hud/stab_effect_ui.h"
+#include "match/hud/match_canvas.h"
 
 namespace skewer {
 
@@ -14,8 +15,7 @@ void UIInGameEffectCanvas::OnStart() {
 
 UIInGameSingleCanvas& UIInGameManager::UIInGameSingleCanvas() { return GetNode().FindOnce(m_UIInGameSingleCanvas); }
 UIInGameEffectCanvas& UIInGameManager::UIInGameEffectCanvas() { return GetNode().FindOnce(m_UIInGameEffectCanvas); }
-// LINK(match): GetNode().FindOnce(m_UIInGameMatchCanvas)
-UIInGameMatchCanvas& UIInGameManager::UIInGameMatchCanvas() { return *m_UIInGameMatchCanvas; }
+UIInGameMatchCanvas& UIInGameManager::UIInGameMatchCanvas() { return GetNode().FindOnce(m_UIInGameMatchCanvas); }
 
 void UIInGameManager::OnCreate() {
   if (instance && instance != this) return GetNode().Destroy();
@@ -23,14 +23,14 @@ void UIInGameManager::OnCreate() {
   // They are looked up now, while all are still shown.
   UIInGameSingleCanvas();
   UIInGameEffectCanvas();
-  // LINK(match): if (!m_UIInGameMatchCanvas) m_UIInGameMatchCanvas =
-  // GetNode().FindBelow<skewer::UIInGameMatchCanvas>();
+  if (!m_UIInGameMatchCanvas) m_UIInGameMatchCanvas = GetNode().FindBelow<skewer::UIInGameMatchCanvas>();
 }
 
 void UIInGameManager::SetUp() {
   const GAME_MODE mode = Game().GAME_MODE;
   UIInGameSingleCanvas().GetNode().SetActive(mode == GM_SINGLE);
-  // LINK(match): if there is a match canvas, it is active for GM_MATCH_AGILITY and GM_MATCH_SKILL only.
+  if (m_UIInGameMatchCanvas)
+    m_UIInGameMatchCanvas->GetNode().SetActive(mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL);
 }
 
 }  // namespace skewer

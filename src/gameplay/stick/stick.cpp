@@ -14,6 +14,9 @@
 #include "gameplay/hud/ui_in_game_manager.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/score/score_and_combo_manager.h"
+#include "match/hud/match_canvas.h"
+#include "match/hud/match_multiple_panel.h"
+#include "match/scoring/in_game_match_manager.h"
 #include "platform/graphics/renderer.h"
 #include "platform/physics.h"
 
@@ -186,18 +189,16 @@ void Stick::Attach(NewFood& food) {
 
 void Stick::Score(const NewFood& food) {
   InGameManager& game = *InGameManager::Instance();
-  if (!m_bisMine) {
-    // LINK(gameplay): BotCatchFood
-    return;
-  }
+  const FoodItemData& row = *food.m_CurFoodItemData;
+  if (!m_bisMine) return game.InGameMatchManager().BotCatchFood(row.id, static_cast<int>(row.score));
 
   game.LocalStage().ScoreCenter().AddScore(food.CurrentScore);
-  // LINK(gameplay): CatchFood
+  game.InGameMatchManager().CatchFood(row.id);
   if (ComboCnt < kVolleySize) return;
 
   const GAME_MODE mode = Game().GAME_MODE;
   if (mode == GM_MATCH_SKILL) {
-    // LINK(gameplay): ShowMultipleAnim
+    MatchHud().UIInGameMatchMutiplePanel().ShowMultipleAnim();
   } else if (mode == GM_SINGLE) {
     game.EventManager().ActiveMultipleEvent();
     game.InGameTimeManager().AddTime(kFullStickSeconds);

@@ -16,6 +16,7 @@
 #include "gameplay/food/new_food.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/throwing/thrower.h"
+#include "match/hud/match_canvas.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 
@@ -60,7 +61,7 @@ void ThrowerManager::LevelUp(int level) {
 
 void ThrowerManager::SetMatchThrowLevel(int level) {
   if (!HasMatchThrowLevel(level)) return;
-  // LINK(gameplay): SetMatchLevel
+  MatchHud().SetMatchLevel(std::to_string(level));
   SetMatchThrowData(m_iMatchThrowLevel = level - 1);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/utils_class.h"
 #include "lobby/frame/lobby_panel.h"
+#include "match/matchmaking/lobby_network.h"
 #include "platform/animator.h"
 #include "platform/preferences.h"
 #include "platform/ui.h"
@@ -89,7 +90,7 @@ void UIMatchMapCard::OnClickJoinBtn() {
   if (!wallet::CanAfford(GT_GOLD, m_MatchMapData->entrance_fee)) return TellTooExpensive();
   Game().CurMatchMapData = m_MatchMapData;
   Preferences::SetInt(kLastMapPreference, m_MatchMapData->id);
-  // LINK(match): Lobby().LobbyNetwork().OnClick_StartMatch();
+  Lobby().LobbyNetwork().OnClick_StartMatch();
 }
 
 void UIMatchMapCard::OnClickUnLockButton() {

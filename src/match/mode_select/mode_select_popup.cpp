@@ -1,11 +1,11 @@
 #include "match/mode_select/mode_select_popup.h"
 
 #include "framework/game_manager.h"
-#include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "match/maps/map_carousel.h"
 #include "match/maps/map_info_popup.h"
+#include "match/matchmaking/lobby_network.h"
 #include "platform/ui/button.h"
 
 namespace skewer {
@@ -46,10 +46,7 @@ void UIGameModeSelectPopup::OnClickSelectMode(int idx) {
   PlayClick();
   Game().GAME_MODE = static_cast<GAME_MODE>(idx);
   if (idx == GM_SINGLE) {
-    // LINK(match): Lobby().LobbyNetwork().GameStart(); in place of the next three lines.
-    LoadingSceneCtrl::LoadScene("InGameScene_Match_Accuracy");
-    LoadingSceneCtrl::InGameProgrss = 1;
-    LoadingSceneCtrl::Title_Loading = false;
+    Lobby().LobbyNetwork().GameStart();
   } else {
     ShowSubSelectModePanel();
   }

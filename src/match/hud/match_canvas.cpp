@@ -1,0 +1,50 @@
+#include "match/hud/match_canvas.h"
+
+#include "framework/game_manager.h"
+#include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/hud/dangerous_effect_ui.h"
+#include "gameplay/hud/punch.h"
+#include "gameplay/hud/ui_in_game_manager.h"
+#include "gameplay/in_game_manager.h"
+#include "match/hud/match_multiple_panel.h"
+#include "match/hud/player_panel.h"
+#include "match/network/versa_network_manager.h"
+#include "match/skills/skill_panel.h"
+#include "platform/ui/label.h"
+
+namespace skewer {
+
+UIInGameMatchCanvas& MatchHud() { return UIInGameManager::Instance()->UIInGameMatchCanvas(); }
+
+UIInGamePlayerPanel& UIInGameMatchCanvas::PlayerInGamePanel() { return GetNode().FindOnce(m_UIInGamePlayerPanel); }
+UIInGamePlayerPanel& UIInGameMatchCanvas::UIInGameEnermyPanel() { return GetNode().FindOnce(m_UIInGameEnermyPanel); }
+UIInGameSkillPanel& UIInGameMatchCanvas::UIInGameSkillPanel() { return GetNode().FindOnce(m_UIInGameSkillPanel); }
+UIInGameMatchMutiplePanel& UIInGameMatchCanvas::UIInGameMatchMutiplePanel() {
+  return GetNode().FindOnce(m_UIInGameMatchMutiplePanel);
+}
+DangerousEffectUI& UIInGameMatchCanvas::DangerousEffectUI() { return GetNode().FindOnce(m_DangerousEffectUI); }
+
+void UIInGameMatchCanvas::OnStart() {
+  if (Game().GAME_MODE != GM_SINGLE) SetUp();
+}
+
+void UIInGameMatchCanvas::SetUp() {
+  PlayerInGamePanel().Setup(Versa().m_MyPlayerInGameData.get());
+  UIInGameEnermyPanel().Setup(Versa().m_EnermyPlayerInGameData.get());
+  DangerousEffectUI().InActiveDangerousEffect();
+}
+
+void UIInGameMatchCanvas::SetMatchLevel(std::string level) {
+  m_LevelText->text = std::move(level);
+  Punch::Play(m_LevelText->GetNode());
+}
+
+void UIInGameMatchCanvas::OnFrame() {
+  if (const Ref<InGameManager> game = InGameManager::Instance()) {
+    // A time skill can take the clock below zero for the moment before the master ends the match.
+    m_TimeText->text = std::to_string(std::max(0, static_cast<int>(game->InGameTimeManager().CurrentTime())));
+  }
+  m_LevelGlowTR->Rotate(m_fGlowRotaionSpeed * Time::Delta());
+}
+
+}  // namespace skewer

@@ -1,0 +1,76 @@
+#include "match/matchmaking/match_popup.h"
+
+#include "data/tables/stage_tables.h"
+#include "framework/back_key/input_manager.h"
+#include "framework/game_manager.h"
+#include "framework/language/localize.h"
+#include "framework/resources_manager.h"
+#include "match/matchmaking/lobby_network.h"
+#include "platform/ui.h"
+
+namespace skewer {
+namespace {
+
+constexpr char kBackKeyName[] = "MatchPanelClose";
+constexpr float kSecondsPerDot = 0.5f;
+constexpr int kMostDots = 3;
+constexpr float kGaugeFillPerSecond = 0.5f;
+
+std::string NameOf(GAME_MODE mode) {
+  switch (mode) {
+    case GM_SINGLE:
+      return Localize("name_lobby_solo");
+    case GM_MATCH_AGILITY:
+      return Localize("name_lobby_agility");
+    case GM_MATCH_SKILL:
+      return Localize("name_lobby_skill");
+  }
+  return {};
+}
+
+}  // namespace
+
+void UIMatchPopup::OnCreate() {
+  m_matchingCancelButton->onClick.Subscribe(this, &UIMatchPopup::OnClickMatchingCancelButton);
+}
+
+void UIMatchPopup::OnEnable() {
+  Game().InputManager().AddCallBack(kBackKeyName, {this, [this] { OnClickMatchingCancelButton(); }}, 1);
+}
+
+void UIMatchPopup::OnDisable() {
+  if (GameManager::Instance()) Game().InputManager().RemoveCallBack(kBackKeyName);
+}
+
+void UIMatchPopup::Setup() {
+  GetNode().SetActive(true);
+  const MatchMapData& map = *Game().CurMatchMapData;
+  m_gameTypeText->text = NameOf(Game().GAME_MODE);
+  m_mapBGImage->sprite = Game().ResourceManager().GetSprite(RS_BACKGROUND, map.icon_name);
+  m_mapNameText->text = Localize(map.textcode_name);
+  m_speedValueText->text = fmt::format("{}~{}", map.throwpattern_level_min, map.throwpattern_level_max);
+  ui::RebuildLayout(*m_speedValueRect);
+  ShowDots(0);
+}
+
+void UIMatchPopup::OnFrame() {
+  const float seconds = Time::Delta() * Time::Scale();
+  if ((m_time += seconds) > kSecondsPerDot) {
+    m_time = 0;
+    ShowDots(m_loadingDotCount < kMostDots ? m_loadingDotCount + 1 : 0);
+  }
+  float& fill = m_gaugeImage->fillAmount;
+  if ((fill += kGaugeFillPerSecond * seconds) >= 1) fill = 0;
+}
+
+void UIMatchPopup::ShowDots(int count) {
+  m_loadingDotCount = count;
+  m_loadingText->text = Localize("name_matching_loading") + std::string(count, '.');
+}
+
+void UIMatchPopup::OnClickMatchingCancelButton() {
+  m_LobbyNetwork->OnClickLeftRoom();
+  GetNode().SetActive(false);
+}
+
+}  // namespace skewer

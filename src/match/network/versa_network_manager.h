@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "match/network/player_in_game_data.h"
+#include "platform/scene.h"
+
+namespace skewer {
+
+class NetworkView;
+struct CallInfo;
+struct RoomMember;
+
+// The application's link to the room relay, and what it knows of the current match. In a room the members exchange
+// their records through the master, who starts the game once both hold both. The records outlast the room, for the
+// result scene, until the next search.
+class VersaNetworkManager final : public Component {
+ public:
+  using Record = std::shared_ptr<PlayerInGameData>;
+
+  static Ref<VersaNetworkManager> Instance() { return m_Instance; }
+
+  void SetVersaNickName(std::string nickname);
+  const std::string& PlayerName() const { return m_PlayerName; }
+  bool WithBot() const { return m_bWithBotPlay; }
+
+  // Unless it is connected already. The matchmaking closes the wait popup that this opens.
+  void ConnectVersa();
+  void ReleaseProperties();
+
+  // Offers the local player's record to the room, in place of any that were held.
+  void JoinedRoom();
+  // Tells the master if both records are here.
+  bool CheckReciveALLData();
+  // False, with nothing changed, if no bot could be built.
+  bool SetBotData();
+  // From here on the two sides are fixed, whoever enters or leaves.
+  void BeginMatch() { m_bMatchBegun = true; }
+  bool HasMatchBegun() const { return m_bMatchBegun; }
+
+  // For a cancelled search.
+  void LeftRoom();
+  // Leaves the room. After a match the master first waits a moment for the opponent to go, because their last catches
+  // are still on their way and both sides must judge the same scores.
+  void InGameEnd(Completion<> afterLeaving = {});
+
+  // Empty until the exchange has brought them.
+  Record m_MyPlayerInGameData;
+  Record m_EnermyPlayerInGameData;
+  // The master's first.
+  std::vector<Record> m_PlayerList;
+  std::vector<int> matchFoodsList;
+  // The members that have loaded the game scene.
+  int PlayersInGame = 0;
+  bool m_bWithBotPlay = false;
+  // At the master: every member holds every record.
+  Event<> OnAllRecordsReceived;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ListenToRelay();
+  void OnPlayerLeftRoom(const RoomMember& member);
+  void OnSceneLoaded(const std::string& name, LoadSceneMode);
+  void ForgetRecords();
+  void Hold(Record& side, PlayerInGameData record);
+  void CountPlayersInGame();
+  Routine LeaveAfterOpponent(Completion<> afterLeaving);
+
+  void RPC_MasterAddPlayerData(std::string json, const CallInfo& info);
+  void RPC_NonMasterAddPlayerData(std::string json);
+  void RPC_SendToMasterALLRecive(const CallInfo& info);
+  void RPC_LoadedGameScene(const CallInfo& info);
+  // Part of the protocol, for a scene that the master would name. Nobody sends it.
+  void RPC_LoadGameOthers(std::string /*sceneName*/) {}
+
+  static inline Ref<VersaNetworkManager> m_Instance;
+
+  Ref<NetworkView> VersaView;
+  std::string m_PlayerName;
+  bool m_bMatchBegun = false;
+  // By member id, so that nobody counts twice.
+  std::set<int> m_MembersWithAllRecords;
+  std::set<int> m_MembersInGame;
+};
+
+// Short for *VersaNetworkManager::Instance().
+inline VersaNetworkManager& Versa() { return *VersaNetworkManager::Instance(); }
+
+}  // namespace skewer

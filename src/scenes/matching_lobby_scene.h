@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skewer {
+
+class Node;
+
+void BuildMatchingLobbyScene(Node& root);
+
+}  // namespace skewer
