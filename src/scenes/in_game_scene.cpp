@@ -44,8 +44,8 @@ void AddLevels(Node& root) {
   levels.m_LevelData = {
       .m_ListCheckAmorFatiPercent = {16, 16, 14, 12, 11, 10, 9, 8, 7, 6},
       .m_ListCheckBombPercent = {0, 0, 25, 35, 45, 50, 55, 60, 65, 70},
-      .m_fBombMin = 10,
-      .m_fBombMax = 24,
+      .m_fBombMin = 15,
+      .m_fBombMax = 29,
       .m_fBombPerAmorFatiTimeLength = std::vector(levels.m_LevelMax, 0.75f),
       .m_fBombPerBombTimeLength = std::vector(levels.m_LevelMax, 0.45f),
   };

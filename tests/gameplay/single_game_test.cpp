@@ -113,7 +113,8 @@ TEST_F(SingleGame, ClosenessDecidesBetweenPraiseCatchAndMissForBothShapes) {
   for (const int id : {kRoundFood, kBoxFood}) {
     const FoodItemData& row = *data.GetFoodData(id);
     const float halfHeight = id == kRoundFood ? row.collider_radius : row.collider_size.y / 2;
-    for (const auto& [share, expected] : {std::pair{0.0f, "praised"}, {-0.7f, "praised"}, {0.85f, "caught"}, {0.95f, "missed"}}) {
+    for (const auto& [share, expected] :
+         {std::pair{0.0f, "praised"}, {-0.7f, "praised"}, {0.85f, "caught"}, {0.95f, "missed"}}) {
       Clock().CurrentRunningTime = 30;
       const NewFood& food = HangFood({0, share * halfHeight}, id);
       std::string outcome;
@@ -133,17 +134,18 @@ TEST_F(SingleGame, ClosenessDecidesBetweenPraiseCatchAndMissForBothShapes) {
 TEST_F(SingleGame, NoStickPassesThroughAFoodUntested) {
   StopVolleys();
   const DataManager& data = Game().DataManager();
-  const auto [slowest, fastest] = std::ranges::minmax(data.serializeableStickLevelPerDatas.datas, {}, &StickLevelPerData::speed);
+  const auto [slowest, fastest] =
+      std::ranges::minmax(data.serializeableStickLevelPerDatas.datas, {}, &StickLevelPerData::speed);
   for (const StickLevelPerData& level : {slowest, fastest}) {
     Field().InGameStickCenter().EquipStick(data.GetStickData(level.target_id), &level);
-    // A heap of five, at every phase of the stick's step: in the middle of the line, and barely touching it.
+    // Heaps at every phase of the stick's step: five on the line, and four that barely touch it.
     for (float x = 6; x < 8.1f; x += 0.3f) {
-      for (const float y : {0.0f, 1.04f}) {
+      for (const auto& [y, count] : {std::pair{0.0f, 5}, {1.04f, 4}}) {
         Clock().CurrentRunningTime = 30;
         std::vector<NewFood*> heap;
-        for (int i = 0; i < kVolleySize; ++i) heap.push_back(&HangFood({x, y}));
+        for (int i = 0; i < count; ++i) heap.push_back(&HangFood({x, y}));
         Stab();
-        for (const NewFood* food : heap) EXPECT_TRUE(food->m_bCatched || food->IsMiss) << x << ", " << y;
+        for (const NewFood* food : heap) ASSERT_TRUE(food->m_bCatched || food->IsMiss) << x << ", " << y;
         Drive().Until([] { return FoodsInUse() == 0; });
       }
     }

@@ -49,13 +49,13 @@ void BuildThrowers(Node& stage) {
   node.Add<AudioController>(std::vector<std::string_view>(sounds.begin(), sounds.end()));
   auto& manager = node.Add<ThrowerManager>();
 
-  // Each leans towards the middle, so that its fan comes down on screen, and each by a little more or less than it
-  // takes, so that the foods of a mixed volley seldom share a spot.
+  // Each leans towards the middle, so that its fan comes down on screen. None leans all the way, so that the fans
+  // interleave and the foods of a mixed volley seldom share a spot.
   struct Place {
     float x;
     float tilt;
   };
-  for (const Place place : {Place{0, 0}, {-2, 4.7f}, {2, -4.7f}, {-4, 5.8f}, {4, -5.8f}}) {
+  for (const Place place : {Place{0, 0}, {-3, 3.3f}, {3, -3.3f}, {-5, 5.2f}, {5, -5.2f}}) {
     AddThrower<ThrowerUP>(node, place.x, 0.25f).tilt = place.tilt;
   }
   manager.throwerLeft = AddSideThrower<ThrowerLeft>(node, -1);
