@@ -194,7 +194,7 @@ void UserManager::OnFrame() {
 }
 
 void UserManager::HandleBackEndDataLoaded() {
-  const BackEndManager& backend = GameManager::Instance()->BackEndManager();
+  const BackEndManager& backend = Game().BackEndManager();
   const Ref<BackEndRanking> rankings = backend.BackEndRank;
   rankings->SetupRTRankList({rankings, [rankings] { rankings->PushMatchRecord(); }});
   backend.BackEndSocial->GetPostList();

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "player/belongings.h"
+#include "player/player_test.h"
+#include "player/sample_records.h"
+#include "player/storage/back_end_game_log.h"
+#include "player/wallet.h"
+
+namespace skewer {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class BackendStorage : public BackendPlayerTest {
+ protected:
+  double StoredGold() { return BackendRow(rows["UserGoodsData"].at(0)).Double("gold"); }
+
+  // The account is new, and its goods are the one record left without a row.
+  void LoadWithoutGoodsRow() {
+    Server().failures["InsertRow UserGoodsData"] = backend_error::kServerFault;
+    LoadRecords();
+    Server().failures.clear();
+  }
+};
+
+TEST_F(BackendStorage, TablesComeOneStepAFrameAndThenTheRecordsAreRead) {
+  EXPECT_THAT(Tables().serializableLocalizeData.LocalizeDatas, Not(IsEmpty()));
+  Tables().StartLoadDataQueue();
+  for (int step = 1; step <= 23; ++step) {
+    EXPECT_FALSE(Tables().m_bIsLoadInGameData);
+    EXPECT_EQ(Tables().GetStickData(10000) != nullptr, step > 2);
+    Tables().StartLoadDataQueue();
+    Drive().RunFrames();
+    EXPECT_EQ(Tables().m_curLoadingCount, step);
+  }
+  EXPECT_EQ(Tables().m_maxLoadingCount, 23);
+  EXPECT_TRUE(Tables().m_bIsLoadInGameData);
+
+  const auto reads = Server().TakeCalls();
+  ASSERT_THAT(reads, SizeIs(19));
+  EXPECT_EQ(reads.front(), "GetMyPublicRows UserInfoData");
+  EXPECT_EQ(reads.back(), "GetPrivateRows UserAttendanceData");
+  Answer();
+  EXPECT_TRUE(Player().m_bIsLoadBackEndData);
+  EXPECT_EQ(Player().m_curLoadingCount, 19);
+  for (const BackEndData* record : Player().Records()) EXPECT_THAT(rows[record->tableName], SizeIs(1));
+}
+
+TEST_F(BackendStorage, GoingToTheBackgroundAlsoRetriesAPackageWhoseSaveFailed) {
+  Player().SaveAllDataByAsync();
+  EXPECT_THAT(Server().TakeCalls(), IsEmpty());
+  LoadRecords();
+  const auto savesInBackground = [&] {
+    Server().TakeCalls();
+    Engine::Current().SetBackground(true);
+    EXPECT_EQ(Server().GetQueueState(), QueueState::Stopped);
+    Engine::Current().SetBackground(false);
+    EXPECT_EQ(Server().GetQueueState(), QueueState::Running);
+    Answer();
+    return Server().TakeCalls();
+  };
+  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17), Contains("direct UpdateRow UserMissionData")));
+
+  Server().failures["UpdateRow UserPackageData"] = backend_error::kTimeout;
+  Player().SaveUserPackageData();
+  Answer();
+  Server().failures.clear();
+  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(18), Contains("UpdateRow UserPackageData")));
+  EXPECT_THAT(savesInBackground(), SizeIs(17));
+}
+
+TEST_F(BackendStorage, AMixedBatchSavesEachListOnce) {
+  LoadRecords();
+  Player().SaveItemDataList({{IT_FOOD, 1, 1, 1}, {IT_MEDAL, 2, 1, 1}, {IT_STICK, 3, 1, 1}, {IT_FOOD, 4, 1, 1}});
+  EXPECT_THAT(Server().TakeCalls(), ElementsAre("UpdateRow UserStickData", "UpdateRow UserFoodData"));
+}
+
+TEST_F(BackendStorage, SavesBehindAnUnansweredInsertMakeOneRow) {
+  LoadWithoutGoodsRow();
+  for (int i = 0; i < 3; ++i) wallet::Add(GT_GOLD, 1);
+  EXPECT_THAT(Server().TakeCalls(), ElementsAre("InsertRow UserGoodsData"));
+  Answer();
+  EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
+  EXPECT_EQ(StoredGold(), 103);
+}
+
+TEST_F(BackendStorage, ASaveBehindAnUnansweredInsertSurvivesQuitting) {
+  LoadWithoutGoodsRow();
+  for (int i = 0; i < 3; ++i) wallet::Add(GT_GOLD, 1);
+  Relaunch();
+  EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
+  EXPECT_EQ(StoredGold(), 103);
+}
+
+TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
+  LoadRecords();
+  wallet::Add(GT_GOLD, 900);
+  for (const bool isRowSpoilt : {false, true}) {
+    Relaunch();
+    if (isRowSpoilt) {
+      rows["UserGoodsData"][0].Set("bill", Json().Set("S", "lots"));
+    } else {
+      Server().failures["GetPrivateRows UserGoodsData"] = backend_error::kTimeout;
+    }
+    LoadRecords();
+    EXPECT_FALSE(Player().m_bIsLoadBackEndData);
+    EXPECT_TRUE(Tells("ui_notification_load_fail"));
+    EXPECT_TRUE(Tells("button_reconnect_server"));
+
+    Player().SaveGoodsInfo();
+    Answer();
+    EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
+    EXPECT_EQ(StoredGold(), 1000);
+  }
+}
+
+TEST_F(BackendStorage, OnlyAQueuedSaveThatIsRefusedReportsAnotherSignIn) {
+  LoadRecords();
+  Scope test;
+  std::vector<std::string> failed;
+  Storage().OnUpdateDataFailed.Subscribe(&test, [&](auto& /*code*/, auto& table) { failed.push_back(table); });
+  Server().failures = {{"UpdateRow UserMissionData", backend_error::kBadUnauthorized},
+                       {"UpdateRow UserGoodsData", backend_error::kBadUnauthorized}};
+
+  Player().SaveUserMission();
+  Answer();
+  EXPECT_FALSE(Tells("ui_notification_duplicate_login"));
+  Player().SaveGoodsInfo();
+  Answer();
+  EXPECT_TRUE(Tells("ui_notification_duplicate_login"));
+  EXPECT_THAT(failed, ElementsAre("UserMissionData", "UserGoodsData"));
+}
+
+TEST_F(BackendStorage, TheNextAccountInheritsNothing) {
+  const std::vector<Json> defaults = AllColumns();
+  LoadWithoutGoodsRow();
+  PlayForAWhile(Player());
+  Player().SaveGoodsInfo();
+
+  Player().Release();
+  Answer();
+  EXPECT_FALSE(Player().m_bIsLoadBackEndData);
+  EXPECT_EQ(AllColumns(), defaults);
+  for (const BackEndData* record : Player().Records()) EXPECT_EQ(record->inDate, "") << record->tableName;
+}
+
+TEST_F(BackendStorage, AnotherPlayersProfileIsAlwaysAnswered) {
+  Scope card;
+  UserInfoData profile;
+  const auto read = [&] {
+    profile.Init();
+    profile.inDate = "their account";
+    std::optional<bool> answer;
+    Storage().GetPublicDataByGamerIndate(profile, {&card, [&](bool isRead) { answer = isRead; }});
+    Answer();
+    return answer;
+  };
+  EXPECT_EQ(read(), false);
+
+  rows["UserInfoData"] = {profile.GetParam().Add("inDate", "their row").Add("level", 9).Cells()};
+  EXPECT_EQ(read(), true);
+  EXPECT_EQ(profile.level, 9);
+  EXPECT_EQ(profile.inDate, "their row");
+
+  rows["UserInfoData"][0].Set("EquipStickData", Json().Set("N", 1));
+  EXPECT_EQ(read(), false);
+  EXPECT_EQ(profile.level, 1);
+  EXPECT_FALSE(Tells("ui_notification_load_fail"));
+
+  // A card may be gone, with its record, before the answer comes.
+  auto goneCard = std::make_unique<std::pair<Scope, UserInfoData>>();
+  Storage().GetPublicDataByGamerIndate(goneCard->second = profile, {&goneCard->first, [](bool) { FAIL(); }});
+  goneCard.reset();
+  Answer();
+}
+
+TEST_F(BackendStorage, TheGameLogKeepsItsNewestLines) {
+  auto& gameLog = Player().GetNode().Add<BackEndGameLog>();
+  for (int line = 1; line <= 11; ++line) gameLog.LogAdd(std::to_string(line));
+  ASSERT_THAT(gameLog.LogList, SizeIs(10));
+  EXPECT_EQ(gameLog.LogList.front(), Scenes::ActiveName() + " : 2");
+}
+
+class RealServerStorage : public PlayerTest {
+ protected:
+  void LoadRecords(BackendCall signIn) {
+    Drive().Wait(1);
+    Backend().Initialize({});
+    Drive().Until([] { return Backend().IsInitialized(); });
+    ASSERT_TRUE(Backend().SendAndWait(std::move(signIn)).IsSuccess());
+    Scenes::Find<BackEndGameInfomation>()->Init();
+    Tables().StartLoadDataQueue();
+    Drive().Until([&] { return Player().m_bIsLoadBackEndData; });
+  }
+};
+
+TEST_F(RealServerStorage, EveryRecordSurvivesQuitting) {
+  LoadRecords(calls::SignUp{"kim", "secret"});
+  PlayForAWhile(Player());
+  Player().SaveUserPackageData();
+  Player().SaveUserRewardAdData();
+  const std::vector<Json> before = AllColumns();
+
+  Relaunch();
+  EXPECT_NE(AllColumns(), before);
+  LoadRecords(calls::SignIn{"kim", "secret"});
+  EXPECT_EQ(AllColumns(), before);
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 10'000'001);
+  EXPECT_EQ(Player().m_UserInfoData.EquipGasItem, belongings::Find(30007));
+  EXPECT_EQ(Player().m_UserInfoData.EquippedSkill(1), belongings::Find(50007));
+
+  // Reading the records also puts the best score, cut to a whole number, on its board.
+  Drive().Wait(0.1f);
+  const BackendResult boards = Backend().SendAndWait(calls::GetRTRankList{});
+  std::map<std::string, int> scores;
+  for (const BackendRow& board : boards.Rows()) {
+    const BackendResult mine = Backend().SendAndWait(calls::GetMyRTRank{board.Text("uuid")});
+    for (const BackendRow& entry : mine.Rows()) scores[board.Text("column")] = entry.Int("score");
+  }
+  EXPECT_EQ(scores["maxScore"], 812);
+}
+
+}  // namespace
+}  // namespace skewer
