@@ -11,6 +11,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/time_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "match/result/result_canvas.h"
 #include "platform/application.h"
 #include "player/user_manager.h"
 #include "services/ads/ads_manager.h"
@@ -95,6 +96,7 @@ void GameManager::Update_APP() { Application::OpenLink(market_app_url); }
 void GameManager::Quit_APP() { Application::Quit(); }
 
 void GameManager::Restart_APP() {
+  if (const auto result = Scenes::Find<UIResultCanvas>()) result->SettleEarly();
   // The screens that would have undone these go with their scene.
   SetPause(false);
   InputManager().SetCantCallBack(false);

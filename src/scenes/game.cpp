@@ -7,6 +7,7 @@
 #include "scenes/loading_scene.h"
 #include "scenes/lobby_scene.h"
 #include "scenes/matching_lobby_scene.h"
+#include "scenes/result_scene.h"
 #include "scenes/splash_scene.h"
 #include "scenes/title_scene.h"
 
@@ -19,6 +20,7 @@ void RegisterScenes() {
   Scenes::Register("LobbyScene", BuildLobbyScene);
   Scenes::Register("InGameScene_Match_Accuracy", BuildInGameScene);
   Scenes::Register("MatchingLobby", BuildMatchingLobbyScene);
+  Scenes::Register("ResultScene", BuildResultScene);
   Scenes::Register("InGameScene", BuildDeveloperScene);
 }
 

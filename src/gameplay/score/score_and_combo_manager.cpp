@@ -72,6 +72,7 @@ void ScoreAndComboManager::AddCombo() {
 void ScoreAndComboManager::ResetCurrentCombo() { ShowCombo(m_iCurrentCombo = 0); }
 
 void ScoreAndComboManager::ResetScore() {
+  m_catches.clear();
   m_iCurrentTotalScore = 0;
   m_bBestScoreRenewal = false;
   ShowScore(m_iCurrentScore = 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "framework/manager.h"
@@ -21,6 +22,7 @@ class ScoreAndComboManager final : public Component, public IManager {
 
   void AddScore(int score);
   void AddCombo();
+  void CountCatch(int foodId) { ++m_catches[foodId]; }
   void ResetCurrentCombo();
   void ResetScore();
   void ResetCurrentBestCombo();
@@ -33,6 +35,8 @@ class ScoreAndComboManager final : public Component, public IManager {
   // The digits of the current score's rank; none where no band holds it.
   std::vector<int> GetRankData() const;
 
+  // How often each food has been caught, by its id.
+  const std::map<int, int>& Catches() const { return m_catches; }
   int TotalScore() const { return m_iCurrentTotalScore; }
   int PlusScore() const { return m_iPlusScore; }
   int CurrentScore() const { return m_iCurrentScore; }
@@ -60,6 +64,7 @@ class ScoreAndComboManager final : public Component, public IManager {
   int m_iBestCombo = 0;
   bool m_bBestComboRenewal = false;
   std::vector<RankData> m_ListRankData;
+  std::map<int, int> m_catches;
 };
 
 }  // namespace skewer

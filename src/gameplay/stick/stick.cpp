@@ -194,6 +194,7 @@ void Stick::Score(const NewFood& food) {
 
   game.LocalStage().ScoreCenter().AddScore(food.CurrentScore);
   game.InGameMatchManager().CatchFood(row.id);
+  game.LocalStage().ScoreCenter().CountCatch(row.id);
   if (ComboCnt < kVolleySize) return;
 
   const GAME_MODE mode = Game().GAME_MODE;

@@ -1,0 +1,109 @@
+#include "match/result/game_records.h"
+
+#include "data/data_manager.h"
+#include "framework/game_manager.h"
+#include "player/belongings.h"
+#include "player/user_manager.h"
+#include "player/wallet.h"
+
+namespace skewer::results {
+namespace {
+
+constexpr float kGoldPerPoint = 0.01f;
+
+UserManager& Player() { return Game().UserManager(); }
+
+bool Raise(double& best, double value) {
+  if (value <= std::trunc(best)) return false;
+  best = value;
+  return true;
+}
+
+// A draw counts among the overall victories, but it ends a run of wins.
+void CountOverall(Outcome outcome) {
+  UserMatchData& overall = Player().m_UserMatchData;
+  ++(outcome == kLoss ? overall.defeat : overall.victory);
+  overall.winStraightCount = outcome == kWin ? overall.winStraightCount + 1 : 0;
+  overall.winStraightMax = std::max(overall.winStraightMax, overall.winStraightCount);
+}
+
+// Every win or draw at or above the threshold brings another medal, until its prize is claimed.
+void AddMapPoints(const MatchMapData& map, Outcome outcome) {
+  UserMatchMapDetailData* entry = Player().m_UserMatchMapData.Find(map.id);
+  if (!entry) return;
+  const double points = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point;
+  entry->Point = std::max(entry->Point + static_cast<int>(points), 0);
+
+  const bool winsMedal = outcome != kLoss && map.trophy_need_grume_point <= entry->Point;
+  if (winsMedal && Game().DataManager().GetMedalData(map.trophy_target_id)) belongings::Grant(map.trophy_target_id, 1);
+}
+
+void CountForMode(GAME_MODE mode, Outcome outcome, int combo, float gold) {
+  UserManager& player = Player();
+  const bool agility = mode == GM_MATCH_AGILITY;
+  auto& record = agility ? static_cast<UserMatchModeData&>(player.m_UserMatchAgilityData) : player.m_UserMagicPowerData;
+  if (outcome == kWin) ++record.victory;
+  if (outcome == kLoss) ++record.defeat;
+  record.maxCombo = std::max(record.maxCombo, combo);
+  record.earnGold += std::trunc(gold);
+  agility ? player.SaveUserUserMatchAgility() : player.SaveUserMagicPower();
+}
+
+}  // namespace
+
+void AddLevelPoints(int points) {
+  const DataManager& tables = Game().DataManager();
+  UserInfoData& profile = Player().m_UserInfoData;
+  const LevelTable* row = tables.GetLevelData(profile.level);
+  if (!row) return;
+
+  int total = profile.levelPoint + points;
+  while (total >= row->level_point_max && tables.GetLevelData(profile.level + 1)) {
+    total -= row->level_point_max;
+    row = tables.GetLevelData(++profile.level);
+  }
+  profile.levelPoint = std::min(total, row->level_point_max);
+}
+
+void AddRankPoints(int points) {
+  const DataManager& tables = Game().DataManager();
+  UserInfoData& profile = Player().m_UserInfoData;
+  const RankTable* row = tables.GetRankData(profile.rank);
+  if (!row) return;
+
+  const int total = profile.rankPoint + points;
+  while (total >= row->rank_point_max && tables.GetRankData(profile.rank + 1)) row = tables.GetRankData(++profile.rank);
+  profile.rankPoint = std::min(total, row->rank_point_max);
+}
+
+int WithBonus(int value, float percent) { return value + static_cast<int>(value * (percent / 100)); }
+
+float GoldForScore(int score) { return std::max(score, 0) * kGoldPerPoint; }
+
+bool RecordSoloGame(double earnedGold, int combo, int stageLevel) {
+  UserGoldRushData& record = Player().m_UserGoldRushData;
+  const bool newBestCombo = combo > record.maxCombo;
+  record.earnGold += earnedGold;
+  record.maxCombo = std::max(record.maxCombo, combo);
+  record.maxStage = std::max(record.maxStage, stageLevel);
+  Player().SaveUserGoldRush();
+  return newBestCombo;
+}
+
+MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {
+  MatchPrize prize{.gold = outcome == kLoss ? GoldForScore(score) : static_cast<float>(map.victory_reward_gold)};
+  if (outcome != kDraw) {
+    prize.grumePoints = outcome == kWin ? map.victory_reward_grume_point : map.defeat_reward_grume_point;
+    wallet::Add(GT_GRUME_POINT, prize.grumePoints);
+  }
+  CountOverall(outcome);
+  AddMapPoints(map, outcome);
+  CountForMode(mode, outcome, combo, prize.gold);
+  Player().SaveUserMatchMapData();
+  return prize;
+}
+
+bool RaiseBestScore(double score) { return Raise(Player().m_UserMatchData.maxScore, score); }
+bool RaiseBestCombo(int combo) { return Raise(Player().m_UserMatchData.maxCombo, combo); }
+
+}  // namespace skewer::results
