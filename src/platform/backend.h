@@ -85,7 +85,7 @@ class BackendClient {
  public:
   virtual ~BackendClient() = default;
 
-  // Fails for an address or a certificate file that cannot be used. It does not contact the server.
+  // Fails unless the server can be reached and trusted, so that the player is not told that it is under maintenance.
   virtual void Initialize(BackendCompletion done) = 0;
   virtual bool IsInitialized() const = 0;
   // That of the application package, which only a phone build has.

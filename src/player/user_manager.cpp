@@ -108,7 +108,8 @@ void UserManager::LoadAtLocal(BackEndData& record) {
 
 void UserManager::Save(BackEndData& record) {
   if (!UsesBackend()) {
-    local_files::Write(record);
+    std::erase(m_unwritten, &record);
+    if (!local_files::Write(record)) m_unwritten.push_back(&record);
   } else if (std::ranges::find(m_readRecords, &record) == m_readRecords.end()) {
     log::Debug("{} is not saved, because it has not been read", record.tableName);
   } else if (record.inDate.empty()) {
@@ -151,8 +152,9 @@ void UserManager::SaveAllDataByAsync() {
 
 void UserManager::ConfirmSaves(Completion<bool> done) {
   if (!UsesBackend()) {
-    SaveUserPackageData();
-    return done(true);
+    const auto write = [](const BackEndData* record) { return local_files::Write(*record); };
+    std::erase_if(m_unwritten, write);
+    return done(m_unwritten.empty());
   }
   for (BackEndData* record : Records()) {
     if (Storage().IsUnsaved(*record)) Save(*record);

@@ -58,8 +58,8 @@ class UserManager final : public Component {
   void SaveItemDataList(const std::vector<UserItemData>& itemList);
   // For going to the background and quitting. It does nothing until the records have been read from the backend.
   void SaveAllDataByAsync();
-  // For a purchase: saves the package record and each one whose last save failed, and answers whether every save so
-  // far has arrived.
+  // For a purchase: saves again each record whose last save failed, and on the backend the package record after
+  // them, and answers whether every save so far has arrived.
   void ConfirmSaves(Completion<bool> done);
 
   // Each reads a local file. One that is missing or unreadable is replaced by the record as it stands, and an
@@ -129,6 +129,8 @@ class UserManager final : public Component {
   bool m_bIsStartBackEndDataFinishedFunc = false;
   // Only these may be saved to the backend: any other would put defaults in place of the player's row.
   std::vector<const BackEndData*> m_readRecords;
+  // Those whose last write to a local file failed.
+  std::vector<const BackEndData*> m_unwritten;
 };
 
 }  // namespace skewer

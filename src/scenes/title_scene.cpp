@@ -16,14 +16,19 @@
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "scenes/online_services.h"
+#include "services/sharing/url_link_manager.h"
 #include "services/title/title_layout.h"
 #include "services/title/ui_title_panel.h"
 
 namespace skewer {
 namespace {
 
-// Where a newer version is to be had. While it is not set, the demand to update has no button for it.
+// A link that is not set has no button. The first is where a newer version is to be had.
 constexpr char kDownloadPage[] = "";
+constexpr char kMakersHomePage[] = "";
+constexpr char kMakersSocialPage[] = "";
+constexpr char kMakersAndroidPage[] = "";
+constexpr char kMakersIPhonePage[] = "";
 
 template <typename Manager>
 Manager& AddManager(Node& parent, std::string name) {
@@ -68,7 +73,13 @@ void BuildTitleScene(Node& root) {
   // First, so that the managers are there for everything else in the scene.
   BuildGameManager(root);
   BuildPurchases(root);
-  BuildTitlePanel(ui::Builder(root).Canvas("Title Canvas")).m_strAndroidAppUrl = kDownloadPage;
+  UITitlePanel& title = BuildTitlePanel(ui::Builder(root).Canvas("Title Canvas"));
+  title.m_strAndroidAppUrl = kDownloadPage;
+  UrlLinkManager& links = *title.GetNode().FindBelow<UrlLinkManager>();
+  links.m_strHomeUrl = kMakersHomePage;
+  links.m_strSocialUrl = kMakersSocialPage;
+  links.m_strAndroidAppUrl = kMakersAndroidPage;
+  links.m_strIOSAppUrl = kMakersIPhonePage;
 }
 
 }  // namespace skewer

@@ -180,7 +180,12 @@ TEST_F(BackendClientTest, SaysWhyItCannotUseAServer) {
   StartClient({running->Url(), other.file});
   client->Initialize(Keep());
   client->Send(GetServerStatus{}, Keep());
-  EXPECT_THAT(Settle(), ElementsAre("", kUntrustedServer));
+  EXPECT_THAT(Settle(), ElementsAre(kUntrustedServer, kUntrustedServer));
+  EXPECT_FALSE(client->IsInitialized());
+
+  StartClient({running->Url(), certificate.file});
+  client->Initialize(Keep());
+  EXPECT_THAT(Settle(), ElementsAre(""));
   EXPECT_TRUE(client->IsInitialized());
 }
 

@@ -52,7 +52,7 @@ RemoteBackend::~RemoteBackend() {
 }
 
 void RemoteBackend::Initialize(BackendCompletion done) {
-  Submit(std::nullopt, [self = Ref(this), done](const BackendResult& result) {
+  Submit(calls::GetServerTime{}, [self = Ref(this), done](const BackendResult& result) {
     if (self) self->m_initialized = result.IsSuccess();
     done(result);
   });
@@ -127,7 +127,7 @@ std::string RemoteBackend::GuestPassword() {
   }
 }
 
-void RemoteBackend::Submit(std::optional<BackendCall> call, std::function<void(const BackendResult&)> done) {
+void RemoteBackend::Submit(BackendCall call, std::function<void(const BackendResult&)> done) {
   m_mainQueue->OpenRequest();
   m_jobs.Push({std::move(call), [this, done = std::move(done)](BackendResult result) mutable {
                  // Moved on, so that what it has captured is destroyed on the game's thread.
@@ -143,8 +143,7 @@ void RemoteBackend::SendHeldCalls() {
 BackendResult RemoteBackend::Run(Job& job) {
   try {
     if (!m_http) m_http = std::make_unique<wire::HttpClient>(m_server);
-    if (!job.call) return BackendResult::Success();
-    return Exchange(std::move(*job.call), std::max(job.made, m_lastAnswer) + m_timeout);
+    return Exchange(std::move(job.call), std::max(job.made, m_lastAnswer) + m_timeout);
   } catch (const wire::LinkError& error) {
     return BackendResult::Failure(0, ErrorCodeOf(error.kind), error.what());
   } catch (const std::exception& error) {

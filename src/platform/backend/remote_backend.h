@@ -44,13 +44,12 @@ class RemoteBackend final : public BackendClient, public Referable {
   using Clock = std::chrono::steady_clock;
 
   struct Job {
-    // Without one, the job only makes the connection ready.
-    std::optional<BackendCall> call;
+    BackendCall call;
     std::function<void(BackendResult)> answer;
     Clock::time_point made = Clock::now();
   };
 
-  void Submit(std::optional<BackendCall> call, std::function<void(const BackendResult&)> done);
+  void Submit(BackendCall call, std::function<void(const BackendResult&)> done);
   void SendHeldCalls();
 
   // On the client's own thread.

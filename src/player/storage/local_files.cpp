@@ -55,7 +55,7 @@ std::string PathOf(const BackEndData& record) {
   return Application::DataFolder() + "/Data/" + record.tableName + ".json";
 }
 
-void Write(const BackEndData& record) {
+bool Write(const BackEndData& record) {
   Json json;
   WithFields(record, [&](auto copy) {
     Normalise(copy);
@@ -63,8 +63,10 @@ void Write(const BackEndData& record) {
   });
   try {
     WriteFileSafely(PathOf(record), json.DumpIndented());
+    return true;
   } catch (const std::system_error& error) {
     log::Warning("{} was not saved: {}", record.tableName, error.what());
+    return false;
   }
 }
 

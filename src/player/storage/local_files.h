@@ -9,8 +9,8 @@ namespace skewer::local_files {
 
 std::string PathOf(const BackEndData& record);
 
-// A crash at any moment leaves the old file or the new.
-void Write(const BackEndData& record);
+// A crash at any moment leaves the old file or the new. False if it could not be written.
+bool Write(const BackEndData& record);
 
 // False, with the record unchanged, when there is no file or it cannot be understood. Such a file is renamed, so that
 // what the player had in it can still be recovered by hand.

@@ -5,10 +5,10 @@
 namespace skewer {
 
 MessagePopupParts BuildMessagePopup(ui::Builder parent, std::string name, std::string_view titleKey) {
-  const auto popup = widgets::Popup(parent, std::move(name), titleKey, {680, 340});
+  const auto popup = widgets::Popup(parent, std::move(name), titleKey, {780, 330});
   popup.root.Hidden();
   const auto rows = popup.body.Column("Rows", {.spacing = theme::kGap});
-  const auto message = rows.Label("Message", "", theme::kBody.Sized(27));
+  const auto message = rows.Label("Message", "", theme::kBody.Sized(26));
   return {popup, message, rows.Row("Buttons", {.spacing = theme::kMargin}, ui::Height(72))};
 }
 

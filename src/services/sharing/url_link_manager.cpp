@@ -10,7 +10,7 @@ void UrlLinkManager::OnStart() {
   Socialbtn = Bind(0, m_strSocialUrl, &UrlLinkManager::OnClickSocial);
   Homebtn = Bind(1, m_strHomeUrl, &UrlLinkManager::OnClickHome);
   Appbtn = Bind(2, StoreUrl(), &UrlLinkManager::OnClickApp);
-  if (GoogleImage) Appbtn->GetNode().Get<ui::Image>().sprite = GoogleImage;
+  if (GoogleImage) Appbtn->GetNode().Child("Icon").Get<ui::Image>().sprite = GoogleImage;
 }
 
 Ref<ui::Button> UrlLinkManager::Bind(int child, const std::string& url, void (UrlLinkManager::*onClick)()) {

@@ -23,7 +23,7 @@ class UrlLinkManager final : public Component {
   // The maker's page in each platform's store.
   std::string m_strAndroidAppUrl;
   std::string m_strIOSAppUrl;
-  // The store button's picture.
+  // In place of the store button's own icon, where the store asks for its badge.
   const Sprite* GoogleImage = nullptr;
 
  protected:

@@ -1,6 +1,8 @@
 #include "services/title/title_layout.h"
 
 #include "services/notification/notification_layout.h"
+#include "services/sharing/url_link_manager.h"
+#include "services/title/title_scenery.h"
 #include "services/title/ui_title_email_login_popup.h"
 #include "services/title/ui_title_login_popup.h"
 #include "services/title/ui_title_notification_popup.h"
@@ -38,6 +40,15 @@ UITitleLoginPopup& BuildChooser(ui::Builder parent) {
   return chooser;
 }
 
+void BuildLinks(ui::Builder parent) {
+  const auto row = parent.Row("Links", {.spacing = theme::kSmallGap, .align = ui::kLeft},
+                              ui::At(ui::kBottomLeft, {240, 64}, {theme::kGap, theme::kSmallGap}));
+  row.Add<UrlLinkManager>();
+  widgets::IconButton(row, "SocialLinkButton", "sign_chat", theme::kPlain, ui::Sized(60, 64));
+  widgets::IconButton(row, "HomeLinkButton", "sign_language", theme::kPlain, ui::Sized(60, 64));
+  widgets::IconButton(row, "StoreLinkButton", "menu_store", theme::kPlain, ui::Sized(60, 64));
+}
+
 UITitleEmailLoginPopup& BuildEmailLogin(ui::Builder parent) {
   const auto popup = widgets::Popup(parent, "UITitleEmailLoginPopup", "ui_title_email", {620, 420});
   auto& login = popup.root.Hidden().Add<UITitleEmailLoginPopup>();
@@ -70,13 +81,13 @@ UITitleNotificationPopup& BuildNotification(ui::Builder parent) {
 UITitlePanel& BuildTitlePanel(ui::Builder canvas) {
   const auto screen = canvas.Child("UITitlePanel");
   auto& title = screen.Add<UITitlePanel>();
-  screen.Image("Background", "bg_title");
-  screen.Image("Logo", "logo", ui::At(ui::kTop, {660, 320}, {0, -70}));
+  BuildTitleScenery(screen);
   title.m_StatusText = screen.Label("Status", "", theme::kLabel, ui::At(ui::kBottom, {560, 80}, {0, 160}));
   title.m_VersionText =
       screen.Label("Version", "", theme::kTinyLabel.Right(), ui::At(ui::kBottomRight, {200, 28}, {-16, 10}));
   title.m_UITitleTouchPopup = BuildTouchToStart(screen);
   title.m_UITitleLoginPopup = BuildChooser(screen);
+  BuildLinks(screen);
   title.m_UITitleEmailLoginPopup = BuildEmailLogin(screen);
   title.m_UITitleNotificationPopup = BuildNotification(screen);
   return title;
