@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "app/autoplay.h"
+#include "app/road_to_lobby.h"
 #include "base/text.h"
 #include "platform/faults.h"
 #include "platform/headless/monkey.h"
@@ -61,9 +62,14 @@ Commands MakeCommands(Driver& driver, Monkey& monkey, std::ostream& out) {
     const std::vector<float> at = Numbers(rest, 4);
     driver.Drag(FromPicture(at[0], at[1]), FromPicture(at[2], at[3]));
   };
+  const auto lobby = [&](const std::string&) {
+    PassTitle(driver);
+    PassWelcome(driver);
+  };
   return {
       {"wait", [&](const std::string& rest) { driver.Wait(Numbers(rest, 1)[0]); }},
       {"until", [&](const std::string& rest) { driver.Until(rest); }},
+      {"lobby", lobby},
       {"tap", tap},
       {"drag", drag},
       {"type", [&](const std::string& rest) { driver.Type(rest); }},

@@ -1,5 +1,6 @@
 #include "scenes/lobby_scene.h"
 
+#include "lobby/book/book_layout.h"
 #include "lobby/frame/bars_layout.h"
 #include "lobby/frame/lobby_background.h"
 #include "lobby/frame/lobby_effect_canvas.h"
@@ -9,6 +10,12 @@
 #include "lobby/main_popups/ranking_main_layout.h"
 #include "lobby/main_popups/store_main_layout.h"
 #include "lobby/main_popups/store_main_popup.h"
+#include "lobby/profile/profile_layout.h"
+#include "lobby/profile/user_info_popup.h"
+#include "lobby/settings/open_tool_tip.h"
+#include "lobby/settings/option_popup.h"
+#include "lobby/settings/settings_layout.h"
+#include "lobby/tutorial/tutorial_layout.h"
 #include "match/maps/map_layout.h"
 #include "match/matchmaking/lobby_network.h"
 #include "match/matchmaking/matchmaking_layout.h"
@@ -73,6 +80,15 @@ void BuildSubPopups(ui::Builder popups) {
 
   // LINK(rewards): the ad ladder, the attendance popup, and the event, mail and coupon popup.
 
+  BuildBookPopup(popups);
+  auto& profile = BuildUserInfoPopup(popups).Get<UserInfoPopup>();
+  profile.m_OpenToolTip = BuildToolTip(popups);
+  BuildIconPopup(popups);
+  BuildNicknamePopup(popups);
+  auto& options = BuildOptionPopup(popups).Get<OptionPopup>();
+  options.homeURL = "https://skewer.example/";
+  options.marketURL = "https://skewer.example/games";
+  options.instaURL = "https://skewer.example/photos";
   BuildLanguagePopup(popups);
 
   // LINK(inventory): the emoji, skill information and upgrade popups.
@@ -101,6 +117,7 @@ void BuildLobbyScene(Node& root) {
   lobby.m_MatchPopup = lobby.m_LobbyNetwork->m_MatchPopup;
 
   BuildFlyGoodsPanel(ui::Builder(root).Canvas("Effect Canvas", theme::kEffectOrder).With<UILobbyEffectCanvas>());
+  BuildTutorial(root);
 }
 
 }  // namespace skewer

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/road_to_lobby.h"
 #include "app/script.h"
-#include "framework/loading/loading_scene_ctrl.h"
 #include "scenes/game.h"
 #include "server/embedded_server.h"
 
@@ -33,16 +33,14 @@ Driver& GameTest::StartAtTitle() {
 }
 
 Driver& GameTest::StartAtLobbyDoor() {
-  // LINK(lobby): sign in on the title screen; until it lands this works with options.local only.
-  StartAtTitle();
-  LoadingSceneCtrl::LoadScene("LobbyScene");
-  Drive().Until("UILobbyPanel");
-  Drive().Until([] { return !Scenes::IsLoaded("LoadingScene"); });
-  Drive().RunFrames(2);
+  PassTitle(StartAtTitle());
   return Drive();
 }
 
-Driver& GameTest::StartInLobby() { return StartAtLobbyDoor(); }
+Driver& GameTest::StartInLobby() {
+  PassWelcome(StartAtLobbyDoor());
+  return Drive();
+}
 
 void GameTest::Quit() {
   if (m_driver) m_calendar = m_driver->GetHost().unixSeconds;

@@ -1,5 +1,11 @@
 #include "lobby/frame/lobby_sub_popup.h"
 
+#include "lobby/book/book_popup.h"
+#include "lobby/profile/icon_popup.h"
+#include "lobby/profile/nickname_change_popup.h"
+#include "lobby/profile/user_info_popup.h"
+#include "lobby/settings/open_tool_tip.h"
+#include "lobby/settings/option_popup.h"
 #include "match/maps/map_info_popup.h"
 #include "platform/scene.h"
 #include "ui/common/language_popup/language_popup.h"
@@ -15,6 +21,12 @@ void UILobbySubPopUp::Keep(Ref<Popup>& popup) {
 
 void UILobbySubPopUp::FindPopups() {
   if (!m_popupNodes.empty()) return;
+  Keep(m_UserInfoPopup);
+  Keep(m_OptionPopup);
+  Keep(m_NickNameChangePopup);
+  Keep(m_OpenToolTip);
+  Keep(m_iconPopup);
+  Keep(m_UILobbyMainPopUpBook);
   Keep(m_languagePopup);
   Keep(m_UILobbyNotificationPopup);
 
@@ -33,9 +45,12 @@ void UILobbySubPopUp::Init() {
   for (const Ref<Node>& popup : m_popupNodes) popup->SetActive(false);
 }
 
-void UILobbySubPopUp::OnClickOptionButton() {}
+void UILobbySubPopUp::OnClickOptionButton() {
+  OptionPopup().GetNode().SetActive(true);
+  OptionPopup().Setup();
+}
 
-void UILobbySubPopUp::OpenIconPopup() {}
+void UILobbySubPopUp::OpenIconPopup() { IconPopup().ShowPopup(); }
 
 void UILobbySubPopUp::OpenSkillInfoPopup() {
   // LINK(inventory): SkillInfoPopup().GetNode().SetActive(true);

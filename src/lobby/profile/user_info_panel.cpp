@@ -2,9 +2,9 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
-#include "framework/language/localize.h"
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "lobby/profile/user_info_popup.h"
 #include "platform/ui.h"
 #include "player/user_manager.h"
 
@@ -36,7 +36,14 @@ void UserInfoPanel::SetUpUserInfo() {
   }
 }
 
-void UserInfoPanel::OnClickPanelBtn() {}
+void UserInfoPanel::OnClickPanelBtn() { LobbyPopups().UserInfoPopup().ShowPopUp(); }
+
+void RefreshProfileViews() {
+  const auto lobby = Game().UILobbyPanel();
+  if (!lobby) return;
+  lobby->UILobbyTop().m_UserInfoPanel->SetUpUserInfo();
+  lobby->UILobbySubPopUp().UserInfoPopup().SetupInfo();
+}
 
 void ShowProfileIcon(ui::Image& image) {
   if (const auto* food = Game().DataManager().GetFoodData(Profile().iconID)) image.sprite = IconSprite(food->icon_name);

@@ -34,6 +34,9 @@ class UserInfoPanel final : public Component {
   bool m_bInitalized = false;
 };
 
+// Fills the badge and the profile popup afresh. Outside the lobby it does nothing.
+void RefreshProfileViews();
+
 // Each leaves the image as it is when its table has no row for the player.
 void ShowProfileIcon(ui::Image& image);
 void ShowRankIcon(ui::Image& image);

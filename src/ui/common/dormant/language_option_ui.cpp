@@ -1,23 +1,10 @@
 #include "ui/common/dormant/language_option_ui.h"
 
 #include "framework/game_manager.h"
-#include "framework/sound/bgm_manager.h"
-#include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "ui/common/dormant/bind_with_click.h"
 
 namespace skewer {
-namespace {
-
-// Binding again replaces the owner's last binding.
-template <typename T>
-void BindWithClick(Node& node, T* owner, void (T::*action)()) {
-  Event<>& onClick = node.Get<ui::Button>().onClick;
-  onClick.Unsubscribe(owner);
-  onClick.Subscribe(owner, action);
-  onClick.Subscribe(owner, [] { Game().BGM().PlayBtnClickSound(); });
-}
-
-}  // namespace
 
 void LanguageBtn::InitLangagueBtn(LangaugeOptionUI& dest) {
   m_LangaugeOptionUI = dest;
