@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "gameplay/pooled_object.h"
 #include "platform/scene.h"
 
 namespace skewer {
@@ -32,13 +33,13 @@ class Cather final : public Component {
 
 // The skewer. It flies in from the left, catching what its tip passes through, holds at the centre point to show its
 // catch, and flies on to the pool's collection point.
-class Stick final : public Component {
+class Stick final : public Component, public IObject {
  public:
   static constexpr float kBaseSpeed = 80;
 
-  void ObjectInit();
-  void ObjectReset();
-  void ObjectRelease();
+  void ObjectInit() override;
+  void ObjectReset() override;
+  void ObjectRelease() override;
 
   void SetArriveCenter(Node& center, Node& start);
   // The level row's speed comes on top of kBaseSpeed, and replaces that of an earlier row.

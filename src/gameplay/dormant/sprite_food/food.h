@@ -7,6 +7,7 @@
 #include "gameplay/food/character_base.h"
 #include "gameplay/food/food_motion.h"
 #include "gameplay/game_state.h"
+#include "gameplay/pooled_object.h"
 #include "platform/graphics/renderer.h"
 
 namespace skewer {
@@ -19,7 +20,7 @@ struct FoodItemData;
 
 // The older kind of food, drawn from layered sprites. It flies, is caught or knocked away and spirals into the black
 // hole as NewFood does.
-class Food : public CharacterFoodBase {
+class Food : public CharacterFoodBase, public IObject {
  public:
   static constexpr const char* kTag = "Character";
   // Where each face starts in the pool's list of face pictures.
@@ -63,9 +64,9 @@ class Food : public CharacterFoodBase {
 
   // The pool resets it with Init: these all throw.
   void Release() { NotImplemented(); }
-  void ObjectInit() { NotImplemented(); }
-  void ObjectReset() { NotImplemented(); }
-  void ObjectRelease() { NotImplemented(); }
+  void ObjectInit() override { NotImplemented(); }
+  void ObjectReset() override { NotImplemented(); }
+  void ObjectRelease() override { NotImplemented(); }
 
  protected:
   explicit Food(FOOD_SHAPE_TYPE shape) : eFoodShapeType(shape) {}
