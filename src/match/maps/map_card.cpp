@@ -43,9 +43,9 @@ void UIMatchMapCard::SetMatchMap(const skewer::MatchMapData* map) {
 
   m_SignImage->sprite = LobbySprite(map->sign_open_sprite_name);
   m_SignImage->GetNode().SetScale(1);
-  m_lockedView->sprite = ResourcesManager::Instance()->GetSprite(RS_BACKGROUND, map->icon_name);
+  m_view->sprite = ResourcesManager::Instance()->GetSprite(RS_BACKGROUND, map->icon_name);
   if (const ItemDataBase* medal = Game().DataManager().GetMedalData(map->trophy_target_id)) {
-    m_MedalImage->sprite = IconSprite(medal->icon_name);
+    m_MedalImage->sprite = m_lockedMedal->sprite = IconSprite(medal->icon_name);
   }
   OpenMaps().Find(map->id) ? SetUnLock() : SetLock();
   ShowProgress();
@@ -56,7 +56,7 @@ void UIMatchMapCard::ShowTexts() {
   m_TitleText->text = Localize(map.textcode_name);
   m_InfoText->text = Localize(map.textcode_explain);
   m_JoinGoldText->text = UtilsClass::DoubleToString(map.entrance_fee);
-  m_GoldRewardText->text = UtilsClass::DoubleToString(map.victory_reward_gold);
+  m_GoldRewardText->text = m_lockedPrizeText->text = UtilsClass::DoubleToString(map.victory_reward_gold);
   m_MedalRewardText->text = Localize("name_medal_prize") + " " + UtilsClass::DoubleToString(map.reward_gold);
   m_NeedGrumePointText->text = fmt::format("{}", map.trophy_need_grume_point);
   m_WinGrumeValueText->text = fmt::format("+{}", map.victory_reward_grume_point);

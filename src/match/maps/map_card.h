@@ -34,6 +34,8 @@ class UIMatchMapCard final : public Component {
 
   Ref<ui::Label> m_TitleText;
   Ref<ui::Label> m_MedalRewardText;
+  // The map's scenery, behind the sign or the lock.
+  Ref<ui::Image> m_view;
   Ref<Node> m_SelectImage;
   // Built disabled; enabling it plays the unlocking.
   Ref<Animator> m_Animator;
@@ -55,8 +57,8 @@ class UIMatchMapCard final : public Component {
   Ref<ui::Label> m_JoinGoldText;
 
   Ref<Node> m_LockPanel;
-  // The map's scenery, dimmed behind the lock.
-  Ref<ui::Image> m_lockedView;
+  Ref<ui::Image> m_lockedMedal;
+  Ref<ui::Label> m_lockedPrizeText;
   Ref<ui::Button> m_UnLockBtn;
   Ref<ui::Label> m_NeedGrumePointText;
 

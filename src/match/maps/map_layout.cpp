@@ -20,6 +20,8 @@ ui::Place Line(float top, float height, float left = 16, float right = 16) {
   return ui::Band(ui::kTop, height, {left, top, right, 0});
 }
 
+const ui::Place kViewPlace = Line(45, 90, 17, 17);
+
 // An icon and a number, centred together.
 ui::Builder Amount(ui::Builder parent, std::string name, std::string_view icon, const ui::TextStyle& style,
                    const ui::Place& place) {
@@ -78,8 +80,8 @@ ui::Builder PayButton(ui::Builder parent, std::string name, std::string_view tex
 void BuildOpenFace(ui::Builder root, UIMatchMapCard& card) {
   const auto open = root.Child("UnLockPanel").Hidden();
   card.m_UnLockPanel = open;
-  card.m_SignImage = open.Image("SignImage", "", Line(40, 98));
-  card.m_InfoText = open.Label("DiscText", "", theme::kFinePrint.Sized(14), Line(137, 37));
+  card.m_SignImage = open.Image("SignImage", "", ui::At(ui::kTop, {146, 86}, {0, -44}));
+  card.m_InfoText = open.Label("DiscText", "", theme::kFinePrint.Sized(13), Line(139, 35));
   BuildTrophy(open, card);
   BuildStakes(open, card);
   const auto join = PayButton(open, "JoinButton", "map_join", "coinB", theme::kConfirm);
@@ -90,11 +92,12 @@ void BuildOpenFace(ui::Builder root, UIMatchMapCard& card) {
 void BuildLockedFace(ui::Builder root, UIMatchMapCard& card) {
   const auto locked = root.Child("LockPanel");
   card.m_LockPanel = locked;
-  const auto frame = locked.Image("Frame", "well_dark", Line(48, 131));
-  card.m_lockedView = frame.Image("View", "", ui::Fill(5), theme::kDusk);
-  frame.Image("Lock", "icon_lock", ui::Sized(64, 64));
-  locked.Image("Coins", "coinB", ui::At(ui::kTopLeft, Vec2(30), {42, -201}));
-  widgets::Text(locked, "Hint", "map_locked", theme::kFinePrint.Sized(14), Line(236, 40));
+  locked.Image("Shade", "white", kViewPlace, theme::kShade).Image("Lock", "icon_lock", ui::Sized(60, 60));
+  card.m_lockedMedal = locked.Image("Medal", "", ui::At(ui::kTopLeft, Vec2(56), {14, -172}), theme::kDusk);
+  widgets::Gauge(locked, "Gauge", "", Line(176, 28, 78));
+  widgets::Text(locked, "Hint", "map_locked", theme::kFinePrint.Sized(13), Line(139, 35));
+  card.m_lockedPrizeText = Amount(locked, "Prize", "coinB", theme::kBody.Sized(20), Line(250, 26));
+  widgets::Text(locked, "Caption", "map_victory", theme::kFinePrint.Sized(14).OneLine(), Line(232, 18));
   const auto unlock = PayButton(locked, "LockBtn", "map_unlock", "coinA", theme::kInfo);
   card.m_UnLockBtn = unlock;
   card.m_NeedGrumePointText = unlock["Value/ValueText"];
@@ -106,6 +109,8 @@ ui::Builder BuildMapCard(ui::Builder parent) {
   card.m_SelectImage = root.Image("SelectImage", "card_select", ui::Fill(-6)).Hidden();
   root.Image("Face", "panel_cream");
   card.m_TitleText = root.Label("TitleText", "", theme::kHeading.Sized(22).OneLine(), Line(11, 30));
+  root.Image("Frame", "well_dark", Line(41, 98, 13, 13));
+  card.m_view = root.Child("Window", kViewPlace).With<Mask>().Image("View", "", ui::At(ui::kCentre, {256, 144}, {0, 2}));
   BuildOpenFace(root, card);
   BuildLockedFace(root, card);
   card.m_MedalRewardText = root.Label("MedalRewardText", "", theme::kBody.Sized(14).OneLine(), Line(205, 22, 78));

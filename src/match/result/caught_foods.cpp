@@ -23,11 +23,14 @@ void CaughtFoods::Show(const std::map<int, int>& catches) {
 
   std::vector<std::pair<int, int>> mostFirst(catches.begin(), catches.end());
   std::ranges::stable_sort(mostFirst, std::greater(), &std::pair<int, int>::second);
-  for (std::size_t i = 0; i < std::min(mostFirst.size(), m_slots.size()); ++i) {
+  const std::size_t shown = std::min(mostFirst.size(), m_slots.size());
+  const std::size_t firstSlot = (m_slots.size() - shown) / 2;
+  for (std::size_t i = 0; i < shown; ++i) {
     const auto [foodId, count] = mostFirst[i];
-    m_slots[i].icon->sprite = IconSprite(tables.GetFoodData(foodId)->icon_name);
-    m_slots[i].count->text = "x" + std::to_string(count);
-    After(kFirstSeconds + kStepSeconds * i, [this, i] { m_slots[i].icon->GetNode().SetActive(true); });
+    const Slot& slot = m_slots[firstSlot + i];
+    slot.icon->sprite = IconSprite(tables.GetFoodData(foodId)->icon_name);
+    slot.count->text = "x" + std::to_string(count);
+    After(kFirstSeconds + kStepSeconds * i, [icon = slot.icon] { icon->GetNode().SetActive(true); });
   }
 }
 

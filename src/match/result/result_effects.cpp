@@ -9,7 +9,7 @@ namespace skewer {
 ui::Builder BuildConfetti(ui::Builder parent, const ui::Place& place, float width) {
   return parent.Child("Confetti", place)
       .With<ParticleSystem>(ParticleSettings{.sprite = Sprites::Get("particle_confetti"),
-                                             .duration = 1.6f,
+                                             .duration = 1,
                                              .rate = 70,
                                              .shape = EmitterShape::Box({width, 20}, -90),
                                              .life = {2, 2.8f},

@@ -184,6 +184,8 @@ void UIReslutPanel::ShowNumbers(int score, int combo) {
   };
   show(*m_ScoreNumber, score, m_fBonusScore, m_bScoreNewRecord);
   show(*m_ComboNumber, combo, m_fBonusCombo, m_bComboNewRecord);
+  // A match's score includes bonuses that the record leaves out, so the two cannot be compared.
+  m_bestScoreText->GetNode().SetActive(!InMatch());
   const double best = Game().UserManager().m_UserMatchData.maxScore;
   m_bestScoreText->text = Localize("result_best", FormatScore(static_cast<std::int64_t>(best)));
 
