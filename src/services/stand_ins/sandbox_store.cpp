@@ -9,8 +9,8 @@
 #include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
-#include "framework/resources_manager.h"
 #include "platform/application.h"
+#include "platform/graphics/sprite.h"
 #include "platform/ui.h"
 #include "protocol/secrets.h"
 
@@ -75,7 +75,7 @@ const Product* SandboxStore::FindProduct(std::string_view id) const {
 void SandboxStore::InitiatePurchase(const Product& product) {
   m_offered = &product;
   const InAppGoodsData& row = RowOf(product.definition.id);
-  m_icon->sprite = IconSprite(row.icon_name);
+  m_icon->sprite = Sprites::Get(row.icon_name);
   m_name->text = Localize(row.textcode_name);
   m_price->text = product.hasReceipt ? Localize("ui_sandbox_owned") : product.localizedPrice;
   m_payButton->SetInteractable(!product.hasReceipt);

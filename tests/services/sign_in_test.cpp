@@ -1,0 +1,310 @@
+#include <filesystem>
+
+#include "platform/game_service.h"
+#include "platform/ui/input_field.h"
+#include "player/belongings.h"
+#include "protocol/identity_token.h"
+#include "server/embedded_server.h"
+#include "server_support/caller.h"
+#include "server_support/process.h"
+#include "services/backend/back_end_account.h"
+#include "services/backend/back_end_federation_auth.h"
+#include "services/backend/back_end_game_user_country.h"
+#include "services/backend/back_end_nick_name.h"
+#include "services/services_test.h"
+
+namespace skewer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr char kEmail[] = "kim@example.com";
+constexpr char kPassword[] = "correct-horse-battery";
+constexpr int kStick = 10004;
+
+// A phone's game service, with one player who agrees or not.
+class SigningGameService final : public GameService {
+ public:
+  explicit SigningGameService(const IdentityIssuer& issuer)
+      : m_token(issuer.Sign({"player-7", server::SystemTime() + server::kDay})) {}
+
+  void Activate(const GameServiceOptions&) override {}
+  void Authenticate(Completion<bool, const std::string&> done) override {
+    After(0, [=, this] { done(m_authenticated = agrees, ""); });
+  }
+  bool IsAuthenticated() const override { return m_authenticated; }
+  std::string IdentityToken() const override { return m_token; }
+  std::string DisplayName() const override { return "Seven"; }
+  std::string Email() const override { return "seven@example.com"; }
+
+  bool agrees = true;
+
+ private:
+  std::string m_token;
+  bool m_authenticated = false;
+};
+
+// The server runs apart from the game, so that several devices can share it and it can die.
+class SignInTest : public ServicesTest {
+ protected:
+  SignInTest() {
+    serverSettings.issuerKey = issuer.PublicKey();
+    running.emplace(serverFolder.Path(), serverSettings);
+    options.server = running->Url();
+    serverSettings.listen = "127.0.0.1" + options.server.substr(options.server.rfind(':'));
+  }
+
+  // Whatever a test has done, no log of it may hold a password or a token.
+  void TearDown() override {
+    Quit();
+    for (const TemporaryFolder* device : {&dataFolder, &otherDevice}) {
+      for (const auto& file : fs::recursive_directory_iterator(device->Path())) {
+        if (!file.is_regular_file() || file.path().parent_path().parent_path().filename() != "servers") continue;
+        secrets.push_back(*ReadFile(file.path()));
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+      }
+    }
+    const std::string logs = ReadFile(dataFolder.Path() + "/skewer.log").value_or("") +
+                             ReadFile(otherDevice.Path() + "/skewer.log").value_or("");
+    EXPECT_THAT(logs, HasSubstr("Success "));
+    for (const std::string& secret : secrets) EXPECT_THAT(logs, Not(HasSubstr(secret)));
+  }
+
+  void TypeAccount(const std::string& id, const std::string& password) {
+    for (const auto& [field, text] : {std::pair("IdInput", id), {"PasswordInput", password}}) {
+      Press(field);
+      Scenes::FindNode(field)->Get<ui::InputField>().SetText("");
+      Drive().Type(text);
+    }
+  }
+
+  void SignUpByEmail() {
+    Press("EmailLoginButton");
+    TypeAccount(kEmail, kPassword);
+    Press("SignUpButton");
+    ExpectMessage("ui_noti_sign_up_success");
+    Press("TitleOkButton");
+  }
+
+  SigningGameService& FitGameService() {
+    BackEndFederationAuth& federation = *Services().BackEndFederation;
+    auto& service = federation.GetNode().Add<SigningGameService>(issuer);
+    federation.m_gameService = service;
+    secrets.push_back(service.IdentityToken());
+    return service;
+  }
+
+  // The game-service sign-in comes only after the version check, which a phone needs an answer to.
+  void StartOnAndroid() {
+    platform = PlatformKind::Android;
+    StartWatched().intercept = [](const BackendCall& call) -> std::optional<BackendResult> {
+      if (!call.As<calls::GetLatestVersion>()) return std::nullopt;
+      return BackendResult::Success(Json().Set("version", "1.0.0").Set("type", 1));
+    };
+    Drive().Until("GoogleLoginButton");
+  }
+
+  // Something to recognise the account by.
+  static void MakeProgress() {
+    wallet::Add(GT_GOLD, 777);
+    belongings::Grant(kStick, 3);
+  }
+  static auto Progress() {
+    const OwnedItem stick = belongings::Find(kStick);
+    const UserInfoData& profile = Player().m_UserInfoData;
+    return std::tuple(wallet::Balance(GT_GOLD), stick ? stick->count : 0, profile.nickname, profile.id,
+                      profile.signUpType, Player().m_UserMatchData.maxScore);
+  }
+
+  IdentityIssuer issuer;
+  TemporaryFolder serverFolder, otherDevice;
+  std::optional<server::EmbeddedServer> running;
+  std::vector<std::string> secrets{kPassword};
+};
+
+TEST_F(SignInTest, AGuestComesBackByTokenOrByPasswordWithEverythingKept) {
+  options.language = "cs";
+  StartAtTitle();
+  EXPECT_FALSE(Drive().IsVisible("GoogleLoginButton") || Drive().IsVisible("HomeLinkButton"));
+  SignInAsGuest();
+  EnterLobby();
+  MakeProgress();
+  const auto progress = Progress();
+  const std::string id = Application::DeviceId();
+  EXPECT_NE(Player().m_UserInfoData.nickname, "");
+  EXPECT_EQ(Player().m_UserInfoData.signUpType, kSignUpGuest);
+
+  StartAtTitle();
+  EnterLobby();
+  EXPECT_EQ(Progress(), progress);
+  EXPECT_EQ(Services().BackEndGameUserCountry->myCountryCode, "CZ");
+  Quit();
+
+  test::Caller stranger({options.server});
+  EXPECT_EQ(stranger(calls::SignIn{id, id}).Error(), backend_error::kBadUnauthorized);
+
+  const DeviceCredentials credentials(dataFolder.Path(), options.server);
+  secrets.push_back(credentials.Token());
+  credentials.ForgetToken();
+  StartAtTitle();
+  SignInAsGuest();
+  EnterLobby();
+  EXPECT_EQ(Progress(), progress);
+}
+
+TEST_F(SignInTest, ASecondDeviceGetsTheProgressAndTheFirstIsToldAtItsNextSave) {
+  StartAtTitle();
+  SignUpByEmail();
+  EnterLobby();
+  MakeProgress();
+  Settle();
+  const auto progress = Progress();
+
+  const std::string script = fmt::format(
+      "until EmailLoginButton\ntap EmailLoginButton\ntype {}\nkey enter\ntype {}\nkey enter\nuntil TitleOkButton\n"
+      "expect Signed in.\ntap TitleOkButton\ntap TouchButton\nuntil LobbyScene\n",
+      kEmail, kPassword);
+  WriteFileSafely(serverFolder.Path() + "/script", script);
+  test::Process second({"/bin/sh", "-c", "$0 --server $1 --data-dir $2 <$3", BuildPath("skewer-drive"), options.server,
+                        otherDevice.Path(), serverFolder.Path() + "/script"});
+  ASSERT_EQ(second.Wait(), 0) << second.output;
+
+  wallet::Add(GT_GOLD, 1);
+  ExpectMessage("ui_notification_duplicate_login");
+  Press("ServerOkButton");
+  Drive().Until("GuestLoginButton");
+
+  options.dataDir = otherDevice.Path();
+  StartAtTitle();
+  EnterLobby();
+  EXPECT_EQ(Progress(), progress);
+}
+
+TEST_F(SignInTest, EachRefusalOfAnAddressHasItsMessageAndAGuestDoesNotInheritTheAddress) {
+  test::Caller({options.server})(calls::SignUp{kEmail, kPassword});
+  StartAtTitle();
+  Press("EmailLoginButton");
+  const std::array<const char*, 3> cases[] = {
+      {"wrong-horse", "LoginButton", "ui_notification_jd_or_password_check"},
+      {kPassword, "SignUpButton", "ui_notification_id_exist"},
+      {"", "SignUpButton", "ui_notification_jd_or_password_check"},
+  };
+  secrets.push_back("wrong-horse");
+  for (const auto& [password, button, message] : cases) {
+    TypeAccount(kEmail, password);
+    Press(button);
+    ExpectMessage(message);
+    Press("TitleOkButton");
+    EXPECT_FALSE(Drive().IsVisible("TouchButton"));
+  }
+
+  Press("EmailCloseButton");
+  SignInAsGuest();
+  EXPECT_EQ(Player().m_UserInfoData.id, Application::DeviceId());
+}
+
+TEST_F(SignInTest, AServerThatDiesDuringTheReadsLeadsToARestartWithNothingOverwritten) {
+  StartAtTitle();
+  SignInAsGuest();
+  EnterLobby();
+  MakeProgress();
+  const auto progress = Progress();
+
+  WatchedBackend& backend = StartWatched();
+  backend.intercept = [&](const BackendCall&) {
+    if (backend.counts[calls::GetPrivateRows::kName] == 3 && running) {
+      Engine::Current().Queue()->WaitForAnswers(std::chrono::seconds(60));
+      running.reset();
+    }
+    return std::nullopt;
+  };
+  Press("TouchButton");
+  ExpectMessage("ui_notification_load_fail");
+  EXPECT_FALSE(Scenes::IsLoaded("LobbyScene"));
+
+  backend.intercept = nullptr;
+  running.emplace(serverFolder.Path(), serverSettings);
+  Drive().GetEngine().SetBackground(true);
+  Drive().GetEngine().SetBackground(false);
+  Press("ServerOkButton");
+  EXPECT_EQ(backend.counts[calls::InsertRow::kName] + backend.counts[calls::UpdateRow::kName], 0);
+  EnterLobby();
+  EXPECT_EQ(Progress(), progress);
+}
+
+TEST_F(SignInTest, AGeneratedNicknameReachesTheProfileOnTheRetryToo) {
+  WatchedBackend& backend = StartWatched();
+  backend.intercept = [&](const BackendCall& call) -> std::optional<BackendResult> {
+    const bool first = backend.counts[call.name] == 1;
+    if (!first || !(call.As<calls::UpdateNickname>() || call.As<calls::UpdateCountryCode>())) return std::nullopt;
+    return BackendResult::Failure(409, backend_error::kDuplicatedParameter);
+  };
+  SignUpByEmail();
+  Services().BackEndUserInfo->GetUserInfoAsync();
+  Settle();
+  EXPECT_EQ(backend.counts[calls::UpdateNickname::kName], 2);
+  EXPECT_NE(Player().m_UserInfoData.nickname, "");
+  EXPECT_EQ(Services().BackEndGameUserCountry->myCountryCode, "US");
+}
+
+TEST_F(SignInTest, TheGameServiceNamesANewAccountAndLeavesAChosenNicknameAlone) {
+  StartOnAndroid();
+  SigningGameService& service = FitGameService();
+  service.agrees = false;
+  Press("GoogleLoginButton");
+  Settle();
+  EXPECT_TRUE(Drive().CanTap("GuestLoginButton"));
+
+  service.agrees = true;
+  Press("GoogleLoginButton");
+  EnterLobby();
+  EXPECT_NE(Player().m_UserInfoData.nickname, "");
+  EXPECT_EQ(Player().m_UserInfoData.id, "seven@example.com");
+  Services().UpdateNickName("Chosen", Note("renamed"), Note("refused"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("renamed"));
+
+  options.dataDir = otherDevice.Path();
+  StartOnAndroid();
+  FitGameService();
+  Press("GoogleLoginButton");
+  EnterLobby();
+  EXPECT_EQ(Player().m_UserInfoData.nickname, "Chosen");
+}
+
+TEST_F(SignInTest, AGuestIsLinkedToTheGameServiceUnlessThatHasAnAccountAlready) {
+  const auto link = [this] {
+    const Scope screen;
+    Services().BackEndFederation->OnChangeCustomToFederationFailed.Subscribe(screen, [this](auto& e) { Note(e)(); });
+    Services().ChangeCustomToFederation(FederationType::Google, {this, [this](bool ok) { Note(ok ? "yes" : "no")(); }});
+    return TakeNotes();
+  };
+  StartAtTitle();
+  SignInAsGuest();
+  EnterLobby();
+  MakeProgress();
+  EXPECT_THAT(link(), ElementsAre("FederationFailed", "no")) << "A desktop has no game service";
+  FitGameService();
+  EXPECT_THAT(link(), ElementsAre("yes"));
+  EXPECT_EQ(Player().m_UserInfoData.signUpType, kSignUpGameService);
+  const auto progress = Progress();
+
+  options.dataDir = otherDevice.Path();
+  StartAtTitle();
+  SignInAsGuest();
+  FitGameService();
+  EXPECT_THAT(link(), ElementsAre(backend_error::kDuplicatedParameter, "no"));
+
+  Services().BackEndOut->LogOut({});
+  Settle();
+  StartOnAndroid();
+  FitGameService();
+  Press("GoogleLoginButton");
+  EnterLobby();
+  EXPECT_EQ(Progress(), progress);
+}
+
+}  // namespace
+}  // namespace skewer

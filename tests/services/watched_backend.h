@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+
+#include "base/main_queue.h"
+#include "platform/application.h"
+#include "platform/backend/remote_backend.h"
+#include "platform/engine.h"
+
+namespace skewer {
+
+// The real client, except that a test sees every call and can answer some in the server's place.
+class WatchedBackend final : public BackendClient {
+ public:
+  // Replaces the running game's client, before the title screen has started.
+  static WatchedBackend& Install() {
+    ReplaceBackend(std::make_unique<WatchedBackend>());
+    return static_cast<WatchedBackend&>(Backend());
+  }
+
+  // Runs before each call goes out. What it returns is the answer, and the server then hears nothing.
+  std::function<std::optional<BackendResult>(const BackendCall&)> intercept;
+  std::map<std::string, int> counts;
+
+  void Send(BackendCall call, BackendCompletion done) override {
+    if (!Intercept(call, done)) m_real.Send(std::move(call), done);
+  }
+  void Enqueue(BackendCall call, BackendCompletion done) override {
+    if (!Intercept(call, done)) m_real.Enqueue(std::move(call), done);
+  }
+
+  void Initialize(BackendCompletion done) override { m_real.Initialize(done); }
+  bool IsInitialized() const override { return m_real.IsInitialized(); }
+  BackendResult SendAndWait(BackendCall call) override { return m_real.SendAndWait(std::move(call)); }
+  QueueState GetQueueState() const override { return m_real.GetQueueState(); }
+  QueueResult InitializeQueue(Completion<const std::string&> onError) override {
+    return m_real.InitializeQueue(onError);
+  }
+  QueueResult StartQueue() override { return m_real.StartQueue(); }
+  QueueResult StopQueue() override { return m_real.StopQueue(); }
+  BackendResult SaveToken(const BackendResult& signIn) override { return m_real.SaveToken(signIn); }
+  std::string GuestPassword() override { return m_real.GuestPassword(); }
+
+ private:
+  bool Intercept(const BackendCall& call, const BackendCompletion& done) {
+    ++counts[call.name];
+    const auto answer = intercept ? intercept(call) : std::nullopt;
+    if (answer) Engine::Current().Queue()->Post([=] { done(*answer); });
+    return answer.has_value();
+  }
+
+  const HostSettings& m_settings = Application::Settings();
+  RemoteBackend m_real{{m_settings.serverUrl, m_settings.serverCa},
+                       DeviceCredentials(m_settings.dataDir, m_settings.serverIdentity),
+                       Engine::Current().Queue()};
+};
+
+}  // namespace skewer
