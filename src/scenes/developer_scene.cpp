@@ -28,8 +28,14 @@ void AddOlderPools(InGameManager& game) {
 void BuildMenu(ui::Builder canvas, InGameUI& hud) {
   const auto row = canvas.Row("TestMenu", {.spacing = theme::kMargin}, ui::At(ui::kBottomLeft, {180, 72}, {8, 8}));
   auto& menu = row.Add<TestMenuButton>();
-  menu.button = {widgets::IconButton(row, "RestartButton", "icon_refresh", theme::kInfo),
-                 widgets::IconButton(row, "GlowButton", "sparkle", theme::kSpecial)};
+  // Plain buttons: the usual press animation would undo the menu's highlight.
+  const auto add = [&](std::string name, std::string_view icon) {
+    const auto button = row.Image(std::move(name), theme::kInfo.sprite, ui::Sized(60, 60)).With<ui::Button>();
+    button.Image("Icon", icon, ui::Fill({10, 8, 10, 14}));
+    menu.button.push_back(button);
+  };
+  add("RestartButton", "icon_refresh");
+  add("GlowButton", "sparkle");
   menu.button.back()->onClick.Subscribe(&hud, &InGameUI::ChangeGlow);
 }
 

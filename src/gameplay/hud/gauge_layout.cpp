@@ -25,7 +25,7 @@ void BuildBar(ui::Builder root, GaugeBar& gauge) {
   gauge.AmorFatiRecoverGaugeBarImage = root.Image("FeverBonus", "gauge_green", bar, theme::kWhite.WithAlpha(0.55f));
   gauge.gaugeBar = root.Image("Bar", "gauge_green", bar);
   gauge.RecoverGaugeBarImage = root.Image("Recover", "gauge_white", bar);
-  gauge.RecoverGaugeBarImage->material.color.a = 0.45f;
+  gauge.RecoverGaugeBarImage->material.color.a = 0.3f;
 
   gauge.GaugeBarOffset = 12;
   const auto marker = root.Child("Marker", OnBarLine(Vec2(0), x + 344));

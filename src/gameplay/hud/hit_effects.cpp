@@ -22,49 +22,51 @@ Routine FadeAfter(float delay, float length, std::function<void(float)> apply) {
   }
 }
 
+void HitWidget::FindText(int child) {
+  TextTransform = GetNode().Child(child);
+  TextImgaes = TextTransform->FindAllBelow<ui::Image>(Search::All);
+}
+
+void HitWidget::PlaceWords(Vec2 worldPos) {
+  IsUsing = true;
+  m_wordsAt = worldPos;
+  PlaceOver(*TextTransform, worldPos);
+}
+
+void HitWidget::Free() {
+  IsUsing = false;
+  GetNode().SetActive(false);
+}
+
 void HitEffect_Smile::On_InitHitEffect_SmilePrefab() {
   FaceTransform = GetNode().Child(0);
   FaceImgaes = FaceTransform->FindAllBelow<ui::Image>(Search::All);
-  TextTransform = GetNode().Child(1);
-  TextImgaes = TextTransform->FindAllBelow<ui::Image>(Search::All);
+  FindText(1);
 }
 
 void HitEffect_Smile::HitEffectActive(Vec2 worldPos, Vec2 worldTexturePos, float rotation,
                                       const std::array<Color, 3>& faceColor, const Sprite* text) {
-  IsUsing = true;
   TextImgaes[0]->sprite = text;
-  PlaceOver(*TextTransform, worldPos);
+  PlaceWords(worldPos);
   PlaceOver(*FaceTransform, worldTexturePos);
   FaceTransform->SetRotation(rotation);
   for (std::size_t i = 0; i < faceColor.size(); ++i) FaceImgaes[i]->color = faceColor[i].WithAlpha(kFaceAlpha);
   hitAnimator->SetInteger("Rand", Random::Cosmetic().Range(0, kMotionCount));
-
-  FaceTransform->SetActive(true);
-  TextTransform->SetActive(true);
   GetNode().SetActive(true);
-  StartRoutine(HitEffect());
-}
-
-Routine HitEffect_Smile::HitEffect() {
-  co_await Seconds(HidTimeLength);
-  IsUsing = false;
-  FaceTransform->SetActive(false);
-  GetNode().SetActive(false);
+  After(HidTimeLength, [this] { Free(); });
 }
 
 void HitEffect_Sad::On_InitHitEffect_SadPrefab() {
-  TextTransform = GetNode().Child(0);
-  TextImgaes = TextTransform->FindAllBelow<ui::Image>(Search::All);
+  FindText(0);
   m_SadEffectAni = GetNode().FindBelow<Animator>(Search::All);
   m_TextColor = TextImgaes[1]->color;
 }
 
 void HitEffect_Sad::HitMissEffectActive(Vec2 worldPos, const Sprite* text) {
   GetNode().SetActive(true);
-  IsUsing = true;
   TextImgaes[1]->sprite = text;
   m_SadEffectAni->Play("HitEffectUI_Sad");
-  PlaceOver(*TextTransform, worldPos);
+  PlaceWords(worldPos);
   InGameManager::Instance()->InGameTimeManager().AddFunc({this, [this] { Free(); }}, m_fActiveTime);
 }
 
@@ -73,11 +75,6 @@ Routine HitEffect_Sad::MissTextEffect(Ref<ui::Image> first, Ref<ui::Image> secon
   co_await FadeAfter(delay, HidTimeLength,
                      [&](float time) { first->color = second->color = m_TextColor.WithAlpha(Clamp01(1 - time)); });
   Free();
-}
-
-void HitEffect_Sad::Free() {
-  IsUsing = false;
-  GetNode().SetActive(false);
 }
 
 }  // namespace skewer

@@ -75,7 +75,8 @@ InGamePause& BuildPause(ui::Builder hud) {
   pause.ExitYes = widgets::Button(buttons, "LeaveButton", "pause_leave", theme::kCancel);
   pause.ExitNo = widgets::Button(buttons, "ResumeButton", "pause_resume", theme::kConfirm);
 
-  widgets::IconButton(root, "PauseButton", "icon_pause", theme::kPlain, ui::At(ui::kTopRight, {68, 72}, {-22, -20}));
+  const auto button = widgets::IconButton(root, "PauseButton", "icon_pause", theme::kPlain, ui::At(ui::kTopRight, {68, 72}, {-22, -20}));
+  button["Icon"].Get<ui::Image>().color = theme::kInk;
   return pause;
 }
 

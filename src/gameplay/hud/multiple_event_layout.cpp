@@ -12,9 +12,9 @@ constexpr int kDancerCount = 5;
 
 // It bursts in above the full stick, then makes way: the game goes on beneath it.
 AnimationClip BannerClip() {
-  return {.tracks = {animate::Scale("Banner", {{0, 0.2f}, {0.16f, 1}, {0.28f, 0.86f}, {0.95f, 0.9f}, {1.3f, 0.44f}}),
-                     animate::Y("Banner", {{0.95f, 222}, {1.3f, 232}}),
-                     animate::Scale("Banner/Word", {{0.1f, 0}, {0.28f, 1.2f}, {0.42f, 1}})}};
+  return {.tracks = {animate::Scale("Banner", {{0, 0.2f}, {0.16f, 0.9f}, {0.28f, 0.76f}, {0.95f, 0.8f}, {1.3f, 0.44f}}),
+                     animate::Y("Banner", {{0.95f, 212}, {1.3f, 232}}),
+                     animate::Scale("Banner/Word", {{0, 0.5f}, {0.2f, 1.2f}, {0.36f, 1}})}};
 }
 
 void BuildBanner(ui::Builder root, MultipleEventUI& overlay) {

@@ -8,10 +8,9 @@
 namespace skewer {
 namespace {
 
-// The words are wider than a food, so neighbours take turns in two lanes this many units apart.
-constexpr float kLaneHeight = 1.05f;
-
-Vec2 InLane(Vec2 worldPos, int widget) { return worldPos + Vec2(0, widget % 2 == 0 ? 0 : kLaneHeight); }
+// The words are wider than a food. Where they would cover others they go below the stick, or a line higher.
+const Vec2 kWordRoom{3.7f, 0.95f};
+constexpr std::array kLanes{0.0f, -4.1f, 1.0f};
 
 const Sprite* AnyOf(const std::vector<const Sprite*>& pictures) {
   return pictures.at(Random::Cosmetic().Range(0, static_cast<int>(pictures.size())));
@@ -56,18 +55,25 @@ void StabEffectUI::On_GameStartStabEffectUI() {
 
 void StabEffectUI::HitEffectActive(Vec2 worldPos, Vec2 worldTexturePos, float rotation,
                                    const std::array<Color, 3>& faceColor) {
-  for (int i = 0; i < std::ssize(hitEffect_Smiles); ++i) {
-    if (hitEffect_Smiles[i]->IsUsing) continue;
-    hitEffect_Smiles[i]->HitEffectActive(InLane(worldPos, i), worldTexturePos, rotation, faceColor,
-                                         AnyOf(hit_Effect_Sprite));
-    return;
-  }
+  const auto free = std::ranges::find(hitEffect_Smiles, false, &HitEffect_Smile::IsUsing);
+  if (free == hitEffect_Smiles.end()) return;
+  (*free)->HitEffectActive(RoomNear(worldPos), worldTexturePos, rotation, faceColor, AnyOf(hit_Effect_Sprite));
 }
 
 void StabEffectUI::MissEffectActive(Vec2 worldPos) {
-  for (const auto& sad : hitEffect_Sads) {
-    if (!sad->IsUsing) return sad->HitMissEffectActive(worldPos, AnyOf(miss_Effect_Sprite));
+  const auto free = std::ranges::find(hitEffect_Sads, false, &HitEffect_Sad::IsUsing);
+  if (free != hitEffect_Sads.end()) (*free)->HitMissEffectActive(RoomNear(worldPos), AnyOf(miss_Effect_Sprite));
+}
+
+Vec2 StabEffectUI::RoomNear(Vec2 worldPos) const {
+  for (const float lane : kLanes) {
+    const Vec2 place = worldPos + Vec2(0, lane);
+    const auto inTheWay = [&](const auto& widget) {
+      return widget->IsUsing && Rect::Around(place, kWordRoom * 2.0f).Contains(widget->WordsAt());
+    };
+    if (std::ranges::none_of(hitEffect_Smiles, inTheWay) && std::ranges::none_of(hitEffect_Sads, inTheWay)) return place;
   }
+  return worldPos;
 }
 
 Routine StabEffectUI::hideMissEffect(Ref<ui::Image> image) {

@@ -40,6 +40,8 @@ class StabEffectUI : public Component {
   Routine hideHitEffect(Ref<ui::Image> image, Ref<Node> rect);
 
  private:
+  Vec2 RoomNear(Vec2 worldPos) const;
+
   std::vector<Ref<HitEffect_Smile>> hitEffect_Smiles;
   std::vector<Ref<HitEffect_Sad>> hitEffect_Sads;
   std::vector<const Sprite*> hit_Effect_Sprite;

@@ -85,7 +85,7 @@ void BuildStreams(Node& layer, StageBackGroundEffect& background) {
 Animator& BuildAnimator(Node& layer) {
   auto& animator = layer.Add<Animator>();
   animator.AddState("AmorFatiBackGroundEntry",
-                    {.tracks = {animate::Opacity("Flash", {{0, 1}, {0.35f, 0}}),
+                    {.tracks = {animate::Opacity("Flash", {{0, 0.8f}, {0.35f, 0}}),
                                 animate::Active("Flash", {{0, true}, {0.35f, false}}),
                                 animate::Scale("Picture/Whirl", {{0, 2.4f}, {0.6f, kBleed}}),
                                 animate::Opacity("Picture", {{0, 1}}), animate::Opacity("Streams", {{0, 1}}),

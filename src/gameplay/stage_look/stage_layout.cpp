@@ -31,10 +31,10 @@ void BuildWaitingStick(Node& layer, StageBackGroundEffect& background) {
                            {.sprite = Sprites::Get("gas_flame"),
                             .playOnEnable = true,
                             .loop = true,
-                            .rate = 16,
-                            .shape = EmitterShape::Box({0.8f, 0.2f}, 90),
+                            .rate = 9,
+                            .shape = EmitterShape::Box({1, 0.2f}, 90),
                             .life = {0.6f, 0.9f},
-                            .speed = {1.4f, 2.4f},
+                            .speed = {1.8f, 2.8f},
                             .rotation = {-14, 14},
                             .size = {0.6f, 1},
                             .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.3f}}});
@@ -69,7 +69,7 @@ ParticleSettings Rain(std::string_view sprite, float rate, Between speed, Betwee
 void BuildMultipleEventLayer(Node& root, StageBackGroundEffect& background) {
   Node& layer = root.AddChild("MultiPle");
   background.multiPleBackPerent = layer;
-  background.m_MultiPleParticle = AddParticles(layer, "Burst", {0, 0}, kBeforeFoods,
+  background.m_MultiPleParticle = AddParticles(layer, "Burst", {0, 0}, kBehindFoods,
                                                {.sprite = Sprites::Get("particle_confetti"),
                                                 .bursts = {{.count = 90}},
                                                 .shape = {.box = {10, 0.5f}},
