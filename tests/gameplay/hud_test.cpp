@@ -25,7 +25,9 @@ class Hud : public InGameTest {
   }
 
   static InGameUI& Widgets() { return Root().UI().InGame(); }
-  static const ui::Image& Picture(std::string_view path) { return Scenes::FindNodes(path, Search::All).at(0)->Get<ui::Image>(); }
+  static const ui::Image& Picture(std::string_view path) {
+    return Scenes::FindNodes(path, Search::All).at(0)->Get<ui::Image>();
+  }
   static bool WarningSounds() {
     const AudioSource& source = *Game().SoundManager().m_effectSoundSource;
     return source.IsPlaying() && source.Loops();
@@ -41,8 +43,12 @@ class Hud : public InGameTest {
 TEST_F(Hud, TheGaugeChangesColourAndItsMarkerRidesTheFill) {
   GaugeBar& gauge = Widgets().Gauge();
   const Rect bar = gauge.gaugeBar->GetNode().WorldRect();
-  for (const auto& [time, picture] : {std::pair{30.0f, "gauge_green"}, {18, "gauge_green"}, {17.9f, "gauge_gold"},
-                                      {6, "gauge_gold"}, {5.9f, "gauge_red"}, {0, "gauge_red"}}) {
+  for (const auto& [time, picture] : {std::pair{30.0f, "gauge_green"},
+                                      {18, "gauge_green"},
+                                      {17.9f, "gauge_gold"},
+                                      {6, "gauge_gold"},
+                                      {5.9f, "gauge_red"},
+                                      {0, "gauge_red"}}) {
     gauge.ApplyGaugeBar(time, 30);
     EXPECT_EQ(gauge.gaugeBar->sprite->name, picture) << time;
     EXPECT_NEAR(gauge.RecoverHealthRect->WorldPosition().x, bar.At({time / 30, 0}).x, gauge.GaugeBarOffset) << time;
@@ -65,7 +71,8 @@ TEST_F(Hud, TheGaugeChangesColourAndItsMarkerRidesTheFill) {
 
 TEST_F(Hud, TheComboIsGroupedAndCentred) {
   ComboNumber& combo = Widgets().Combo();
-  for (const auto& [number, expected] : {std::pair{7, "7"}, {305, "305"}, {1234, "1,234"}, {120045, "120,045"}, {0, "0"}}) {
+  for (const auto& [number, expected] :
+       {std::pair{7, "7"}, {305, "305"}, {1234, "1,234"}, {120045, "120,045"}, {0, "0"}}) {
     combo.GetCombo(ScoreAndComboManager::GetInToList(number));
     const auto slots = combo.m_ComboNumberParentRect->FindAllBelow<ui::Image>();
     std::string shown;
@@ -73,11 +80,20 @@ TEST_F(Hud, TheComboIsGroupedAndCentred) {
       if (slot->sprite) shown += slot->sprite->name == "digit_comma" ? ',' : slot->sprite->name.back();
     }
     EXPECT_EQ(shown, expected);
-    const float ends = slots.front()->GetNode().WorldPosition().x + slots[shown.size() - 1]->GetNode().WorldPosition().x;
+    const float ends =
+        slots.front()->GetNode().WorldPosition().x + slots[shown.size() - 1]->GetNode().WorldPosition().x;
     EXPECT_NEAR(ends / 2, combo.m_ComboNumberCenterRect->WorldPosition().x, 0.1f);
   }
   combo.GetCombo(std::nullopt);
   EXPECT_FALSE(Drive().IsVisible("ComboParent"));
+}
+
+TEST_F(Hud, AScoreBandGivesTheDigitsOfItsRank) {
+  ScoreAndComboManager& score = Field().ScoreCenter();
+  score.AddRankData({200, 100, 12});
+  EXPECT_THAT(score.GetRankData(), testing::IsEmpty());
+  score.AddScore(200);
+  EXPECT_THAT(score.GetRankData(), testing::ElementsAre(1, 2));
 }
 
 TEST_F(Hud, ReactionsComeFromFixedPoolsKeepApartAndWaitOutAPause) {

@@ -75,8 +75,9 @@ InGamePause& BuildPause(ui::Builder hud) {
   pause.ExitYes = widgets::Button(buttons, "LeaveButton", "pause_leave", theme::kCancel);
   pause.ExitNo = widgets::Button(buttons, "ResumeButton", "pause_resume", theme::kConfirm);
 
-  const auto button = widgets::IconButton(root, "PauseButton", "icon_pause", theme::kPlain, ui::At(ui::kTopRight, {68, 72}, {-22, -20}));
-  button["Icon"].Get<ui::Image>().color = theme::kInk;
+  const auto button = widgets::IconButton(root, "PauseButton", "icon_pause", theme::kPlain,
+                                          ui::At(ui::kTopRight, {68, 72}, {-22, -20}));
+  button["Icon"].Get<ui::Image>().color = theme::kWood;
   return pause;
 }
 

@@ -98,7 +98,7 @@ void ScoreAndComboManager::RaiseBestScore(int score) {
 
 std::vector<int> ScoreAndComboManager::GetRankData() const {
   for (const RankData& band : m_ListRankData) {
-    if (band.ScoreMin <= m_iCurrentScore && m_iCurrentScore <= band.ScoreMax) return GetInToList(band.Rank);
+    if (band.ScoreMin <= m_iCurrentScore && m_iCurrentScore <= band.ScoreMax) return band.ArrayScore;
   }
   return {};
 }
