@@ -2,9 +2,9 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "lobby/cards/custom_card.h"
 #include "lobby/frame/list_entries.h"
 #include "platform/ui.h"
-#include "player/belongings.h"
 
 namespace skewer {
 
@@ -16,7 +16,12 @@ void UILobbyMainPopUpBook::ShowPopUp() {
 }
 
 void UILobbyMainPopUpBook::Setup() {
-  // LINK(lobby): the food cards, once they have landed.
+  const std::vector<FoodItemData>& foods = Game().DataManager().serializeableFoodItemDatas.datas;
+  const auto cards = ListEntries<UICustomCardFoodItem>(*m_ScrollViewContentTR, m_FoodPrefObj, foods.size());
+  for (std::size_t i = 0; i < foods.size(); ++i) {
+    cards[i]->GetNode().SetActive(foods[i].is_display);
+    if (foods[i].is_display) cards[i]->ShowAsListed(foods[i]);
+  }
 }
 
 }  // namespace skewer

@@ -7,8 +7,7 @@ namespace skewer {
 
 namespace ui {
 class Button;
-class Label;
-}  // namespace ui
+}
 
 // The collection book: every food that is displayed, with those the player owns unlocked.
 class UILobbyMainPopUpBook final : public ClosablePopup {

@@ -16,7 +16,7 @@ class UIIconPopup final : public ClosablePopup {
   UIIconPopup() : ClosablePopup("IconChangePopup", 2) {}
 
   void ShowPopup();
-  // A card for every food that is displayed.
+  // A card for every food that is displayed, with the current icon in view.
   void Setup();
   void OnClickCloseButton() { Close(); }
   void SetSelectIconCard(Ref<UIItemIconCard> card) { m_curSelectCard = std::move(card); }

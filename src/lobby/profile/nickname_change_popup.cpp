@@ -39,7 +39,8 @@ bool NickNameChangePopup::CheckCorrectNickname() const { return nickname::IsVali
 
 void NickNameChangePopup::OnClickOKBtn() {
   m_NickName = m_NickNameInput->Text();
-  if (!m_OkBtn->IsInteractable() || !CheckCorrectNickname()) return;
+  if (!m_OkBtn->IsInteractable()) return;
+  if (!CheckCorrectNickname()) return m_NickNameInput->Focus();
   m_OkBtn->SetInteractable(false);
   nickname::Change(m_NickName, {this, [this](bool accepted) { OnAnswer(accepted); }});
 }

@@ -22,7 +22,7 @@ class NickNameChangePopup final : public ClosablePopup {
   void Setup();
   bool CheckCorrectNickname() const;
 
-  // Does nothing for an entry that breaks the rule, which the popup states all along.
+  // An entry that breaks the rule, which the popup states all along, only gets the caret back.
   void OnClickOKBtn();
   void OnClickCloseBtn() { Close(); }
   void OnValueChanged();

@@ -1,6 +1,7 @@
 #include "lobby/profile/profile_layout.h"
 
 #include "framework/language/localize.h"
+#include "lobby/cards/card_layout.h"
 #include "lobby/profile/badge_layout.h"
 #include "lobby/profile/icon_popup.h"
 #include "lobby/profile/nickname.h"
@@ -162,7 +163,7 @@ ui::Builder BuildIconPopup(ui::Builder parent) {
   chooser.m_IconListContentTR = widgets::ScrollGrid(
       well, "IconList", {.cell = Vec2(106), .spacing = Vec2(kSpacing), .padding = Insets::All(kSpacing)}, ui::Fill(4));
   chooser.m_IconListTR = well["IconList"];
-  // LINK(lobby): icon prefab
+  chooser.m_UIIconCardPref = BuildIconCard;
   widgets::Text(popup.body, "Hint", "ui_profile_icon_hint", theme::kCaption.OneLine(), ui::Band(ui::kBottom, 26));
   chooser.m_CloseButton = widgets::CloseButton(popup.panel);
   return popup.root.Hidden();

@@ -87,7 +87,8 @@ bool TutorialCanvas::CheckCorrectNickname() const { return nickname::IsValid(m_N
 
 void TutorialCanvas::OnClickOKBtn() {
   m_NickName = m_NickNameInput->Text();
-  if (!m_OkBtn->IsInteractable() || !CheckCorrectNickname()) return;
+  if (!m_OkBtn->IsInteractable()) return;
+  if (!CheckCorrectNickname()) return m_NickNameInput->Focus();
   m_OkBtn->SetInteractable(false);
   nickname::Change(m_NickName, {this, [this](bool accepted) { OnNicknameAnswer(accepted); }});
 }
