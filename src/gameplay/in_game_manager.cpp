@@ -26,6 +26,9 @@
 namespace skewer {
 namespace {
 
+// The result waits this long after the bomb, or it would cover the explosion that explains it.
+constexpr float kExplosionShowSeconds = 0.9f;
+
 void PlayMusic() { Game().SoundManager().PlayBGMSound("Tavvel_BGM_InGame", true); }
 void ShowResult() { LoadingSceneCtrl::LoadScene_DoNotLoadLoading("ResultScene", LoadSceneMode::Additive); }
 
@@ -112,7 +115,13 @@ void InGameManager::InGameResult() {
 
   EventManager().InitEvent();
   LocalStage().BackGroundEffect().ReleaseMultiPleBackGroundEffect();
-  InMatch() ? Versa().InGameEnd({this, ShowResult}) : ShowResult();
+  if (InMatch()) {
+    Versa().InGameEnd({this, ShowResult});
+  } else if (GAME_STATE == GAME_STATE_BOOM) {
+    InGameTimeManager().AddFunc({this, ShowResult}, kExplosionShowSeconds);
+  } else {
+    ShowResult();
+  }
 }
 
 void InGameManager::InGameContinue() {

@@ -210,7 +210,9 @@ TEST_F(SingleGame, TheBombEndsTheGameEvenWhileTimeFlowsInAndAContinueRevivesIt) 
   HangFood({5, 0});
   Clock().AddTime(10);
   Stab();
-  EXPECT_TRUE(Scenes::IsLoaded("ResultScene"));
+  EXPECT_FALSE(Root().IngInGame());
+  EXPECT_FALSE(Scenes::IsLoaded("ResultScene")) << "the explosion is seen first";
+  Drive().Until("ResultScene", 1);
   EXPECT_EQ(Root().GAME_STATE, GAME_STATE_BOOM);
   EXPECT_EQ(Score().m_iCurrentScore, 0) << "nothing behind the bomb is caught";
 
