@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/road_to_lobby.h"
 #include "platform/game_service.h"
 #include "platform/ui/input_field.h"
 #include "player/belongings.h"
@@ -131,10 +132,15 @@ TEST_F(SignInTest, AGuestComesBackByTokenOrByPasswordWithEverythingKept) {
   EXPECT_FALSE(Drive().IsVisible("GoogleLoginButton") || Drive().IsVisible("HomeLinkButton"));
   SignInAsGuest();
   EnterLobby();
+  EXPECT_NE(Player().m_UserInfoData.nickname, "");
+  PassWelcome(Drive());
+  Play(
+      "tap SoloMode\nuntil InGameScene_Match_Accuracy\nautoplay 200\nuntil LobbyButton\ntap LobbyButton\nuntil "
+      "SoloMode");
+  ASSERT_GT(Player().m_UserMatchData.maxScore, 0);
   MakeProgress();
   const auto progress = Progress();
   const std::string id = Application::DeviceId();
-  EXPECT_NE(Player().m_UserInfoData.nickname, "");
   EXPECT_EQ(Player().m_UserInfoData.signUpType, kSignUpGuest);
 
   StartAtTitle();

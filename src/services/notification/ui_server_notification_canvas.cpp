@@ -63,6 +63,17 @@ void UIServerNotificationCanvas::SetWatingNoti() {
   waitingTitle = m_NotificationText->text;
   m_bWatingNoti = true;
   m_spinner->SetActive(true);
+  StartRoutine(FadeIn());
+}
+
+// Slowly at first, so that a wait of a few frames does not flash.
+Routine UIServerNotificationCanvas::FadeIn() {
+  constexpr float kSeconds = 0.5f;
+  for (float share = 0.1f; share < 1; share += Time::RealDelta() / kSeconds) {
+    m_popup->SetOpacity(share * share * share);
+    co_await NextFrame();
+  }
+  m_popup->SetOpacity(1);
 }
 
 void UIServerNotificationCanvas::ClosePopUp() {
@@ -103,6 +114,8 @@ void UIServerNotificationCanvas::StopWaiting() {
   m_curDotCount = 0;
   m_fCurTimeLength = 0;
   m_spinner->SetActive(false);
+  StopAllRoutines();
+  m_popup->SetOpacity(1);
 }
 
 void UIServerNotificationCanvas::OnFrame() {

@@ -48,6 +48,7 @@ class UIServerNotificationCanvas final : public Component {
   void OnFrame() override;
 
  private:
+  Routine FadeIn();
   void Dismiss();
   void StopWaiting();
 

@@ -150,9 +150,13 @@ void IAPManager::Answer(bool bought) {
 }
 
 void IAPManager::RestorePurchases(Completion<bool> done) {
-  // The receipt of a purchase that is yet to be granted would pass for one to restore.
-  if (!IsInitailize() || !AreRecordsReady() || !m_paid.empty()) {
+  if (!IsInitailize() || !AreRecordsReady()) {
     log::Info("RestorePurchases FAIL.Not initialized.");
+    return done(false);
+  }
+  // The receipt of a purchase that is yet to be granted would pass for one to restore.
+  if (!m_paid.empty()) {
+    log::Info("RestorePurchases FAIL. A purchase is under way");
     return done(false);
   }
   log::Info("RestorePurchases started...");
