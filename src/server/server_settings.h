@@ -24,6 +24,8 @@ struct Limits {
   int attemptsPerId = 10;
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
+  // Passwords that wait to be hashed; more are turned away.
+  std::size_t passwordsWaiting = 128;
 
   int tablesPerAccount = 48;
   int rowsPerTable = 16;

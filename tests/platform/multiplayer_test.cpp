@@ -152,6 +152,7 @@ TEST_F(MultiplayerTest, CallsReachTheirTargetsInOrderAndTheMasterIsReplaced) {
   EXPECT_THAT(kim.Hears(2), ElementsAre("entered lee", "entered park"));
   lee.Hears(1);
 
+  EXPECT_FALSE(lee.client.SendCall(1, "Say", CallTarget::All, Json::Array{std::string(kLargestRelayRequest, 'x')}));
   lee.Say(CallTarget::Master, 1);
   lee.Say(CallTarget::Others, 2);
   lee.Say(CallTarget::All, 3);

@@ -3,6 +3,7 @@
 
 #include <future>
 #include <list>
+#include <set>
 #include <thread>
 
 #include "protocol/relay_messages.h"
@@ -144,6 +145,17 @@ TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
   EXPECT_EQ(guess(4, "127.0.0.4"), "HTTP/1.1 401");
   for (int i = 0; i < 6; ++i) held.emplace_back(url);
   EXPECT_EQ(guess(5, "127.0.0.4"), "");
+}
+
+// Were they hashed on the network thread, none would ever be seen waiting.
+TEST_F(Network, PasswordsAreHashedElsewhereAndARushOfThemIsTurnedAway) {
+  running.emplace(folder.Path(), server::ServerSettings{.limits = {.passwordsWaiting = 1}});
+  std::list<RawSocket> rush;
+  for (int i = 0; i < 20; ++i) rush.emplace_back(running->Url());
+  for (RawSocket& socket : rush) socket.Send(Post("SignUp", R"({"id":"kim","password":"pw"})"));
+  std::set<std::string> statuses;
+  for (RawSocket& socket : rush) statuses.insert(socket.ReadToEnd().substr(9, 3));
+  EXPECT_THAT(statuses, testing::IsSupersetOf({"201", "429"}));
 }
 
 TEST_F(Network, AWaitForTheDiskHoldsUpNoMatchAndIsAnsweredBeforeStopping) {

@@ -1,5 +1,6 @@
 #include "platform/multiplayer/multiplayer_client.h"
 
+#include "base/log.h"
 #include "base/main_queue.h"
 #include "base/text.h"
 #include "platform/multiplayer/session.h"
@@ -121,7 +122,13 @@ bool MultiplayerClient::SendCall(int viewId, const std::string& name, CallTarget
   const bool onlyLocal = target == CallTarget::Master && IsMasterClient();
   // Sent first, so that calls which the local receiver makes arrive after this one.
   if (!onlyLocal && PlayerCount() > 1) {
-    m_session->socket->Send(relay::Encode(relay::Call{viewId, name, target, arguments}));
+    std::string message = relay::Encode(relay::Call{viewId, name, target, arguments});
+    // The relay would hang up, and a member could bring that about with something that the master passes on.
+    if (message.size() > kLargestRelayRequest) {
+      log::Warning("The remote call {} is too large to send", name);
+      return false;
+    }
+    m_session->socket->Send(std::move(message));
   }
   if (onlyLocal || target == CallTarget::All) {
     const std::shared_ptr<Session> alive = m_session;

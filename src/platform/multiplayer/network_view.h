@@ -36,7 +36,7 @@ class NetworkView final : public Component {
   }
 
   // Reliable and in order. Where the target includes this client, its own receiver has run when this returns.
-  // Outside a room it does nothing.
+  // Outside a room it does nothing, and neither does a call of more than 8 KiB.
   template <typename... Arguments>
   void Call(const std::string& name, CallTarget target, const Arguments&... arguments) const {
     Send(name, target, Json::Array{call_arguments::Write(arguments)...});

@@ -105,7 +105,7 @@ void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
 }
 
 void BackendService::AdmitPasswordWork(const std::string& address) {
-  if (m_passwords.IsBusy()) throw TooManyAttempts();
+  if (m_passwords.Waiting() >= m_settings.limits.passwordsWaiting) throw TooManyAttempts();
   if (!address.empty() && !m_attemptsByAddress.Attempt(address, m_settings.clock())) throw TooManyAttempts();
 }
 

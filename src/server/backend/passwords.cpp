@@ -9,7 +9,6 @@ namespace {
 
 // Each holds 64 MiB while it works.
 constexpr int kThreads = 2;
-constexpr std::size_t kMostWaiting = 128;
 
 }  // namespace
 
@@ -23,8 +22,6 @@ PasswordHasher::PasswordHasher(bool cheap) : m_cheap(cheap) {
 }
 
 PasswordHasher::~PasswordHasher() { m_jobs.Close(); }
-
-bool PasswordHasher::IsBusy() const { return m_jobs.Size() >= kMostWaiting; }
 
 void PasswordHasher::Hash(std::string password, std::function<void(std::optional<std::string>)> done) {
   m_jobs.Push([this, password = std::move(password), done = std::move(done)] {

@@ -17,8 +17,7 @@ class PasswordHasher {
   explicit PasswordHasher(bool cheap);
   ~PasswordHasher();
 
-  // So many are waiting that more should be turned away.
-  bool IsBusy() const;
+  std::size_t Waiting() const { return m_jobs.Size(); }
 
   // Gives nothing when memory is short.
   void Hash(std::string password, std::function<void(std::optional<std::string>)> done);

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "base/text.h"
 
@@ -60,6 +61,23 @@ std::string SqliteConnectString(const std::string& location) {
   return fmt::format("db=\"{}\"", path.string());
 }
 
+void ConfigureSqlite(soci::session& session) {
+  for (const char* setting : {"busy_timeout = 10000", "synchronous = FULL", "foreign_keys = ON", "temp_store = MEMORY",
+                              "cache_size = -65536"}) {
+    session << "PRAGMA " << setting;
+  }
+  // Of two that switch a new file at the same moment, one fails at once instead of waiting.
+  for (int triesLeft = 3;; --triesLeft) {
+    try {
+      session << "PRAGMA journal_mode = WAL";
+      return;
+    } catch (const soci::sqlite3_soci_error& error) {
+      if (error.result() != SQLITE_BUSY || triesLeft == 0) throw;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+}
+
 }  // namespace
 
 struct Database::Connection {
@@ -78,10 +96,7 @@ Database::Database(const std::string& location)
       session << "SET synchronous_commit = on";
     } else {
       session.open(soci::sqlite3, SqliteConnectString(location));
-      for (const char* setting : {"busy_timeout = 10000", "journal_mode = WAL", "synchronous = FULL",
-                                  "foreign_keys = ON", "temp_store = MEMORY", "cache_size = -65536"}) {
-        session << "PRAGMA " << setting;
-      }
+      ConfigureSqlite(session);
     }
   } catch (const soci::soci_error& error) {
     throw DatabaseError("Cannot open the database: " + std::string(Trim(error.get_error_message())));
