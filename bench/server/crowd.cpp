@@ -63,8 +63,8 @@ class Member {
   awaitable<void> Play(Clock::duration first, Clock::duration period) {
     for (m_timer.expires_after(first);; m_timer.expires_at(m_timer.expiry() + period)) {
       co_await m_timer.async_wait(use_awaitable);
-      const Json::Array arguments{40012, nullptr, 1.0, 1.0, 3, Json::Array{-3.1234567, 14.7654321},
-                                  Clock::now().time_since_epoch().count()};
+      const Json::Array arguments{
+          40012, nullptr, 1.0, 1.0, 3, Json::Array{-3.1234567, 14.7654321}, Clock::now().time_since_epoch().count()};
       const std::string call = relay::Encode(relay::Call{3, "RPC_ThrowFood", CallTarget::Others, arguments});
       co_await m_socket.async_write(asio::buffer(call), use_awaitable);
     }

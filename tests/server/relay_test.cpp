@@ -40,7 +40,8 @@ TEST_F(CrowdedRelay, AFullLobbyHearsOfManyChangesInOneMessage) {
 
   ASSERT_EQ(peers.front().messages.size(), 1);
   const auto rooms = Fields::Read<relay::RoomsChanged>(peers.front().messages[0]).rooms;
-  EXPECT_THAT(rooms, ElementsAre(testing::Field(&RoomInfo::playerCount, 2), testing::Field(&RoomInfo::isVisible, false)));
+  EXPECT_THAT(rooms,
+              ElementsAre(testing::Field(&RoomInfo::playerCount, 2), testing::Field(&RoomInfo::isVisible, false)));
 }
 
 TEST_F(CrowdedRelay, StaleRoomsCannotHideTheNewestFromANewcomer) {

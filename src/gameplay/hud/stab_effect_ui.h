@@ -31,7 +31,8 @@ class StabEffectUI : public Component {
   void On_GameStartStabEffectUI();
   void SetLanguage(GAME_LANGUEGE eType);
 
-  // The praise appears at `worldPos` and a ghost of the face at `worldTexturePos`, in its base, shadow and light colour.
+  // The praise appears at `worldPos` and a ghost of the face at `worldTexturePos`, in its base, shadow and light
+  // colour.
   void HitEffectActive(Vec2 worldPos, Vec2 worldTexturePos, float rotation, const std::array<Color, 3>& faceColor);
   void MissEffectActive(Vec2 worldPos);
 

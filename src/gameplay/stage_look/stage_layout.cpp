@@ -85,7 +85,8 @@ void BuildMultipleEventLayer(Node& root, StageBackGroundEffect& background) {
 
   const Vec2 sky(0, kView.y / 2 + 1);
   auto& front = AddParticles(layer, "RainFront", sky, kBehindFoods, Rain("rain_star", 4, {5, 7}, {0.5f, 0.8f}));
-  auto& back = AddParticles(layer, "RainBack", sky, kGuideOrder, Rain("particle_confetti", 22, {3.5f, 6}, {0.2f, 0.36f}));
+  auto& back =
+      AddParticles(layer, "RainBack", sky, kGuideOrder, Rain("particle_confetti", 22, {3.5f, 6}, {0.2f, 0.36f}));
   back.settings.color = theme::kBlue;
   back.settings.otherColor = kPink;
   background.m_MultiPleParticleRainFront = front;
@@ -96,8 +97,7 @@ void BuildMultipleEventLayer(Node& root, StageBackGroundEffect& background) {
   background.RainPaticleRenderers = {Ref<Renderer>(front), Ref<Renderer>(back), Ref<Renderer>(lights)};
   auto& animator = layer.Add<Animator>();
   animator.AddState("LightsOn", {.tracks = {animate::Opacity("Lights", {{0, 0}, {0.3f, 1}})}});
-  animator.AddState("Sweep",
-                    {.tracks = {animate::X("Lights", {{0, -1}, {1, 1}, {2, -1}})}, .loop = true, .layer = 1});
+  animator.AddState("Sweep", {.tracks = {animate::X("Lights", {{0, -1}, {1, 1}, {2, -1}})}, .loop = true, .layer = 1});
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ StageBackGroundEffect& BuildStageBackGround(Node& stage) {
   nightfall.color = theme::kBackdrop;
   background.m_FallBackGround = nightfall.GetNode();
 
-  for (const auto& layer : {background.multiPleBackPerent, background.AmorFatiBackPerent, background.m_FallBackGround}) {
+  for (const auto& layer :
+       {background.multiPleBackPerent, background.AmorFatiBackPerent, background.m_FallBackGround}) {
     layer->SetActive(false);
   }
   return background;
