@@ -29,7 +29,7 @@
 namespace skewer {
 namespace {
 
-// LINK(lobby): holds the index of a main popup that has not landed yet; remove it with its last use.
+// LINK(inventory): holds the index of a main popup that has not landed yet; remove it with its last use.
 class PendingPopUp final : public UILobbyMainPopUpBase {
  public:
   void InitMainPopUp() override {}

@@ -3,6 +3,7 @@
 #include "framework/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/localize.h"
+#include "framework/sound/bgm_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/book/book_popup.h"
 #include "lobby/cards/custom_card.h"
@@ -103,6 +104,7 @@ TEST_P(LobbyProfileInMode, WhatANewPlayerChoosesIsKeptAfterARestart) {
   for (const auto& [name, on] : {std::pair{"Music", false}, {"Sound", true}, {"Vibration", false}, {"Graphic", true}}) {
     EXPECT_EQ(Drive().IsVisible(std::string(name) + "Switch/Track/On"), on) << name;
   }
+  EXPECT_FALSE(Game().BGM().IsVibration());
   EXPECT_EQ(Drive().IsVisible("LinkButton"), !options.local);
 }
 

@@ -69,7 +69,7 @@ std::vector<ui::Builder> DemoStage::Volley(const std::vector<std::string>& skins
     body.GetNode().SetScale(0.9f);
     auto& skeleton = body.Add<Skeleton>("food");
     skeleton.SetSkin(skin);
-    At(0, [&skeleton] { skeleton.SetAnimation(0, "face0", true); });
+    At(0, [&skeleton] { skeleton.SetAnimation(0, "idle", true); });
 
     const float x = kFoodPitch * (index - (std::ssize(skins) - 1) / 2.0f) + 30;
     const float drift = index % 2 ? 90.0f : -70.0f;
