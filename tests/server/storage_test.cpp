@@ -33,7 +33,7 @@ TEST_P(StorageTest, MigratesOnceWhoeverComesFirstAndRefusesANewerSchema) {
   if (GetParam() == Storage::SQLite && ::stat(database.c_str(), &file) == 0) EXPECT_EQ(file.st_mode & 0777, 0600);
 }
 
-TEST_P(StorageTest, AFailedJobUndoesItsOwnChangesOnly) {
+TEST_P(StorageTest, AJobIsCommittedBeforeItIsDoneAndAFailedOneUndoesOnlyItself) {
   std::atomic<int> failures = 0;
   {
     // The first job holds up the others, so that SQLite runs those in one transaction.
@@ -45,7 +45,12 @@ TEST_P(StorageTest, AFailedJobUndoesItsOwnChangesOnly) {
         for (int i = 0; i < (name == "conflicts" ? 2 : 1); ++i) db.Execute("INSERT INTO settings VALUES (?, '')", name);
         if (name == "throws") throw std::runtime_error("no");
       };
-      pool.Submit({work, [&](std::exception_ptr error) { failures += error != nullptr; }});
+      const auto done = [&, name](std::exception_ptr error) {
+        failures += error != nullptr;
+        EXPECT_EQ(Database(database).Get<std::int64_t>("SELECT COUNT(*) FROM settings WHERE name = ?", name),
+                  error ? 0 : 1);
+      };
+      pool.Submit({work, done});
     }
     allSubmitted.set_value();
   }
