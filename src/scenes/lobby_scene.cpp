@@ -1,10 +1,12 @@
 #include "scenes/lobby_scene.h"
 
 #include "lobby/book/book_layout.h"
+#include "lobby/emoji/emoji_layout.h"
 #include "lobby/frame/bars_layout.h"
 #include "lobby/frame/lobby_background.h"
 #include "lobby/frame/lobby_effect_canvas.h"
 #include "lobby/frame/lobby_panel.h"
+#include "lobby/inventory/inventory_layout.h"
 #include "lobby/main_popups/mission_main_layout.h"
 #include "lobby/main_popups/mission_main_popup.h"
 #include "lobby/main_popups/ranking_main_layout.h"
@@ -15,7 +17,9 @@
 #include "lobby/settings/open_tool_tip.h"
 #include "lobby/settings/option_popup.h"
 #include "lobby/settings/settings_layout.h"
+#include "lobby/skills/skill_layout.h"
 #include "lobby/tutorial/tutorial_layout.h"
+#include "lobby/upgrade/upgrade_layout.h"
 #include "match/maps/map_layout.h"
 #include "match/matchmaking/lobby_network.h"
 #include "match/matchmaking/matchmaking_layout.h"
@@ -28,14 +32,6 @@
 
 namespace skewer {
 namespace {
-
-// LINK(inventory): holds the index of a main popup that has not landed yet; remove it with its last use.
-class PendingPopUp final : public UILobbyMainPopUpBase {
- public:
-  void InitMainPopUp() override {}
-  void ShowMainPopUp() override { GetNode().SetActive(true); }
-  void HideMainPopUp() override { GetNode().SetActive(false); }
-};
 
 // In the order of GAME_MODE.
 ui::Builder BuildBackgrounds(ui::Builder panel) {
@@ -59,9 +55,7 @@ void BuildMainPopups(ui::Builder panel) {
   const auto room = container.Child("Room", ui::Fill({0, theme::kTopBarHeight, 0, theme::kBottomBarHeight}));
 
   main.StorePopup = BuildStoreMainPopup(room);
-
-  // LINK(inventory): your Build...(room) in place of the next line.
-  room.Child("InvenPopup").With<PendingPopUp>();
+  BuildInvenPopup(room);
 
   const auto play = BuildModeSelectPopup(room);
   main.GameModeSelectPopup = play;
@@ -91,7 +85,9 @@ void BuildSubPopups(ui::Builder popups) {
   options.instaURL = "https://skewer.example/photos";
   BuildLanguagePopup(popups);
 
-  // LINK(inventory): the emoji, skill information and upgrade popups.
+  BuildEmojiPopup(popups);
+  BuildSkillInfoPopup(popups);
+  BuildUpgradePopup(popups);
 
   // LINK(store): the box-opening popup.
 

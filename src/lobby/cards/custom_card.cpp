@@ -1,6 +1,7 @@
 #include "lobby/cards/custom_card.h"
 
 #include <fmt/core.h>
+#include "lobby/inventory/inven_popup.h"
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
@@ -138,7 +139,7 @@ void UICustomCardFoodItem::SetupCardSlot(const ItemDataBase* row) {
 
 void UICustomCardFoodItem::OnClick_CustomCard() {
   if (!MarkSeen()) return;
-  // LINK(inventory): book dot
+  Inventory().SetUpBookRedDot();
   Game().UserManager().SaveFoodDataList();
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/frame/lobby_main_popup.h"
 
 #include "lobby/frame/lobby_panel.h"
+#include "lobby/inventory/inven_popup.h"
 #include "platform/scene.h"
 
 namespace skewer {
@@ -30,7 +31,7 @@ UILobbyMainPopUpBase& UILobbyMainPopUp::ShowMainPopUp(int idx) {
 void UILobbyMainPopUp::ShowPrevMainPopup() { Lobby().UILobbyBottom().OnClickMainBtn(true, prevMainPopup); }
 
 UIInvenPopup& UILobbyMainPopUp::UIInvenPopup() {
-  // LINK(inventory): if (!m_InvenPopup) m_InvenPopup = GetNode().FindBelow<skewer::UIInvenPopup>(Search::All);
+  if (!m_InvenPopup) m_InvenPopup = GetNode().FindBelow<skewer::UIInvenPopup>(Search::All);
   return *m_InvenPopup;
 }
 

@@ -1,11 +1,14 @@
 #include "lobby/frame/lobby_sub_popup.h"
 
 #include "lobby/book/book_popup.h"
+#include "lobby/emoji/emoji_popup.h"
 #include "lobby/profile/icon_popup.h"
 #include "lobby/profile/nickname_change_popup.h"
 #include "lobby/profile/user_info_popup.h"
 #include "lobby/settings/open_tool_tip.h"
 #include "lobby/settings/option_popup.h"
+#include "lobby/skills/skill_info_popup.h"
+#include "lobby/upgrade/upgrade_popup.h"
 #include "match/maps/map_info_popup.h"
 #include "platform/scene.h"
 #include "ui/common/language_popup/language_popup.h"
@@ -30,7 +33,9 @@ void UILobbySubPopUp::FindPopups() {
   Keep(m_languagePopup);
   Keep(m_UILobbyNotificationPopup);
 
-  // LINK(inventory): Keep(m_EmojiPopup); Keep(m_UpgradePopup); Keep(m_skillInfoPopup);
+  Keep(m_EmojiPopup);
+  Keep(m_UpgradePopup);
+  Keep(m_skillInfoPopup);
 
   // LINK(store): Keep(m_BoxOpenPopup);
 
@@ -52,8 +57,6 @@ void UILobbySubPopUp::OnClickOptionButton() {
 
 void UILobbySubPopUp::OpenIconPopup() { IconPopup().ShowPopup(); }
 
-void UILobbySubPopUp::OpenSkillInfoPopup() {
-  // LINK(inventory): SkillInfoPopup().GetNode().SetActive(true);
-}
+void UILobbySubPopUp::OpenSkillInfoPopup() { SkillInfoPopup().GetNode().SetActive(true); }
 
 }  // namespace skewer

@@ -1,6 +1,7 @@
 #include "lobby/profile/user_info_popup.h"
 
 #include <fmt/format.h>
+#include "lobby/emoji/emoji_popup.h"
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
@@ -65,9 +66,7 @@ void UserInfoPopup::SetupEmojis() {
   }
 }
 
-void UserInfoPopup::OnClickEmojiBtn() {
-  // LINK(inventory): LobbyPopups().EmojiPopup().ShowPopUp();
-}
+void UserInfoPopup::OnClickEmojiBtn() { LobbyPopups().EmojiPopup().ShowPopUp(); }
 
 void UserInfoPopup::OnClickNickNameBtn() { LobbyPopups().NickNameChangePopup().ShowPopUp(); }
 

@@ -5,6 +5,7 @@
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "lobby/frame/lobby_panel.h"
+#include "lobby/inventory/inven_popup.h"
 #include "match/maps/map_card.h"
 #include "platform/preferences.h"
 #include "platform/ui.h"
@@ -85,7 +86,7 @@ void UIGameModeSubSelectPanel::RemindOfSkills() {
 }
 
 void UIGameModeSubSelectPanel::SendEquipPopup() {
-  // LINK(inventory): make Lobby().UILobbyMainPopUp().UIInvenPopup() open on its skill tab (IT_SKILL, toggle 3).
+  Inventory().ChooseSkillTab();
   Lobby().UILobbyBottom().OnClickMainBtn(true, LobbyMainButton::Refrigerator);
 }
 

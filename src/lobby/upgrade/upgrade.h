@@ -1,0 +1,23 @@
+#pragma once
+
+namespace skewer {
+
+struct LevelPerBase;
+struct UserItemData;
+
+// Raising an owned item by one level, for cards of it, gold and grume points.
+namespace upgrade {
+
+// The highest level that can still be raised, so the best an item gets is one more.
+inline constexpr int maxLevel = 20;
+
+enum class Verdict { Allowed, AtTop, ShortOfCards, ShortOfGold, ShortOfGrumePoints };
+
+// The row that holds the price of the next level. Null at the top, or where either level has no row.
+const LevelPerBase* Price(const UserItemData& item);
+Verdict Check(const UserItemData& item);
+// Takes the price, raises the level and saves both; or takes nothing. The item is an entry of an owned list.
+Verdict Buy(const UserItemData& item);
+
+}  // namespace upgrade
+}  // namespace skewer
