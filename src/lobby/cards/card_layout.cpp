@@ -48,7 +48,7 @@ void Dress(ui::Builder node, UICustomCard& card) {
   widgets::Gauge(node, "ItemCount", "bar_gold", kFoot)["Fill"].GetNode().SetName("Gaugue");
   Lock(node);
   SelectRing(node);
-  Tick(node, ui::At(ui::kLeft, Vec2(36), {3, 14}));
+  Tick(node, ui::At(ui::kRight, Vec2(34), {-7, 0}));
 }
 
 void Stars(ui::Builder node, UICustomSlot& slot) {
@@ -59,7 +59,7 @@ void Stars(ui::Builder node, UICustomSlot& slot) {
 }
 
 ui::Builder Lock(ui::Builder node) {
-  const auto lock = node.Image("UnLock", "item_1", ui::Fill(), theme::kShade);
+  const auto lock = node.Image("UnLock", "item_1", ui::Fill(), theme::kShade.WithAlpha(0.48f));
   lock.Image("Padlock", "icon_lock", ui::At(ui::kBottom, Vec2(34), {0, 11}));
   return lock;
 }

@@ -30,7 +30,7 @@ template <typename Card>
 ui::Builder ListCard(Node& parent) {
   const auto node = ui::Builder(parent).Child("Card", ui::At(ui::kCentre, kCardSize));
   Dress(node, node.Add<Card>());
-  widgets::RedDot(node);
+  widgets::RedDot(node).Put(ui::At(ui::kTopRight, Vec2(26), {10, 12}));
   return node;
 }
 

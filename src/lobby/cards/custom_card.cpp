@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "lobby/upgrade/upgrade.h"
 #include "platform/ui.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
@@ -73,7 +74,9 @@ void UICustomCard::SetItemCount(int count) {
   m_CountPanel->SetActive(true);
   m_CountText->text = fmt::format("{}/{}", count, level->need_card_amount);
   m_CountImage->fillAmount = enough ? 1 : static_cast<float>(count) / static_cast<float>(level->need_card_amount);
-  m_CountImage->sprite = Sprites::Get(enough ? "bar_green" : "bar_gold");
+  // Green promises an upgrade, which an item at the top does not have.
+  const bool atTop = owned && !upgrade::Price(*owned);
+  m_CountImage->sprite = Sprites::Get(atTop ? "bar_blue" : enough ? "bar_green" : "bar_gold");
 }
 
 void UICustomCard::SetItemLevel(int level) {

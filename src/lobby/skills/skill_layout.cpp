@@ -24,7 +24,8 @@ void BuildSlot(ui::Builder column, UIInvenLeft& left, int index) {
   const auto node = widgets::Tappable(column.Image("SkillSlot" + number, "well_paper", ui::Height(116)));
   auto& slot = node.Add<UICustomSlotSkill>();
   slot.m_Button = node;
-  widgets::Text(node, "Empty", "ui_skill_slot_empty", theme::kCaption, ui::Fill(theme::kGap));
+  node.Image("Plus", "icon_plus", ui::At(ui::kLeft, Vec2(48), {32, 0}), theme::kWhite.WithAlpha(0.5f));
+  widgets::Text(node, "Empty", "ui_skill_slot_empty", theme::kCaption, ui::Fill({106, 16, 24, 16}));
 
   const auto content = node.Child("Content").With<Punch>(1.08f);
   slot.m_ContentTR = content;
@@ -37,10 +38,12 @@ void BuildSlot(ui::Builder column, UIInvenLeft& left, int index) {
   slot.m_ratingText = content.Label("Rating", "", theme::kLabel, ui::At(ui::kTopRight, {32, 36}, {-8, -8}));
   slot.m_descText = content.Label("Description", "", theme::kBody.Sized(16).Left().Top(), ui::Fill({106, 43, 12, 14}));
 
-  const auto overlay = widgets::Tappable(node.Image("SelectSlot" + number, "item_1", ui::Fill(), theme::kShade));
+  const auto overlay =
+      widgets::Tappable(node.Image("SelectSlot" + number, "item_1", ui::Fill(), theme::kShade.WithAlpha(0.2f)));
   overlay.Image("Ring", "card_select", ui::Fill(-5));
+  const auto plate = overlay.Image("Plate", "panel_paper", ui::Fill({102, 8, 8, 10}));
   slot.m_selectText =
-      overlay.Label("Label", "", theme::kLabel.OneLine(), ui::Fill({40, 0, 40, 6})).With<UILoopScaleCtrl>();
+      plate.Label("Label", "", theme::kHeading.Sized(26), ui::Fill({18, 0, 18, 6})).With<UILoopScaleCtrl>();
   slot.m_SelectSlotButton = overlay.Hidden();
 
   BuildNumber(node, number, ui::At(ui::kTopLeft, Vec2(36), {-8, 6}));
@@ -53,10 +56,12 @@ Node& BuildSkillCard(Node& parent) {
   const auto node = card_parts::ListCard<UICustomCardSkill>(parent);
   auto& card = node.Get<UICustomCardSkill>();
   card_parts::Stars(node, card);
-  // The number's disc hides the tick, and stands on the corner of the skill's tile.
-  const auto mark = node["Equip"].Put(ui::At(ui::kLeft, Vec2(30), {6, 16}));
+  // In place of the tick it shows the skill's tile, under the number of its slot.
+  const auto mark = node["Equip"].Put(ui::At(ui::kCentre, Vec2(78), {0, 19}));
+  mark["Disc"].Hidden();
   mark.Get<ui::Image>().color = theme::kWhite;
-  card.m_EquipText = BuildNumber(mark, "", ui::Fill(-4));
+  mark.GetNode().SetSiblingIndex(node["Icon"].GetNode().SiblingIndex() + 1);
+  card.m_EquipText = BuildNumber(mark, "", ui::At(ui::kLeft, Vec2(36), {-24, -6}));
   return node.GetNode();
 }
 

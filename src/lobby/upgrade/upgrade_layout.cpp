@@ -89,7 +89,7 @@ void BuildDetails(ui::Builder body, UpgradePopup& popup) {
 }  // namespace
 
 ui::Builder BuildUpgradePopup(ui::Builder parent) {
-  const auto parts = widgets::Popup(parent, "UpgradePopup", "name_upgrade", {900, 470});
+  const auto parts = widgets::Popup(parent, "UpgradePopup", "ui_upgrade_title", {900, 470});
   auto& popup = parts.root.Add<UpgradePopup>();
   popup.m_ItemTitleText = parts.title;
   const Node& title = parts.title.GetNode();
