@@ -4,6 +4,7 @@
 #include "framework/language/localize.h"
 #include "gameplay/stick/stick.h"
 #include "lobby/cards/card_layout.h"
+#include "lobby/cards/icon_card.h"
 #include "lobby/cards/item_card.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/inventory/inven_popup.h"
@@ -299,6 +300,16 @@ TEST_F(InventoryTest, AnEmojiNeedsASlotAndMayFillSeveral) {
   Drive().Back();
   EXPECT_FALSE(Drive().IsVisible("EmojiPopup"));
   EXPECT_TRUE(Offers("EmojiButton"));
+}
+
+TEST_F(InventoryTest, ALockedIconIgnoresAClickThatGetsPastItsOverlay) {
+  StartInLobby();
+  const int icon = Profile().iconID;
+  Tap("ProfileBadge");
+  Tap("IconButton");
+  Scenes::FindAll<UIItemIconCard>().back()->OnClickSelectButton();
+  EXPECT_EQ(Profile().iconID, icon);
+  EXPECT_TRUE(Drive().IsVisible("UIIconPopup"));
 }
 
 TEST_F(InventoryTest, ARewardCardShowsTheFirstAmountOrElseTheItem) {
