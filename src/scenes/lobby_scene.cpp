@@ -25,6 +25,7 @@
 #include "match/matchmaking/matchmaking_layout.h"
 #include "match/mode_select/mode_select_layout.h"
 #include "match/mode_select/mode_select_popup.h"
+#include "store/box/box_open_layout.h"
 #include "ui/common/goods/goods_layout.h"
 #include "ui/common/language_popup/language_layout.h"
 #include "ui/common/notification/notification_layout.h"
@@ -89,7 +90,7 @@ void BuildSubPopups(ui::Builder popups) {
   BuildSkillInfoPopup(popups);
   BuildUpgradePopup(popups);
 
-  // LINK(store): the box-opening popup.
+  BuildBoxOpenPopup(popups);
 
   BuildNotificationPopup(popups);
 }

@@ -11,6 +11,7 @@
 #include "lobby/upgrade/upgrade_popup.h"
 #include "match/maps/map_info_popup.h"
 #include "platform/scene.h"
+#include "store/box/box_open_popup.h"
 #include "ui/common/language_popup/language_popup.h"
 #include "ui/common/notification/notification_popup.h"
 
@@ -37,7 +38,7 @@ void UILobbySubPopUp::FindPopups() {
   Keep(m_UpgradePopup);
   Keep(m_skillInfoPopup);
 
-  // LINK(store): Keep(m_BoxOpenPopup);
+  Keep(m_BoxOpenPopup);
 
   // LINK(rewards): Keep(m_EventMailCouponPopup); Keep(m_UIRewardADPopup); Keep(m_AttendanceCheckPopup);
 
