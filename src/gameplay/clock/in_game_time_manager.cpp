@@ -23,6 +23,8 @@ constexpr float kSingleSeconds = 30;
 constexpr float kMatchSeconds = 50;
 // No number of time skills brings a match's clock anywhere near this.
 constexpr float kLongestMatchSeconds = 600;
+// Less than any cooldown of a time skill. A peer that used one more often could end the match at will, or never.
+constexpr float kShortestTimeSkillGap = 6;
 constexpr const char* kRecovery = "ReCoverTime";
 
 InGameUI& Hud() { return InGameManager::Instance()->UI().InGame(); }
@@ -213,6 +215,9 @@ void InGameTimeManager::RPC_InGameTimeEnd() {
 
 void InGameTimeManager::RPC_ChangeTotalTime(float amount, int skillId) {
   if (Game().GAME_MODE != GM_MATCH_SKILL || !IsTimeSkillAmount(amount)) return;
+  float& allowedFrom = amount < 0 ? m_fNextPeerShortening : m_fNextPeerLengthening;
+  if (!InGameManager::Instance()->IngInGame() || Time::Now() < allowedFrom) return;
+  allowedFrom = Time::Now() + kShortestTimeSkillGap;
   MoveMatchClock(amount);
   const SkillItemData* skill = InGameManager::Instance()->SkillManager().GetItemData(skillId);
   MatchHud().UIInGameSkillPanel().SetPlayerSkill(skill, kIconPasses);

@@ -83,6 +83,9 @@ class InGameTimeManager final : public Component, public IManager {
   float m_fSpreadTime = 0.5f;
   bool m_bIsRedLine = false;
   int m_iPrevTime = 0;
+  // The game time from which the opponent may use each kind of time skill again.
+  float m_fNextPeerShortening = 0;
+  float m_fNextPeerLengthening = 0;
   Ref<NetworkView> m_VersaView;
   std::vector<TimeFunc> callbacks;
 };

@@ -14,6 +14,7 @@
 #include "platform/multiplayer.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
+#include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
 namespace {
@@ -60,7 +61,7 @@ void LobbyNetwork::OnStart() {
 void LobbyNetwork::OnConnectedToMaster() {
   log::Debug("Connected to Master.");
   Multiplayer().JoinLobby();
-  // LINK(online): ClosePopUp().
+  Game().UIServerNotificationCanvas().ClosePopUp();
 }
 
 void LobbyNetwork::OnDisconnected() {

@@ -11,6 +11,7 @@
 #include "platform/application.h"
 #include "platform/multiplayer.h"
 #include "player/user_manager.h"
+#include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
 namespace {
@@ -77,7 +78,7 @@ void VersaNetworkManager::SetVersaNickName(std::string nickname) {
 
 void VersaNetworkManager::ConnectVersa() {
   if (!Multiplayer().Connect(Application::Version())) return;
-  // LINK(online): ShowPopup(Localize("ui_requesting_data_notification")), SetWatingNoti().
+  Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_requesting_data_notification")).SetWatingNoti();
 }
 
 void VersaNetworkManager::ReleaseProperties() {
