@@ -14,6 +14,8 @@
 #include "match/scoring/in_game_match_manager.h"
 #include "match/skills/skill_manager.h"
 #include "platform/multiplayer.h"
+#include "framework/game_manager.h"
+#include "data/tables/stage_tables.h"
 
 // The numbers here and in the throw tables decide how a game feels. bench/games_bench.cpp shows what a change does.
 namespace skewer {
@@ -59,6 +61,17 @@ StageController& AddField(Node& sceneRoot, FieldSide side) {
   return field;
 }
 
+// By the map's rating. Each offset is short of that map's best moment, and far shorter in the skill match, where the
+// bot's bonus compounds and it wins with half the player's catches. bench/matches_bench.cpp shows what a change does.
+void TuneBot(StageController& field) {
+  constexpr float kAgilityOffsets[] = {0.19f, 0.168f, 0.126f, 0.092f, 0.075f};
+  constexpr float kSkillOffsets[] = {0.1f, 0.094f, 0.063f, 0.05f, 0.052f};
+  const MatchMapData* map = Game().CurMatchMapData;
+  const int rating = map ? std::min(map->item_rating, RT_LEGEND) : RT_NORMAL;
+  field.m_fBotStabStickOffsetTime = (Game().GAME_MODE == GM_MATCH_SKILL ? kSkillOffsets : kAgilityOffsets)[rating];
+  field.m_fBotDifficultyMuiltyply = 0.25f;
+}
+
 }  // namespace
 
 void BuildInGameScene(Node& root) {
@@ -76,8 +89,7 @@ void BuildInGameScene(Node& root) {
   game.m_PlayerStage = AddField(root, FieldSide::Player);
   game.m_PlayerStage->GetNode().Add<NetworkView>(kFieldViewId);
   game.m_OpponentStage = AddField(root, FieldSide::Opponent);
-  game.m_OpponentStage->m_fBotStabStickOffsetTime = 0.16f;
-  game.m_OpponentStage->m_fBotDifficultyMuiltyply = 0.25f;
+  TuneBot(*game.m_OpponentStage);
 
   BuildMatchHud(BuildInGameHud(root));
 }

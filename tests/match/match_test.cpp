@@ -27,6 +27,8 @@ void MatchTest::Search(GAME_MODE mode) {
   if (Game().GAME_MODE != mode || !Drive().CanTap("JoinButton")) {
     Play(mode == GM_MATCH_SKILL ? "tap PlayMenu\ntap SkillMode" : "tap PlayMenu\ntap AgilityMode");
   }
+  // A new player is reminded to equip a skill.
+  if (Drive().CanTap("NoticeCloseButton")) Drive().Tap("NoticeCloseButton");
   Play("tap MapCard1/UnLockPanel/JoinButton");
 }
 

@@ -25,6 +25,8 @@ constexpr double kGemsWon = 15;
 constexpr double kGemsLost = 3;
 constexpr char kJoinButton[] = "MapCard1/UnLockPanel/JoinButton";
 
+std::string Dismiss(const std::string& mode) { return mode == "Skill" ? "until NoticeCloseButton\nwait 0.5\ntap NoticeCloseButton\n" : ""; }
+
 // A skewer-drive that is fed its script as the test goes. Its game stands still while it waits for the next line, so
 // none of its timers can run out because the machine is busy with the other one.
 class RemotePlayer {
@@ -40,11 +42,11 @@ class RemotePlayer {
 
   void Do(const std::string& lines) { m_script << lines << std::endl; }
 
-  // Waits until it has done all that it was told, which must leave it with that button.
-  void AwaitButton(const std::string& name) {
-    Do("until " + name + "\nbuttons");
+  // Waits until it has done all that it was told, which must leave it in the lobby, whose top bar shows its name.
+  void CatchUp() {
+    Do("expect " + nickname + "\ntexts");
     std::string printed;
-    for (std::string line; !line.ends_with(name + "\n"); printed += line) {
+    for (std::string line; line != nickname + "\n"; printed += line) {
       if ((line = m_process->ReadLine()).empty()) throw std::runtime_error(nickname + "'s game has ended:\n" + printed);
     }
   }
@@ -74,7 +76,7 @@ class TwoPlayers : public testing::Test {
     RemotePlayer second(secondPlayersUrl, 2, "Chef2");
     for (RemotePlayer* player : {&first, &second}) {
       player->Do("lobby");
-      player->AwaitButton("SoloMode");
+      player->CatchUp();
     }
     const double startingGold = Saved(first, "UserGoodsData").Double("gold");
 
@@ -106,25 +108,24 @@ class TwoPlayers : public testing::Test {
   }
 
   void PlayMatch(const std::string& mode, RemotePlayer& winner, RemotePlayer& loser) {
-    const std::string join = fmt::format("tap PlayMenu\ntap {}Mode\nwait 1.5\ntap {}", mode, kJoinButton);
+    const std::string join = fmt::format("tap PlayMenu\ntap {}Mode\n{}wait 1.5\ntap {}", mode, Dismiss(mode), kJoinButton);
     winner.Do(join);
     AwaitRoomWith(1, winner);
     loser.Do(join);
     AwaitRoomWith(2, loser);
 
     winner.Do("until MatchingLobby\nwait 1\nexpect " + loser.nickname + "\nautoplay 20");
-    loser.Do("until MatchingLobby\nwait 33");
-    if (mode == "Skill") loser.Do("tap SkillButton1");
-    loser.Do("autoplay 120");
+    loser.Do("until MatchingLobby\nwait 33\nautoplay 120");
     for (RemotePlayer* player : {&winner, &loser}) {
       player->Do("until MatchConfirmButton\ntap MatchConfirmButton\nuntil LobbyButton\ntap LobbyButton");
+      player->Do("until JoinButton\nwait 1\n" + Dismiss(mode));
     }
-    winner.AwaitButton(kJoinButton);
-    loser.AwaitButton(kJoinButton);
+    winner.CatchUp();
+    loser.CatchUp();
   }
 
   void AwaitRoomWith(int players, RemotePlayer& searcher) {
-    searcher.AwaitButton("MatchCancelButton");
+    searcher.CatchUp();
     observer.Await([&] { return observer.Rooms().size() == 1 && observer.Rooms()[0].playerCount == players; });
   }
 

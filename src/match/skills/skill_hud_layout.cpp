@@ -25,7 +25,7 @@ void BuildButton(ui::Builder panel, int slot) {
                             ui::At(ui::kBottomRight, Vec2(kButtonSize), {x, theme::kGap}));
   widgets::Sunburst(button, "Rigel", ui::Fill(-38));
   button.Image("SkillIcon", "");
-  button.Image("SkillOnFrame", "", ui::Fill(-10)).With<UILoopScaleCtrl>();
+  button.Image("SkillOnFrame", "", ui::Fill(-6)).With<UILoopScaleCtrl>();
   button.Image("LockFrame", "circle", ui::Fill(2), theme::kBackdrop).Get<ui::Image>().fill =
       ui::Image::Fill::Anticlockwise;
   widgets::Tappable(button).With<UIInGameSkillSlot>();
