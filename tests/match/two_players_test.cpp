@@ -4,7 +4,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <fstream>
+#include <cstdio>
 
 #include "match/peer.h"
 #include "match/slow_link.h"
@@ -37,10 +37,14 @@ class RemotePlayer {
     m_process.emplace(std::vector<std::string>{"sh", "-c", R"(exec "$@" < "$0")", pipe, BuildPath("skewer-drive"),
                                                "--real-time", "--server", serverUrl, "--seed", std::to_string(seed),
                                                "--data-dir", m_folder.Path() + "/data"});
-    m_script.open(pipe);
+    // Closed on exec: while a later child held it too, this one's script would never end.
+    m_script.reset(std::fopen(pipe.c_str(), "we"));
   }
 
-  void Do(const std::string& lines) { m_script << lines << std::endl; }
+  void Do(const std::string& lines) {
+    std::fputs((lines + "\n").c_str(), m_script.get());
+    std::fflush(m_script.get());
+  }
 
   // Waits until it has done all that it was told, which must leave it in the lobby, whose top bar shows its name.
   void CatchUp() {
@@ -52,7 +56,7 @@ class RemotePlayer {
   }
 
   void Quit() {
-    m_script.close();
+    m_script.reset();
     EXPECT_EQ(m_process->Wait(), 0) << m_process->output;
   }
 
@@ -61,7 +65,7 @@ class RemotePlayer {
  private:
   TemporaryFolder m_folder;
   std::optional<test::Process> m_process;
-  std::ofstream m_script;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_script{nullptr, std::fclose};
 };
 
 class TwoPlayers : public testing::Test {

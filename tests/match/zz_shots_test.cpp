@@ -51,3 +51,4 @@ TEST_F(Shots, Hit) {
   Play("until MatchConfirmButton\nwait 1"); Shot("draw");
 }
 }
+namespace skewer { TEST_F(Shots, Draw) { BeginMatch(GM_MATCH_AGILITY, Role::Guest); peer->Say(kClockView, "RPC_InGameTimeEnd"); Await([]{return !InGame().IngInGame();}); Play("until MatchConfirmButton\nwait 1"); Shot("draw"); } }

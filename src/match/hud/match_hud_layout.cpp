@@ -94,7 +94,7 @@ AnimationClip CheerClip(float secondsPerLetter) {
 }
 
 Animator& BuildFullStickCheer(ui::Builder parent, const UIInGameMatchMutiplePanel& panel) {
-  auto word = parent.Row("MultipleCenter", {}, ui::At(ui::kCentre, {600, 90}, {0, -130}));
+  auto word = parent.Row("MultipleCenter", {}, ui::At(ui::kCentre, {600, 90}, {0, -190}));
   for (int i = 0; i < kCheerLetters; ++i) {
     const bool isLast = i + 1 == kCheerLetters;
     word.Label("Letter" + std::to_string(i), "", theme::kGiant.Sized(68).Colored(theme::kGold).OneLine(),
@@ -109,7 +109,7 @@ Animator& BuildFullStickCheer(ui::Builder parent, const UIInGameMatchMutiplePane
 }
 
 Animator& BuildMissionClear(ui::Builder parent) {
-  auto banner = parent.Image("MissionClear", "ribbon", ui::At(ui::kCentre, {560, 74}, {0, -215}));
+  auto banner = parent.Image("MissionClear", "ribbon", ui::At(ui::kCentre, {500, 74}, {0, -278}));
   widgets::Text(banner, "Label", "ui_match_mission_clear", theme::kLabel.OneLine(), ui::Fill({48, 2, 48, 20}));
   auto& animator = banner.Add<Animator>();
   animator.AddState("MissionClear", {.tracks = {animate::Scale("", {{0, 0}, {0.15f, 1.12f}, {0.25f, 1}}),

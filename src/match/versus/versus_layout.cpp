@@ -92,7 +92,7 @@ void BuildCountdown(ui::Builder root, UIMatchingLobbyPanel& panel) {
   widgets::Text(countdown, "Title", "ui_match_starts_in", theme::kCaption.OneLine(),
                 ui::Band(ui::kTop, 30, {20, 14, 20, 0}));
   panel.m_CountTimeText =
-      countdown.Label("CountTime", "", theme::kGiant.Sized(68).OneLine(), ui::Fill({20, 40, 20, 18})).With<Punch>(1.3f);
+      countdown.Label("CountTime", "", theme::kGiant.Sized(68).Colored(theme::kGold).OneLine(), ui::Fill({20, 40, 20, 18})).With<Punch>(1.3f);
 }
 
 }  // namespace
