@@ -149,7 +149,7 @@ TEST_F(Matchmaking, ALostServerLeavesOnlyTheRestart) {
 
 enum class Phase { Waiting, Loading, CountingDown, Playing };
 
-// The game's role, when its opponent goes, and whether by being killed.
+// Whether the game is the master, and when its opponent goes.
 class LosingTheOpponent : public MatchTest, public testing::WithParamInterface<std::tuple<bool, Phase>> {};
 
 TEST_P(LosingTheOpponent, StillEndsInAResult) {
@@ -167,7 +167,7 @@ TEST_P(LosingTheOpponent, StillEndsInAResult) {
   if (phase >= Phase::CountingDown) LoadScenes();
   if (phase >= Phase::Playing) CountDown();
 
-  // To the relay's other members the two ways of going look alike, so each role and each phase gets both.
+  // Each role and each phase meets both ways of going.
   LosePeer(/*killed=*/(static_cast<int>(phase) + isMaster) % 2 == 0);
   Drive().Until("ResultScene", 85);
   EXPECT_EQ(Versa().WithBot(), phase == Phase::Waiting);

@@ -25,8 +25,6 @@ constexpr double kGemsWon = 15;
 constexpr double kGemsLost = 3;
 constexpr char kJoinButton[] = "MapCard1/UnLockPanel/JoinButton";
 
-std::string Dismiss(const std::string& mode) { return mode == "Skill" ? "until NoticeCloseButton\nwait 0.5\ntap NoticeCloseButton\n" : ""; }
-
 // A skewer-drive that is fed its script as the test goes. Its game stands still while it waits for the next line, so
 // none of its timers can run out because the machine is busy with the other one.
 class RemotePlayer {
@@ -80,6 +78,9 @@ class TwoPlayers : public testing::Test {
     RemotePlayer second(secondPlayersUrl, 2, "Chef2");
     for (RemotePlayer* player : {&first, &second}) {
       player->Do("lobby");
+      for (const char* button : {"FridgeMenu", "SkillTab", "Card50000", "EquipButton", "SelectSlot1"}) {
+        player->Do(fmt::format("tap {}\nwait 0.4", button));
+      }
       player->CatchUp();
     }
     const double startingGold = Saved(first, "UserGoodsData").Double("gold");
@@ -112,17 +113,20 @@ class TwoPlayers : public testing::Test {
   }
 
   void PlayMatch(const std::string& mode, RemotePlayer& winner, RemotePlayer& loser) {
-    const std::string join = fmt::format("tap PlayMenu\ntap {}Mode\n{}wait 1.5\ntap {}", mode, Dismiss(mode), kJoinButton);
+    const std::string join = fmt::format("tap PlayMenu\ntap {}Mode\nwait 1.5\ntap {}", mode, kJoinButton);
     winner.Do(join);
     AwaitRoomWith(1, winner);
     loser.Do(join);
     AwaitRoomWith(2, loser);
 
     winner.Do("until MatchingLobby\nwait 1\nexpect " + loser.nickname + "\nautoplay 20");
-    loser.Do("until MatchingLobby\nwait 33\nautoplay 120");
+    // The loser sits out the first half, by when its skill is ready.
+    loser.Do("until MatchingLobby\nwait 41");
+    if (mode == "Skill") loser.Do("tap SkillButton1");
+    loser.Do("autoplay 60");
     for (RemotePlayer* player : {&winner, &loser}) {
       player->Do("until MatchConfirmButton\ntap MatchConfirmButton\nuntil LobbyButton\ntap LobbyButton");
-      player->Do("until JoinButton\nwait 1\n" + Dismiss(mode));
+      player->Do("until JoinButton\nwait 1");
     }
     winner.CatchUp();
     loser.CatchUp();
