@@ -30,6 +30,9 @@
 #include "ui/common/language_popup/language_layout.h"
 #include "ui/common/notification/notification_layout.h"
 #include "ui/common/widgets.h"
+#include "store/ad_ladder/ad_ladder_layout.h"
+#include "store/attendance/attendance_layout.h"
+#include "store/inbox/inbox_layout.h"
 
 namespace skewer {
 namespace {
@@ -61,7 +64,7 @@ void BuildMainPopups(ui::Builder panel) {
   const auto play = BuildModeSelectPopup(room);
   main.GameModeSelectPopup = play;
 
-  // LINK(rewards): the mail button, a MenuTile below `play` at SideButtonPlace(ui::kRight, 0).
+  BuildMailButton(play, SideButtonPlace(ui::kRight, 0));
 
   // LINK(store): the recommended-package button, a MenuTile below `play` at SideButtonPlace(ui::kRight, 1).
 
@@ -73,7 +76,9 @@ void BuildMainPopups(ui::Builder panel) {
 void BuildSubPopups(ui::Builder popups) {
   BuildMapInfoPopup(popups);
 
-  // LINK(rewards): the ad ladder, the attendance popup, and the event, mail and coupon popup.
+  BuildRewardAdPopup(popups);
+  BuildAttendancePopup(popups);
+  BuildEventMailCouponPopup(popups);
 
   BuildBookPopup(popups);
   auto& profile = BuildUserInfoPopup(popups).Get<UserInfoPopup>();
@@ -90,9 +95,8 @@ void BuildSubPopups(ui::Builder popups) {
   BuildSkillInfoPopup(popups);
   BuildUpgradePopup(popups);
 
-  BuildBoxOpenPopup(popups);
-
   BuildNotificationPopup(popups);
+  BuildBoxOpenPopup(popups);
 }
 
 }  // namespace

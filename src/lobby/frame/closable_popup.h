@@ -12,7 +12,8 @@ class ClosablePopup : public Component {
   ClosablePopup(std::string backKeyName, int depth) : m_backKeyName(std::move(backKeyName)), m_depth(depth) {}
 
   void Open();
-  void Close();
+  // What the back key does.
+  virtual void Close();
 
   void OnEnable() override;
   void OnDisable() override;

@@ -14,6 +14,9 @@
 #include "store/box/box_open_popup.h"
 #include "ui/common/language_popup/language_popup.h"
 #include "ui/common/notification/notification_popup.h"
+#include "store/ad_ladder/reward_ad_popup.h"
+#include "store/attendance/attendance_popup.h"
+#include "store/inbox/event_mail_coupon_popup.h"
 
 namespace skewer {
 
@@ -40,7 +43,9 @@ void UILobbySubPopUp::FindPopups() {
 
   Keep(m_BoxOpenPopup);
 
-  // LINK(rewards): Keep(m_EventMailCouponPopup); Keep(m_UIRewardADPopup); Keep(m_AttendanceCheckPopup);
+  Keep(m_EventMailCouponPopup);
+  Keep(m_UIRewardADPopup);
+  Keep(m_AttendanceCheckPopup);
 
   Keep(m_MapInfoPopup);
 }

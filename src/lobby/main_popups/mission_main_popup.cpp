@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "store/missions/daily_mission_card.h"
 
 namespace skewer {
 
@@ -14,10 +15,11 @@ void UILobbyMainPopUpMission::HideMainPopUp() { GetNode().SetActive(false); }
 
 void UILobbyMainPopUpMission::Setup() {
   const std::vector<MissionData>& missions = Game().DataManager().serializableMissionData.datas;
+  m_offlineTR->SetActive(!Game().m_bIsUseBackendData);
   for (int i = 0; i < m_dailyMissionContentTR->ChildCount(); ++i) {
     Node& card = m_dailyMissionContentTR->Child(i);
     card.SetActive(i < std::ssize(missions));
-    // LINK(rewards): if (card.IsActive()) card.Get<UIDailyMissionCard>().Setup(missions[i]);
+    if (card.IsActive()) card.Get<UIDailyMissionCard>().Setup(&missions[i]);
   }
 }
 

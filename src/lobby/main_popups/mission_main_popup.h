@@ -14,6 +14,8 @@ class UILobbyMainPopUpMission final : public UILobbyMainPopUpBase {
   void Setup();
 
   Ref<Node> m_dailyMissionContentTR;
+  // Says why there are no cards without the backend.
+  Ref<Node> m_offlineTR;
 };
 
 }  // namespace skewer

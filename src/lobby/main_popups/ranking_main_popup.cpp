@@ -1,7 +1,7 @@
 #include "lobby/main_popups/ranking_main_popup.h"
 
-#include "framework/game_manager.h"
 #include "platform/ui.h"
+#include "store/ranking/rank_list.h"
 
 namespace skewer {
 
@@ -14,10 +14,7 @@ void UILobbyMainPopUpRanking::Init() {
 
 void UILobbyMainPopUpRanking::ShowMainPopUp() {
   GetNode().SetActive(true);
-  m_loadingTR->SetActive(true);
   m_rankTR->SetActive(true);
-  if (!Game().m_bIsUseBackendData) return;
-  // LINK(rewards): while BackEndRanking's BackEndRankList is empty, SetupRTRankList({this, Setup}) instead.
   Setup();
 }
 
@@ -26,9 +23,8 @@ void UILobbyMainPopUpRanking::HideMainPopUp() { GetNode().SetActive(false); }
 void UILobbyMainPopUpRanking::Setup() {
   Init();
   m_loadingTR->SetActive(true);
-  if (!Game().m_bIsUseBackendData) return;
   if (m_curColumn.empty()) m_curColumn = m_columns.front();
-  // LINK(rewards): m_uiRankList->Setup(m_curColumn, {this, [this] { m_loadingTR->SetActive(false); }});
+  m_uiRankList->Setup(m_curColumn, {this, [this] { m_loadingTR->SetActive(false); }});
 }
 
 void UILobbyMainPopUpRanking::OnClickToggleMenu(bool isOn, int toggleIdx) {

@@ -12,7 +12,7 @@ namespace ui {
 class Toggle;
 }
 
-// The rankings, a tab for each ranked column. Without the backend nothing is loaded.
+// The rankings, a tab for each ranked column.
 class UILobbyMainPopUpRanking final : public UILobbyMainPopUpBase {
  public:
   // The tabs are bound when it is created.

@@ -6,6 +6,7 @@
 #include "match/network/versa_network_manager.h"
 #include "platform/ui.h"
 #include "player/user_manager.h"
+#include "store/inbox/welcome.h"
 
 namespace skewer {
 namespace {
@@ -107,7 +108,7 @@ void TutorialCanvas::EndTutorial() {
   Game().UserManager().m_UserInfoData.bComplateTutorial = true;
   Game().UserManager().SaveUserInfo();
   GetNode().SetActive(false);
-  // LINK(rewards): LobbyPopups().EventMailCouponPopup().OpenPopup(on close: AttendanceCheckPopup().OpenPopup()).
+  WelcomeToLobby();
 }
 
 }  // namespace skewer

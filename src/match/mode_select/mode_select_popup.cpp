@@ -7,6 +7,8 @@
 #include "match/maps/map_info_popup.h"
 #include "match/matchmaking/lobby_network.h"
 #include "platform/ui/button.h"
+#include "store/ad_ladder/reward_ad_popup.h"
+#include "store/attendance/attendance_popup.h"
 
 namespace skewer {
 
@@ -55,12 +57,12 @@ void UIGameModeSelectPopup::OnClickSelectMode(int idx) {
 
 void UIGameModeSelectPopup::OnClickRewardAd() {
   PlayClick();
-  // LINK(rewards): open LobbyPopups().UIRewardADPopup().
+  LobbyPopups().UIRewardADPopup().OpenPopup();
 }
 
 void UIGameModeSelectPopup::OnClickAttendance() {
   PlayClick();
-  // LINK(rewards): open LobbyPopups().AttendanceCheckPopup().
+  LobbyPopups().AttendanceCheckPopup().OpenPopup();
 }
 
 void UIGameModeSelectPopup::OnClickMapInfo() {

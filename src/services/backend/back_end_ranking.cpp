@@ -8,12 +8,13 @@
 
 namespace skewer {
 
-void BackEndRanking::SetupRTRankList(Completion<> action) {
+void BackEndRanking::SetupRTRankList(Completion<> action, Completion<> failedFunc) {
   Send(calls::GetRTRankList{}, [=, this](const BackendResult& result) {
     log::Debug("Setup RT RankList Status : {}", result.ToString());
     if (!result.IsSuccess()) {
       log::Debug("Failed Setup RT RankList : {}", result.ToString());
-      return OnGetRankListFailed.Raise(result.ErrorCode());
+      OnGetRankListFailed.Raise(result.ErrorCode());
+      return failedFunc();
     }
     KeepBoards(result);
     OnGetRankListSuccess.Raise(action);
@@ -41,16 +42,16 @@ void BackEndRanking::KeepBoards(const BackendResult& result) {
   }
 }
 
-void BackEndRanking::GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action) {
-  ReadPage(calls::GetRTRankByUuid{uuid, limit, offset}, action);
+void BackEndRanking::GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action, Completion<> failedFunc) {
+  ReadPage(calls::GetRTRankByUuid{uuid, limit, offset}, action, failedFunc);
 }
 
 void BackEndRanking::GetRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action) {
   ReadPage(calls::GetRankByUuid{uuid, limit, offset}, action);
 }
 
-void BackEndRanking::GetMyRTRank(const std::string& uuid, int gap, Completion<> action) {
-  ReadOwnRank(calls::GetMyRTRank{uuid, gap}, action);
+void BackEndRanking::GetMyRTRank(const std::string& uuid, int gap, Completion<> action, Completion<> failedFunc) {
+  ReadOwnRank(calls::GetMyRTRank{uuid, gap}, action, failedFunc);
 }
 
 void BackEndRanking::GetMyRank(const std::string& uuid, int gap, Completion<> action) {
@@ -67,18 +68,23 @@ void BackEndRanking::GetRankByScore(const std::string& uuid, std::int64_t score)
   Send(calls::GetRankByScore{uuid, score});
 }
 
-void BackEndRanking::ReadPage(BackendCall call, Completion<> action) {
+void BackEndRanking::ReadPage(BackendCall call, Completion<> action, Completion<> failedFunc) {
   Send(std::move(call), [=, this](const BackendResult& result) {
-    if (!result.IsSuccess()) return;
+    if (!result.IsSuccess()) return failedFunc();
     KeepEntries(result);
     action();
   });
 }
 
-void BackEndRanking::ReadOwnRank(BackendCall call, Completion<> action) {
-  Request(std::move(call), OnGetMyRankSuccess, action, OnGetMyRankFailed, [this](const BackendResult& result) {
+void BackEndRanking::ReadOwnRank(BackendCall call, Completion<> action, Completion<> failedFunc) {
+  Send(std::move(call), [=, this](const BackendResult& result) {
+    if (!result.IsSuccess()) {
+      OnGetMyRankFailed.Raise(result.ErrorCode());
+      return failedFunc();
+    }
     KeepEntries(result);
     TotalCount = ParseNumber<int>(BackendRow(result.Body()).TextOr("totalCount")).value_or(0);
+    OnGetMyRankSuccess.Raise(action);
   });
 }
 

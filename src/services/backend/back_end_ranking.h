@@ -36,15 +36,16 @@ struct BackEndRankDetailData {
   std::string GamerID;
 };
 
-// The ranking boards. A read that fails changes nothing, and its continuation does not run.
+// The ranking boards. A read that fails changes nothing, and runs its `failedFunc`, if it has one, in place of its
+// continuation.
 class BackEndRanking final : public BackEndService {
  public:
   // Fetches `BackEndRankList`.
-  void SetupRTRankList(Completion<> action);
+  void SetupRTRankList(Completion<> action, Completion<> failedFunc = {});
   void SetupRankList() { SetupRTRankList({}); }
   // Both refill `BackEndRankDetailList`: with a page, or with the player's entry and up to `gap` on each side of it.
-  void GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action);
-  void GetMyRTRank(const std::string& uuid, int gap, Completion<> action);
+  void GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action, Completion<> failedFunc = {});
+  void GetMyRTRank(const std::string& uuid, int gap, Completion<> action, Completion<> failedFunc = {});
   // The player's entry on the first board.
   void GetMyRank();
 
@@ -79,8 +80,8 @@ class BackEndRanking final : public BackEndService {
  private:
   void KeepBoards(const BackendResult& result);
   void KeepEntries(const BackendResult& result);
-  void ReadPage(BackendCall call, Completion<> action);
-  void ReadOwnRank(BackendCall call, Completion<> action);
+  void ReadPage(BackendCall call, Completion<> action, Completion<> failedFunc = {});
+  void ReadOwnRank(BackendCall call, Completion<> action, Completion<> failedFunc = {});
 };
 
 }  // namespace skewer

@@ -4,6 +4,7 @@
 #include "framework/language/localize.h"
 #include "platform/ui.h"
 #include "player/user_manager.h"
+#include "store/inbox/welcome.h"
 
 namespace skewer {
 namespace {
@@ -21,11 +22,6 @@ bool IsWelcomeDue() {
   const UserManager& player = Game().UserManager();
   return !Game().m_bReturnSelectMap && Game().m_bIsUseBackendData && player.m_bIsLoadBackEndData &&
          player.m_UserInfoData.bComplateTutorial;
-}
-
-void WelcomeToLobby() {
-  // LINK(rewards): where Game().UILobbyPanel() exists, open UIEventMailCouponPopup with a close action that opens
-  // UIAttendanceCheckPopup.
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void GrantBoxPrize(const BoxPrize& prize) {
 }
 
 void ShowBoxPrize(const BoxPrize& prize, const StoreItemData& offer) {
+  if (!Game().UILobbyPanel()) return;
   Lobby().UILobbyBottom().SetUpRedDotRefrigeratorMenuBtn();
   LobbyPopups().BoxOpenPopup().Setup(prize.gold, prize.grumePoint, offer, prize.items);
   RefreshGoodsCounters();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+// What the screens that hand out rewards share. An answer may come after the player has left the lobby, so paying
+// works anywhere, and only what is shown needs the lobby.
+namespace skewer {
+
+namespace ui {
+class Image;
+}
+
+// Adds and saves the goods, and flies them to their counter. False, with nothing paid, for an id that the goods table
+// lacks or an amount that is not positive.
+bool PayGoodsReward(int goodsId, double amount);
+
+// The lobby's notice with the text of that key.
+void ShowRewardNotice(std::string_view textKey = "ui_noti_receive_somtihing");
+
+// An id that the goods table lacks leaves the image blank, and answers false.
+bool ShowGoodsIcon(ui::Image& icon, int goodsId);
+
+}  // namespace skewer

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skewer {
+
+// Greets the player with the events and, once those are closed, the attendance rewards. Outside the lobby it does
+// nothing.
+void WelcomeToLobby();
+
+}  // namespace skewer
