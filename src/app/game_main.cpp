@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <random>
 
 #include "app/launcher.h"
@@ -7,6 +9,9 @@
 
 int main(int argc, char** argv) {
   using namespace skewer;
+  // Otherwise the heap keeps the megabytes of every picture that has been decoded and sent to the graphics device.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+
   return ExitStatusOf([&] {
     auto options = ParseOptions(Program::Game, argc, argv);
     if (!options) return;

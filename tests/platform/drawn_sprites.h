@@ -22,6 +22,7 @@ inline std::vector<DrawnSprite> DrawnSprites(const Renderer& renderer, float uni
   renderer.Draw(list);
 
   std::vector<DrawnSprite> sprites;
+  list.EndPass();
   for (std::size_t i = 0; i < list.Vertices().size(); ++i) {
     const DrawList::Vertex& vertex = list.Vertices()[i];
     if (i % kVerticesPerSprite == 0) sprites.push_back({{vertex.position, vertex.position}, vertex.color});

@@ -34,6 +34,28 @@ bool Image::IsOpaque() const {
   return std::ranges::all_of(m_texels, [](Texel texel) { return texel.a == 255; });
 }
 
+std::optional<std::array<int, 4>> Image::SolidInsets() const {
+  const auto isSolid = [&](int left, int top, int right, int bottom) {
+    if (left < 0 || top < 0 || right >= m_width || bottom >= m_height) return false;
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = left; x <= right; ++x) {
+        if (At(x, y).a != 255) return false;
+      }
+    }
+    return true;
+  };
+  int left = m_width / 2, right = left, top = m_height / 2, bottom = top;
+  if (!isSolid(left, top, right, bottom)) return std::nullopt;
+  for (int before = -1; before != right - left + bottom - top;) {
+    before = right - left + bottom - top;
+    left -= isSolid(left - 1, top, left - 1, bottom);
+    right += isSolid(right + 1, top, right + 1, bottom);
+    top -= isSolid(left, top - 1, right, top - 1);
+    bottom += isSolid(left, bottom + 1, right, bottom + 1);
+  }
+  return {{left, top, m_width - 1 - right, m_height - 1 - bottom}};
+}
+
 void Image::BleedColours() {
   constexpr int kReach = 2;
   for (int y = 0; y < m_height; ++y) {

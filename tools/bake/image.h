@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,8 @@ class Image {
   Texel& At(int x, int y) { return m_texels[size_t(y) * m_width + x]; }
   const Texel& At(int x, int y) const { return m_texels[size_t(y) * m_width + x]; }
   bool IsOpaque() const;
+  // How far from its left, top, right and bottom edges a wholly opaque rectangle around its middle lies, if one does.
+  std::optional<std::array<int, 4>> SolidInsets() const;
 
   // Gives clear texels the colour of their neighbours, or filtering would draw a dark fringe around light shapes.
   void BleedColours();

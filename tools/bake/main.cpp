@@ -61,6 +61,7 @@ void Bake(const fs::path& pictureFolder, const fs::path& iconPackage, const fs::
   for (size_t i = 0; i < sources.size(); ++i) {
     const auto& [image, file] = pictures[i];
     sprites.push_back(Entry(sources[i], image));
+    if (const auto solid = image.SolidInsets()) sprites[i]["solid"] = *solid;
     if (sources[i].name == "window_icon") fs::copy(file, assets / "icon.png", fs::copy_options::overwrite_existing);
     if (GetsOwnFile(sources[i], image)) {
       sprites[i]["file"] = sources[i].name + ".png";

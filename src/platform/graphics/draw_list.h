@@ -23,6 +23,7 @@ class DrawList {
 
   // Consecutive vertices that are one draw call.
   struct Batch {
+    // Null for plain colour.
     Texture* texture;
     bool opaque;
     int first;
@@ -60,12 +61,40 @@ class DrawList {
   void AddPolygon(const Sprite& sprite, std::span<const Corner> corners, Color color);
 
   void Clear();
-  // The next triangles start a batch of their own, whose index is returned.
-  std::size_t BreakBatch();
+  // Turns all that was added since the last call into batches, and returns how many there are now. Drawing on the
+  // processor costs by the pixel, so the parts of large rectangles that later ones hide are left out.
+  std::size_t EndPass();
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
   const std::vector<Batch>& Batches() const { return m_batches; }
 
  private:
+  // In world coordinates, clipped. Each side of the clip adds one corner at most.
+  struct Polygon {
+    std::array<Corner, 12> corners;
+    std::size_t count = 0;
+
+    void Add(const Corner& corner);
+    // The part where (position[axis] - limit) * side is not negative.
+    Polygon Cut(int axis, float limit, float side) const;
+    Rect Bounds() const;
+  };
+
+  struct Shape {
+    Polygon polygon;
+    Texture* texture;
+    Rect uv;
+    int layer;
+    bool opaque;
+    std::array<std::uint8_t, 4> color;
+    // What it hides, if that is worth the trouble.
+    Rect cover;
+  };
+
+  bool IsLarge(const Rect& area) const;
+  void EmitUncovered(const Shape& shape, const Polygon& part, std::span<const Rect> covers);
+  void Emit(const Shape& shape, const Polygon& part);
+
+  std::vector<Shape> m_shapes;
   std::vector<Vertex> m_vertices;
   std::vector<Batch> m_batches;
   bool m_batchIsOpen = false;

@@ -90,25 +90,26 @@ void PlanCameras(FramePlan& plan, float sharpness) {
     if (!root->Peek<Canvas>()) Collect(*root, {}, 1, items);
   }
   for (const Ref<Camera>& camera : cameras) {
-    FramePlan::Pass pass{.view = camera->View(), .viewport = camera->viewport, .clearColor = camera->clearColor};
+    FramePlan::Pass pass{.view = camera->View(), .viewport = camera->viewport, .clearColor = camera->clearColor, .firstBatch = plan.list.Batches().size()};
     if (const auto* glow = RunningOn<CameraGlow>(camera->GetNode())) pass.glow = glow->settings;
     if (const auto* blur = RunningOn<CameraBlur>(camera->GetNode())) pass.blurRadius = blur->radius;
-    plan.list.state = {.clip = Affine().Bounds(pass.view), .unitsPerPixel = 1 / kPixelsPerUnit, .sharpness = sharpness};
-    pass.firstBatch = plan.list.BreakBatch();
+    const Rect seen = Affine().Bounds(pass.view);
+    const float zoom = pass.viewport.Size().y * Screen::kHeight / (seen.Size().y * kPixelsPerUnit);
+    plan.list.state = {.clip = seen, .unitsPerPixel = 1 / kPixelsPerUnit, .sharpness = sharpness * zoom};
     DrawSorted(items, camera->layers, plan.list);
-    pass.endBatch = plan.list.BreakBatch();
+    pass.endBatch = plan.list.EndPass();
     plan.passes.push_back(pass);
   }
 }
 
 void PlanCanvases(FramePlan& plan, float sharpness) {
-  FramePlan::Pass pass{.view = Screen::Area(), .firstBatch = plan.list.BreakBatch()};
+  FramePlan::Pass pass{.view = Screen::Area(), .firstBatch = plan.list.Batches().size()};
   plan.list.state = {.clip = pass.view, .sharpness = sharpness};
   for (const Canvas* canvas : Canvas::InOrder()) {
     const Node& node = canvas->GetNode();
     DrawInTreeOrder(node, node.WorldTransform(), node.Opacity(), plan.list);
   }
-  pass.endBatch = plan.list.BreakBatch();
+  pass.endBatch = plan.list.EndPass();
   plan.passes.push_back(pass);
 }
 

@@ -25,14 +25,18 @@ void main() {
   gl_Position = vec4(position * view.xy + view.zw, 0.0, 1.0);
 })";
 
-// The bias keeps the full-size page in use until a sprite is drawn at half its baked size.
 constexpr const char* kSpriteFragmentShader = R"(
 uniform mediump sampler2DArray pages;
 in vec2 uv;
 flat in float layer;
 flat in vec4 color;
 out vec4 result;
-void main() { result = texture(pages, vec3(uv, layer), -0.5) * color; })";
+void main() { result = texture(pages, vec3(uv, layer)) * color; })";
+
+constexpr const char* kPlainFragmentShader = R"(
+flat in vec4 color;
+out vec4 result;
+void main() { result = color; })";
 
 Surface PartOf(const Surface& whole, const Rect& fractions) {
   const auto pixel = [](float fraction, int length) { return static_cast<int>(std::lround(fraction * float(length))); };
@@ -60,6 +64,7 @@ Surface Surface::Picture() const {
 
 struct Painter::Device {
   gl::Program sprites{kSpriteVertexShader, kSpriteFragmentShader};
+  gl::Program plainColor{kSpriteVertexShader, kPlainFragmentShader};
   GLuint vertexBuffer = 0;
   std::optional<ScreenEffects> effects;
   gl::Target offscreen;
@@ -67,13 +72,16 @@ struct Painter::Device {
 
   void DrawBatches(const FramePlan::Pass& pass, const Surface& surface) {
     gl::DrawInto(surface);
-    sprites.Use();
     const Vec2 scale = Vec2(2) / pass.view.Size();
     const Vec2 offset = -pass.view.Centre() * scale;
-    glUniform4f(sprites.Uniform("view"), scale.x, scale.y, offset.x, offset.y);
+    for (const gl::Program* program : {&sprites, &plainColor}) {
+      program->Use();
+      glUniform4f(program->Uniform("view"), scale.x, scale.y, offset.x, offset.y);
+    }
     for (std::size_t i = pass.firstBatch; i < pass.endBatch; ++i) {
       const DrawList::Batch& batch = plan.list.Batches()[i];
-      batch.texture->Bind();
+      (batch.texture ? sprites : plainColor).Use();
+      if (batch.texture) batch.texture->Bind();
       batch.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }

@@ -27,7 +27,16 @@ struct Sprite {
   int layer = 0;
   // Where its bottom left (min) and top right (max) corners lie in the texture.
   Rect uv{{0, 1}, {1, 0}};
+  // A copy at half size, for where it is drawn much smaller than its `texels`. The layer is 0 where there is none.
+  int halfLayer = 0;
+  Rect halfUv;
+  Vec2 texels{0};
+
   bool opaque = false;
+  // The part, as fractions, that nothing shows through.
+  Rect solid;
+  // White all over, so that it needs no texture.
+  bool plain = false;
 
   // Around its pivot.
   Rect Bounds(float unitsPerPixel = 1) const {

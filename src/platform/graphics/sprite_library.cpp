@@ -15,7 +15,8 @@ struct BakedSprite {
   std::array<float, 4> slice{};
   std::array<float, 2> pivot{0.5f, 0.5f};
   bool opaque = false;
-  SKEWER_RECORD(BakedSprite, (), name, atlas, file, page, x, y, w, h, width, height, slice, pivot, opaque);
+  std::optional<std::array<float, 4>> solid;
+  SKEWER_RECORD(BakedSprite, (), name, atlas, file, page, x, y, w, h, width, height, slice, pivot, opaque, solid);
 };
 
 struct BakedIndex {
@@ -42,9 +43,10 @@ SpriteLibrary& Library() { return Engine::Current().Service<SpriteLibrary>(); }
 SpriteLibrary::SpriteLibrary() {
   BakedIndex index = ReadIndex();
   for (std::string& page : index.pages) page.insert(0, "Atlas/");
-  const int layers = static_cast<int>(index.pages.size()) + 1;
+  const int pages = static_cast<int>(index.pages.size());
+  const int layers = pages + (pages + 3) / 4 + 1;
   m_pages = std::make_unique<Texture>(
-      Texture::Description{index.pageSize, index.pageSize, layers, index.pages, /*halfSize=*/true});
+      Texture::Description{index.pageSize, index.pageSize, layers, index.pages, /*halfCopies=*/true});
 
   for (const BakedSprite& baked : index.sprites) {
     Sprite& sprite = m_sprites[baked.name] = {.name = baked.name,
@@ -52,12 +54,20 @@ SpriteLibrary::SpriteLibrary() {
                                               .size = {baked.width, baked.height},
                                               .slice = {baked.slice[0], baked.slice[1], baked.slice[2], baked.slice[3]},
                                               .pivot = {baked.pivot[0], baked.pivot[1]},
-                                              .opaque = baked.opaque};
+                                              .texels = {baked.w, baked.h}, .opaque = baked.opaque, .plain = baked.name == "white"};
+    if (baked.solid) {
+      // Filtering lets the texels beside it show through its rim.
+      const auto [left, top, right, bottom] = *baked.solid;
+      sprite.solid = {Vec2(left + 2, bottom + 2) / sprite.texels, Vec2(1) - Vec2(right + 2, top + 2) / sprite.texels};
+    }
     if (baked.file.empty()) {
       const auto pageSize = static_cast<float>(index.pageSize);
       sprite.texture = m_pages.get();
       sprite.layer = baked.page;
       sprite.uv = {Vec2(baked.x, baked.y + baked.h) / pageSize, Vec2(baked.x + baked.w, baked.y) / pageSize};
+      const auto [halfLayer, corner] = m_pages->HalfCopyOf(baked.page);
+      sprite.halfLayer = halfLayer;
+      sprite.halfUv = {corner + sprite.uv.min * 0.5f, corner + sprite.uv.max * 0.5f};
     } else {
       const Texture::Description own{.width = baked.w, .height = baked.h, .files = {"Atlas/" + baked.file}};
       sprite.texture = m_largePictures.emplace_back(std::make_unique<Texture>(own)).get();

@@ -8,6 +8,10 @@
 
 namespace skewer {
 
+std::pair<int, Vec2> Texture::HalfCopyOf(int file) const {
+  return {static_cast<int>(m_description.files.size()) + file / 4, Vec2(file % 2, file / 2 % 2) * 0.5f};
+}
+
 void Texture::Write(int layer, int x, int y, Bitmap pixels) { m_patches.push_back({layer, x, y, std::move(pixels)}); }
 
 void Texture::Unload() {
@@ -22,11 +26,11 @@ void Texture::Bind() {
 }
 
 void Texture::Create() {
-  const auto& [width, height, layers, files, halfSize] = m_description;
+  const auto& [width, height, layers, files, halfCopies] = m_description;
   glGenTextures(1, &m_name);
   glBindTexture(GL_TEXTURE_2D_ARRAY, m_name);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, halfSize ? 2 : 1, GL_RGBA8, width, height, layers);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, halfSize ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, layers);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -38,17 +42,17 @@ void Texture::Create() {
       throw Resources::Damaged(file, "it is not the picture that was baked");
     }
     picture->PremultiplyAlpha();
+    if (halfCopies) {
+      const auto [halfLayer, corner] = HalfCopyOf(layer);
+      Upload({halfLayer, int(corner.x * float(width)), int(corner.y * float(height)), picture->Halved()});
+    }
     Upload({layer++, 0, 0, std::move(*picture)});
   }
 }
 
-void Texture::Upload(const Patch& patch) const {
-  const auto send = [&](int level, const Bitmap& pixels) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, patch.x >> level, patch.y >> level, patch.layer, pixels.width,
-                    pixels.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
-  };
-  send(0, patch.pixels);
-  if (m_description.halfSize) send(1, patch.pixels.Halved());
+void Texture::Upload(const Patch& patch) {
+  glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, patch.x, patch.y, patch.layer, patch.pixels.width, patch.pixels.height, 1,
+                  GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.pixels.data());
 }
 
 }  // namespace skewer

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/math.h"
 #include "platform/graphics/bitmap.h"
 
 namespace skewer {
@@ -17,8 +18,9 @@ class Texture {
     int layers = 1;
     // Packaged pictures for the first layers.
     std::vector<std::string> files;
-    // Also keeps everything at half size, for what is drawn much smaller than it was baked.
-    bool halfSize = false;
+    // The layers after those hold the same pictures at half size, four to a layer. Software renderers sample these
+    // faster than mipmaps.
+    bool halfCopies = false;
   };
 
   explicit Texture(Description description) : m_description(std::move(description)) {}
@@ -27,6 +29,8 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
 
   const Description& Describe() const { return m_description; }
+  // The layer of a file's half-size copy, and its top left corner there as a fraction.
+  std::pair<int, Vec2> HalfCopyOf(int file) const;
 
   // Replaces pixels, which must have their alpha premultiplied.
   void Write(int layer, int x, int y, Bitmap pixels);
@@ -42,7 +46,7 @@ class Texture {
   };
 
   void Create();
-  void Upload(const Patch& patch) const;
+  static void Upload(const Patch& patch);
 
   Description m_description;
   std::vector<Patch> m_patches;

@@ -48,7 +48,7 @@ Builder Builder::Image(std::string name, std::string_view sprite, const Place& p
   image.sprite = Sprites::Get(sprite);
   image.color = color;
   // The plain square is for blocks of colour, of any shape.
-  image.keepAspect = sprite != "white";
+  image.keepAspect = !image.sprite || !image.sprite->plain;
   return child;
 }
 

@@ -61,10 +61,9 @@ Sprite GlyphAtlas::Make(Font font, char32_t character, int pixels, float outline
   const auto raster = Engine::Current().Service<Typefaces>().Rasterize(font, character, pixels);
   if (raster.bitmap.pixels.empty()) return {};
 
-  // Cells have even sizes and places, so that the page's half-size copy lines up.
   const int margin = kGutter + static_cast<int>(std::ceil(outline));
   Bitmap cell =
-      Bitmap::Transparent(RoundUp(raster.bitmap.width + 2 * margin, 2), RoundUp(raster.bitmap.height + 2 * margin, 2));
+      Bitmap::Transparent(raster.bitmap.width + 2 * margin, raster.bitmap.height + 2 * margin);
   Stamp(raster.bitmap, outline, margin, cell);
 
   SpriteLibrary& library = Engine::Current().Service<SpriteLibrary>();
