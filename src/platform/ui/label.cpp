@@ -7,6 +7,12 @@
 #include "platform/ui/text_layout.h"
 
 namespace skewer::ui {
+namespace {
+
+// An enlarged label gets larger glyphs; in coarse steps, so that a bouncing one does not need new ones every frame.
+float Magnification(float scale) { return std::clamp(std::round(scale * 3) / 3, 1.0f, 2.0f); }
+
+}  // namespace
 
 std::string Label::ShownText() const {
   std::u32string shown;
@@ -44,7 +50,7 @@ void Label::Draw(DrawList& list) const {
 
   // Glyphs are made for the screen's real pixels, so the baseline is put on one. Doing that sideways as well would
   // space the letters unevenly.
-  const float sharpness = list.state.sharpness;
+  const float sharpness = list.state.sharpness * Magnification(Length(transform.y) / list.state.unitsPerPixel);
   const bool upright = transform.x == Vec2(1, 0) && transform.y == Vec2(0, 1);
   const auto snap = [&](Vec2 point) {
     if (upright) point.y = std::round((point.y + transform.origin.y) * sharpness) / sharpness - transform.origin.y;
