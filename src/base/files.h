@@ -16,6 +16,10 @@ enum class FileAccess { Everyone, OwnerOnly };
 // Makes missing folders. Throws std::system_error, and then the file is as it was.
 void WriteFileSafely(const std::string& path, std::string_view contents, FileAccess access = FileAccess::Everyone);
 
+// Renames a saved file that makes no sense, so that the next save does not destroy what could be rescued by hand, and
+// logs why.
+void SetAside(const std::string& path, std::string_view why);
+
 // A fresh folder that is removed, with all in it, when this object goes.
 class TemporaryFolder {
  public:

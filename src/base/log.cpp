@@ -4,12 +4,15 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <iostream>
 #include <mutex>
 
 namespace skewer::log {
 namespace {
 
 constexpr std::size_t kFileLimit = 1 << 20;
+
+thread_local bool t_lineLost = false;
 
 spdlog::level::level_enum ToSpdlog(Level level) {
   constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
@@ -26,8 +29,7 @@ spdlog::logger MakeLogger(const Destinations& destinations) {
   logger.set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
   logger.set_level(ToSpdlog(destinations.least));
   logger.flush_on(spdlog::level::info);
-  // A full disk must not turn every log line into a complaint on the terminal.
-  logger.set_error_handler([](const std::string&) {});
+  logger.set_error_handler([terminal = destinations.terminal](const std::string&) { t_lineLost = !terminal; });
   return logger;
 }
 
@@ -54,7 +56,10 @@ void Close() { Open(kUnopened); }
 
 void Write(Level level, std::string_view line) {
   const std::lock_guard lock(TheLog().mutex);
+  t_lineLost = false;
   TheLog().logger.log(ToSpdlog(level), line);
+  // On a full disk, the line that says a save has failed does not fit in the file either.
+  if (t_lineLost && level >= Level::Warning) std::cerr << line << std::endl;
 }
 
 }  // namespace skewer::log

@@ -121,6 +121,10 @@ void UserManager::Save(BackEndData& record) {
   }
 }
 
+void UserManager::RetryLocalWrites() {
+  std::erase_if(m_unwritten, [](const BackEndData* record) { return local_files::Write(*record); });
+}
+
 void UserManager::SaveItemList(EITEM_TYPE kind) {
   if (UserItemDataList* list = ItemList(kind)) Save(*list);
 }
@@ -132,6 +136,7 @@ void UserManager::SaveItemDataList(const std::vector<UserItemData>& itemList) {
 }
 
 void UserManager::SaveAllDataByAsync() {
+  RetryLocalWrites();
   if (!m_bIsLoadBackEndData) return;
   SaveUserInfo();
   SaveGoodsInfo();
@@ -152,8 +157,7 @@ void UserManager::SaveAllDataByAsync() {
 
 void UserManager::ConfirmSaves(Completion<bool> done) {
   if (!UsesBackend()) {
-    const auto write = [](const BackEndData* record) { return local_files::Write(*record); };
-    std::erase_if(m_unwritten, write);
+    RetryLocalWrites();
     return done(m_unwritten.empty());
   }
   for (BackEndData* record : Records()) {

@@ -56,7 +56,8 @@ class UserManager final : public Component {
   void SaveItemList(EITEM_TYPE kind);
   // Saves, once each, the lists of the kinds that occur; medals do not count.
   void SaveItemDataList(const std::vector<UserItemData>& itemList);
-  // For going to the background and quitting. It does nothing until the records have been read from the backend.
+  // For going to the background and quitting. It saves nothing to the backend until the records have been read from
+  // it, and of the local files only those whose last write failed.
   void SaveAllDataByAsync();
   // For a purchase: saves again each record whose last save failed, and on the backend the package record after
   // them, and answers whether every save so far has arrived.
@@ -121,6 +122,7 @@ class UserManager final : public Component {
   void GrantDefaultItems();
   void LoadAtLocal(BackEndData& record);
   void Save(BackEndData& record);
+  void RetryLocalWrites();
   void CheckLoadingCount();
   void RenewStaleMissions();
   BackEndGameInfomation& Storage();

@@ -13,9 +13,8 @@ class EmbeddedServer {
   // What a client files its tokens under in place of the URL, whose port changes with every start.
   static constexpr char kIdentity[] = "embedded";
 
-  // The database of `settings` is replaced.
-  explicit EmbeddedServer(const std::string& folder, ServerSettings settings = {})
-      : m_databaseFile(settings.database = folder + "/server.db"), m_server(settings) {}
+  // The database of `settings` is replaced. Throws for a damaged one, before anything more is written into it.
+  explicit EmbeddedServer(const std::string& folder, ServerSettings settings = {});
 
   const std::string& Url() const { return m_server.Url(); }
   // For an `Operator`.

@@ -3,9 +3,15 @@
 #include <cstdio>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "protocol/secrets.h"
 
 namespace skewer {
+namespace {
+
+constexpr int kPasswordBytes = 32;
+
+}  // namespace
 
 DeviceCredentials::DeviceCredentials(const std::string& dataDir, const std::string& serverIdentity) {
   const std::string folder = dataDir + "/servers/" + Fingerprint(serverIdentity).substr(0, 32);
@@ -23,8 +29,12 @@ void DeviceCredentials::ForgetToken() const { std::remove(m_tokenFile.c_str()); 
 
 // A file that is there but cannot be read is left alone: a new password would lose the account for good.
 std::string DeviceCredentials::GuestPassword() const {
-  if (!FileExists(m_guestFile)) WriteFileSafely(m_guestFile, RandomSecret(), FileAccess::OwnerOnly);
-  return ReadFile(m_guestFile).value_or("");
+  if (!FileExists(m_guestFile)) WriteFileSafely(m_guestFile, RandomSecret(kPasswordBytes), FileAccess::OwnerOnly);
+  std::string password = ReadFile(m_guestFile).value_or("");
+  if (password.size() != 2 * kPasswordBytes || password.find_first_not_of("0123456789abcdef") != std::string::npos) {
+    log::Error("{} is damaged. Restore it, or remove it and device-id to start again as a new guest.", m_guestFile);
+  }
+  return password;
 }
 
 }  // namespace skewer

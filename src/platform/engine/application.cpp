@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "platform/engine.h"
+#include "platform/faults.h"
 
 namespace skewer::Application {
 namespace {
@@ -28,11 +29,17 @@ std::string DeviceId() {
   const std::string path = DataFolder() + "/device-id";
   std::string id = ReadFile(path).value_or("");
   if (id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
+  if (FileExists(path)) SetAside(path, "it is not an identifier");
 
   // Not from the seeded generator: two games with one seed are still two devices.
   std::random_device device;
   for (id.clear(); id.size() < kLength;) id += fmt::format("{:08x}", device());
-  WriteFileSafely(path, id);
+  try {
+    WriteFileSafely(path, id);
+  } catch (const std::system_error& error) {
+    // A guest's account would be lost with an identifier that is not kept.
+    throw FatalError(fmt::format("{}. Free some disk space, or name another folder with --data-dir.", error.what()));
+  }
   return id;
 }
 

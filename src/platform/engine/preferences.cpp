@@ -17,7 +17,7 @@ struct Store : EngineService {
     try {
       values = FromJson<Values>(Json::Parse(ReadFile(path).value_or("{}")));
     } catch (const JsonError& error) {
-      log::Warning("{} is damaged ({}); using the default preferences", path, error.what());
+      SetAside(path, error.what());
     }
   }
 

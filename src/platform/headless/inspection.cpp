@@ -13,6 +13,11 @@ Rect VisiblePart(const Node& node) {
   return part;
 }
 
+bool Covers(const Node& node, const Rect& area) {
+  const Rect part = VisiblePart(node);
+  return part.Contains(area.min) && part.Contains(area.max);
+}
+
 }  // namespace
 
 bool IsVisible(const Node& node) {
@@ -40,6 +45,8 @@ std::optional<Vec2> TapPoint(const Node& node) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
       const Node* hit = ui::HitTest(part.At({x, y}));
       if (hit && (isTarget ? hit == &node : hit->IsAtOrBelow(node) || node.IsAtOrBelow(*hit))) return part.At({x, y});
+      // Most controls that are out of reach lie behind a popup's backdrop, where no other point does better.
+      if (hit && Covers(*hit, part)) return std::nullopt;
     }
   }
   return std::nullopt;

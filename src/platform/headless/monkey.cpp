@@ -38,7 +38,16 @@ void Monkey::TapSomeButton() {
   std::vector<Node*> nodes = inspection::TappableNodes();
   std::erase_if(nodes, [&](const Node* node) { return node->Name() == m_forbidden; });
   if (nodes.empty()) return m_driver.TapAt(SomePosition());
-  m_driver.Tap(*nodes[m_random.Range(0, static_cast<int>(nodes.size()))]);
+
+  const Node* chosen = nullptr;
+  float total = 0;
+  for (const Node* node : nodes) {
+    const float weight = 1.0f / static_cast<float>(1 + taps[node->Path()]);
+    total += weight;
+    if (m_random.Range(0.0f, total) <= weight) chosen = node;
+  }
+  ++taps[chosen->Path()];
+  m_driver.Tap(*chosen);
 }
 
 Vec2 Monkey::SomePosition() {

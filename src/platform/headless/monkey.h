@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string_view>
+#include <map>
+#include <string>
 
 #include "platform/headless/driver.h"
 #include "platform/random.h"
@@ -15,6 +16,10 @@ class Monkey {
       : m_driver(driver), m_random(seed), m_forbidden(std::move(forbidden)) {}
 
   void Act(int count);
+
+  // How often it has chosen each control, by path. It favours those it has chosen least, and so finds its way into
+  // screens that lie many taps deep.
+  std::map<std::string, int> taps;
 
  private:
   void ActOnce();

@@ -1,7 +1,6 @@
 #include "player/storage/local_files.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <system_error>
 
 #include "base/files.h"
@@ -43,12 +42,6 @@ void Normalise(UserInfoData& info) {
 
 void Normalise(UserItemDataList& list) { std::erase(list.userItemDataList, nullptr); }
 
-void SetAside(const std::string& path) {
-  std::string aside = path + ".unreadable";
-  for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
-  if (std::rename(path.c_str(), aside.c_str()) != 0) log::Warning("Cannot set {} aside", path);
-}
-
 }  // namespace
 
 std::string PathOf(const BackEndData& record) {
@@ -85,8 +78,7 @@ bool Read(BackEndData& record) {
     });
     return true;
   } catch (const JsonError& error) {
-    log::Warning("{} is unreadable and is set aside: {}", path, error.what());
-    SetAside(path);
+    SetAside(path, error.what());
     return false;
   }
 }

@@ -1,5 +1,6 @@
 #include "server/storage/migrations.h"
 
+#include "base/log.h"
 #include "server/storage/database.h"
 
 namespace skewer::server {
@@ -114,6 +115,7 @@ void Migrate(Database& db) {
     db.Execute("CREATE TABLE IF NOT EXISTS migrations (number INTEGER PRIMARY KEY)");
     std::int64_t applied = db.Get<std::int64_t>("SELECT MAX(number) FROM migrations").value_or(0);
     if (applied > std::ssize(kMigrations)) throw DatabaseError("The database belongs to a newer server");
+    if (applied == 0) log::Info("The database is empty, and is set up anew");
     for (; applied < std::ssize(kMigrations); ++applied) {
       for (const Sql& statement : kMigrations[applied]) db.Execute(statement);
       db.Execute("INSERT INTO migrations (number) VALUES (?)", applied + 1);

@@ -28,8 +28,9 @@ TransactionPool::TransactionPool(std::string location) : m_location(std::move(lo
   Migrate(*first);
   const bool isPostgreSql = Database::IsPostgreSql(m_location);
   for (int i = 0; i < (isPostgreSql ? kPostgreSqlConnections : 1); ++i) {
-    m_threads.emplace_back(
-        [this, isPostgreSql, db = std::move(first)]() mutable { Work(std::move(db), isPostgreSql ? 1 : kSqliteBatch); });
+    m_threads.emplace_back([this, isPostgreSql, db = std::move(first)]() mutable {
+      Work(std::move(db), isPostgreSql ? 1 : kSqliteBatch);
+    });
   }
 }
 
@@ -49,7 +50,8 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
         });
       } catch (const std::exception&) {
         errors.assign(batch.size(), std::current_exception());
-        db.reset();
+        // One that could not commit, as on a full disk, can still read, and a new one might not even open.
+        if (!begun) db.reset();
       }
     };
     attempt();

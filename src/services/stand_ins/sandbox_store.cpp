@@ -25,7 +25,7 @@ std::vector<SandboxStore::Receipt> ReadReceipts() {
   try {
     return FromJson<std::vector<SandboxStore::Receipt>>(Json::Parse(ReadFile(ReceiptFile()).value_or("[]")));
   } catch (const JsonError& error) {
-    log::Warning("The sandbox store's receipts cannot be read: {}", error.what());
+    SetAside(ReceiptFile(), error.what());
     return {};
   }
 }

@@ -1,0 +1,219 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "endurance/endurance_test.h"
+#include "framework/game_manager.h"
+#include "framework/language/localize.h"
+#include "platform/faults.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "player/belongings.h"
+#include "player/user_manager.h"
+#include "player/wallet.h"
+
+namespace skewer {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string Garbage(std::size_t size) {
+  RandomStream chance(size);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(chance.Next());
+  return bytes;
+}
+
+using Harmer = std::string (*)(const std::string& whole);
+std::string CutInHalf(const std::string& whole) { return whole.substr(0, whole.size() / 2); }
+std::string Emptied(const std::string&) { return ""; }
+std::string Garbled(const std::string& whole) { return Garbage(whole.size()); }
+std::string EndLost(const std::string& whole) { return whole.substr(0, whole.size() - 1000); }
+std::string EndGarbled(const std::string& whole) { return whole.substr(0, whole.size() - 8192) + Garbage(8192); }
+
+const std::pair<const char*, Harmer> kHarms[] = {
+    {"cut in half", CutInHalf}, {"emptied", Emptied}, {"garbled", Garbled}};
+
+// No file of this process can grow beyond that many bytes for as long as this lives. What is said on the terminal
+// meanwhile goes to `terminal`.
+class FullDisk {
+ public:
+  FullDisk(rlim_t bytes, std::ostream& terminal) : m_terminal(std::cerr.rdbuf(terminal.rdbuf())) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_usual);
+    const rlimit full{bytes, m_usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &m_usual);
+    std::cerr.rdbuf(m_terminal);
+  }
+
+ private:
+  std::streambuf* m_terminal;
+  rlimit m_usual;
+};
+
+class Damage : public EnduranceTest {
+ protected:
+  // Leaves the folder of a player who has every kind of file, and keeps a copy of it.
+  void PlayAndQuit() {
+    WriteFileSafely(PathOf("sandbox_receipts.json"), "[\n]");
+    StartInLobby();
+    MakeRich();
+    Preferences::SetInt("Language", ENG);
+    achieved = Achieved();
+    Quit();
+    fs::remove(PathOf("skewer.log"));
+    fs::copy(dataFolder.Path(), m_copy.Path(), fs::copy_options::recursive);
+  }
+
+  void Restore() {
+    Quit();
+    fs::remove_all(dataFolder.Path());
+    fs::copy(m_copy.Path(), dataFolder.Path(), fs::copy_options::recursive);
+  }
+
+  std::string PathOf(const std::string& name) const {
+    for (const auto& file : fs::recursive_directory_iterator(dataFolder.Path())) {
+      if (file.path().filename() == name) return file.path();
+    }
+    return dataFolder.Path() + "/" + name;
+  }
+
+  // Gives what the file holds afterwards.
+  std::string Harm(const std::string& name, Harmer harm) {
+    const std::string remains = harm(ReadFile(PathOf(name)).value());
+    WriteFileSafely(PathOf(name), remains);
+    return remains;
+  }
+
+  Achievements achieved;
+
+ private:
+  TemporaryFolder m_copy;
+};
+
+TEST_F(Damage, DamagedLocalFilesAreNamedAndSetAsideAndTheOthersStillCount) {
+  options.local = true;
+  PlayAndQuit();
+  std::vector<std::string> names = {"preferences.json", "sandbox_receipts.json", "device-id"};
+  for (const auto& file : fs::directory_iterator(PathOf("Data"))) names.push_back(file.path().filename());
+  std::erase(names, "UserGoodsData.json");
+
+  for (const auto& [how, harm] : kHarms) {
+    SCOPED_TRACE(how);
+    Restore();
+    std::map<std::string, std::string> remains;
+    for (const std::string& name : names) remains[name] = Harm(name, harm);
+    StartInLobby();
+    EXPECT_GT(wallet::Balance(GT_GOLD), 1e6);
+    for (const std::string& name : names) {
+      EXPECT_THAT(Log(), HasSubstr(name + " is unreadable"));
+      EXPECT_EQ(ReadFile(PathOf(name + ".unreadable")), remains[name]) << name;
+    }
+  }
+}
+
+TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {
+  PlayAndQuit();
+  const std::pair<const char*, Harmer> cases[] = {
+      {"token", Emptied}, {"token", Garbled}, {"guest-password", Garbled}, {"device-id", CutInHalf}};
+  for (const auto& [name, harm] : cases) {
+    SCOPED_TRACE(name);
+    Restore();
+    Harm(name, harm);
+    StartAtLobbyDoor();
+    ExpectNothingLostOf(achieved);
+  }
+
+  Restore();
+  const std::string password = ReadFile(PathOf("guest-password")).value();
+  Harm("token", CutInHalf);
+  const std::string remains = Harm("guest-password", CutInHalf);
+  StartAtTitle();
+  Play("until GuestLoginButton\ntap GuestLoginButton\ntap TitleOkButton\nwait 1");
+  EXPECT_THAT(Log(), HasSubstr("guest-password is damaged"));
+  EXPECT_EQ(ReadFile(PathOf("guest-password")), remains);
+  WriteFileSafely(PathOf("guest-password"), password);
+  FindWayToPlay();
+  ExpectNothingLostOf(achieved);
+}
+
+TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
+  PlayAndQuit();
+  int number = 0;
+  for (const Harmer harm : {CutInHalf, Garbled, EndLost, EndGarbled}) {
+    SCOPED_TRACE(number++);
+    Restore();
+    const std::string remains = Harm("server.db", harm);
+    EXPECT_THAT([&] { StartAtLobbyDoor(); }, testing::ThrowsMessage<FatalError>(HasSubstr("restore server.db")));
+    Quit();
+    EXPECT_TRUE(ReadFile(PathOf("server.db")) == remains);
+  }
+
+  // An empty file is also what a kill during the very first start leaves.
+  Restore();
+  Harm("server.db", Emptied);
+  StartAtLobbyDoor();
+  EXPECT_THAT(Log(), HasSubstr("The database is empty"));
+}
+
+using NoRoom = InBothModes;
+
+TEST_P(NoRoom, AFirstStartSaysSo) {
+  std::ostringstream terminal;
+  {
+    const FullDisk full(0, terminal);
+    EXPECT_THAT([&] { StartAtTitle(); }, testing::ThrowsMessage<FatalError>(HasSubstr("disk space")));
+    // With another's server, the first thing to be written is the device's identifier.
+    options.server = "http://127.0.0.1:1";
+    EXPECT_THAT([&] { StartAtTitle(); }, testing::ThrowsMessage<FatalError>(HasSubstr("disk space")));
+    Quit();
+  }
+  options.server.clear();
+  StartInLobby();
+}
+
+TEST_P(NoRoom, WhatWasSavedStaysAndTheRestFollowsWhenThereIsRoomAgain) {
+  constexpr int kStick = 10003;
+  StartInLobby();
+  MakeRich();
+  ASSERT_TRUE(ConfirmSaves());
+  const Achievements saved = Achieved();
+  const auto playWithoutRoom = [&] {
+    belongings::Grant(kStick, 1);
+    Play("tap SoloMode\nautoplay 200");
+    FindWayToPlay();
+    return ConfirmSaves();
+  };
+
+  bool confirmed = true;
+  std::ostringstream terminal;
+  {
+    const FullDisk full(100, terminal);
+    confirmed = playWithoutRoom();
+    Quit();
+  }
+  EXPECT_FALSE(confirmed);
+  EXPECT_THAT(terminal.str(), HasSubstr(options.local ? "UserStickData was not saved" : "disk I/O error in COMMIT"));
+  StartInLobby();
+  EXPECT_EQ(Achieved(), saved);
+
+  {
+    const FullDisk full(100, terminal);
+    playWithoutRoom();
+  }
+  const Achievements unsaved = Achieved();
+  StartInLobby();
+  EXPECT_EQ(Achieved(), unsaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NoRoom, testing::Bool(), InBothModes::NameOf);
+
+}  // namespace
+}  // namespace skewer

@@ -1,0 +1,131 @@
+#include "endurance/endurance_test.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <set>
+
+#include "app/road_to_lobby.h"
+#include "base/text.h"
+#include "data/data_manager.h"
+#include "framework/game_manager.h"
+#include "player/belongings.h"
+#include "player/user_manager.h"
+#include "player/wallet.h"
+
+namespace skewer {
+namespace {
+
+constexpr EITEM_TYPE kOwnedKinds[] = {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI, IT_MEDAL};
+
+// For the screens that the back key does not leave.
+constexpr const char* kWaysOut[] = {"StayButton",         "ServerOkButton", "LeaveButton",      "LobbyButton",
+                                    "MatchConfirmButton", "TitleOkButton",  "EmailCloseButton", "TouchButton",
+                                    "GuestLoginButton",   "PlayMenu"};
+
+void Demand(bool holds, const std::string& complaint) {
+  if (!holds) throw DriveError(complaint);
+}
+
+}  // namespace
+
+int Dial(const char* name, int usual) {
+  const char* value = std::getenv(name);
+  return value ? ParseNumber<int>(value).value() : usual;
+}
+
+void EnduranceTest::MakeRich() {
+  wallet::Add({{GT_GOLD, 5e6}, {GT_BILL, 1e5}, {GT_GRUME_POINT, 1e4}});
+  std::vector<UserItemData> cards;
+  for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI}) {
+    for (const ItemDataBase* item : Game().DataManager().GetItemDatas(kind)) {
+      if (item->id % 4 != 3) cards.emplace_back(kind, item->id, 1, 2000);
+    }
+  }
+  belongings::Grant(cards);
+}
+
+Achievements EnduranceTest::Achieved() {
+  UserManager& player = Game().UserManager();
+  Achievements achieved = {{"level", player.m_UserInfoData.level},
+                           {"tutorial", player.m_UserInfoData.bComplateTutorial},
+                           {"victories", player.m_UserMatchData.victory},
+                           {"defeats", player.m_UserMatchData.defeat},
+                           {"best score", player.m_UserMatchData.maxScore},
+                           {"best combo", player.m_UserGoldRushData.maxCombo},
+                           {"gold earned", player.m_UserGoldRushData.earnGold},
+                           {"maps", player.m_UserMatchMapData.MatchMapList.size()}};
+  for (const EITEM_TYPE kind : kOwnedKinds) {
+    for (const OwnedItem& item : player.ItemList(kind)->userItemDataList) {
+      achieved[fmt::format("level of {}", item->id)] = item->level;
+    }
+  }
+  return achieved;
+}
+
+void EnduranceTest::ExpectNothingLostOf(const Achievements& earlier) {
+  Achievements now = Achieved();
+  for (const auto& [name, value] : earlier) EXPECT_GE(now[name], value) << name;
+}
+
+void EnduranceTest::CheckRecords() {
+  if (!GameManager::Instance()) return;
+  UserManager& player = Game().UserManager();
+  for (const EGOODS_TPYE type : {GT_GOLD, GT_BILL, GT_GRUME_POINT}) {
+    const double balance = wallet::Balance(type);
+    Demand(balance >= 0 && std::isfinite(balance), fmt::format("currency {} stands at {}", int(type), balance));
+  }
+  for (const EITEM_TYPE kind : kOwnedKinds) {
+    std::set<int> ids;
+    for (const OwnedItem& item : player.ItemList(kind)->userItemDataList) {
+      if (ItemTypeOfId(item->id) == kind && ids.insert(item->id).second && item->count >= 0 && item->level > 0)
+        continue;
+      throw DriveError(fmt::format("list {} holds item {} at level {} with {} cards, or holds it twice", int(kind),
+                                   item->id, item->level, item->count));
+    }
+  }
+  std::set<int> skills;
+  for (int slot = 0; slot < UserInfoData::kSkillSlotCount; ++slot) {
+    const OwnedItem skill = player.m_UserInfoData.EquippedSkill(slot);
+    Demand(!skill || skills.insert(skill->id).second, "a skill is equipped twice");
+  }
+  for (const UserMatchMapDetailData& map : player.m_UserMatchMapData.MatchMapList) {
+    Demand(map.Point >= 0, "a map's points are negative");
+  }
+}
+
+void EnduranceTest::FindWayToPlay() {
+  Driver& driver = Drive();
+  const auto step = [&] {
+    driver.Wait(0.3f);
+    if (driver.CanTap("SoloMode") && !Scenes::IsLoaded("LoadingScene")) return true;
+    const auto wayOut = std::ranges::find_if(kWaysOut, [&](const char* name) { return driver.CanTap(name); });
+    if (wayOut != std::end(kWaysOut)) {
+      driver.Tap(*wayOut);
+      if (*wayOut != std::string_view("PlayMenu") && *wayOut != std::string_view("StayButton")) return false;
+      // A popup may be fading out over the menu, and a screen may have come from beneath the exit dialog.
+      driver.Wait(0.3f);
+      if (driver.CanTap("SoloMode")) return false;
+      if (std::ranges::any_of(kWaysOut, [&](auto name) { return name != *wayOut && driver.CanTap(name); }))
+        return false;
+    }
+    if (driver.IsVisible("TutorialCanvas") && !driver.CanTap("StayButton")) {
+      PassWelcome(driver);
+    } else {
+      driver.Back();
+    }
+    return false;
+  };
+  driver.Until(step, "a way back to the Play screen", 400);
+}
+
+bool EnduranceTest::ConfirmSaves() {
+  std::optional<bool> arrived;
+  Game().UserManager().ConfirmSaves({this, [&](bool all) { arrived = all; }});
+  Drive().Until([&] { return arrived.has_value(); }, "the answer to the saves");
+  return *arrived;
+}
+
+std::string EnduranceTest::Log() const { return ReadFile(dataFolder.Path() + "/skewer.log").value_or(""); }
+
+}  // namespace skewer
