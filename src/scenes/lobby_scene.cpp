@@ -26,6 +26,7 @@
 #include "match/mode_select/mode_select_layout.h"
 #include "match/mode_select/mode_select_popup.h"
 #include "store/box/box_open_layout.h"
+#include "store/packages/package_layout.h"
 #include "ui/common/goods/goods_layout.h"
 #include "ui/common/language_popup/language_layout.h"
 #include "ui/common/notification/notification_layout.h"
@@ -66,7 +67,7 @@ void BuildMainPopups(ui::Builder panel) {
 
   BuildMailButton(play, SideButtonPlace(ui::kRight, 0));
 
-  // LINK(store): the recommended-package button, a MenuTile below `play` at SideButtonPlace(ui::kRight, 1).
+  BuildPackageButton(play, SideButtonPlace(ui::kRight, 1));
 
   main.MissionPopup = BuildMissionMainPopup(room);
   BuildRankingMainPopup(room);

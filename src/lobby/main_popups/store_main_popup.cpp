@@ -2,8 +2,13 @@
 
 #include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
+#include "framework/language/language_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "services/purchases/iap_manager.h"
+#include "store/packages/package_offer.h"
+#include "store/sections/daily_recommand.h"
+#include "store/sections/store_sections.h"
 
 namespace skewer {
 namespace {
@@ -33,12 +38,27 @@ void UILobbyMainPopUpStore::Init() {
   if (std::exchange(m_bInialized, true)) return;
   if (!m_backButton) m_backButton = GetNode().Child("BackButton").Get<ui::Button>();
   m_backButton->onClick.Subscribe(this, &UILobbyMainPopUpStore::OnClickBackButton);
+  // The settings can be opened over the store.
+  LanguageManager::Instance()->onLanguageChanged.Subscribe(this, [this] {
+    if (IsRunning()) Setup();
+  });
 }
 
 void UILobbyMainPopUpStore::Setup() {
   Init();
-  // LINK(store): fill the recommended package (content child 0), the daily items, the boxes, and the gold and bills.
   MeasureSections();
+  SetupPackage();
+  m_contentTR->FindBelow<UIStoreDailyRecommand>()->Setup();
+  m_contentTR->FindBelow<UIStoreSpecialBox>()->Setup();
+  m_contentTR->FindBelow<UIStoreGoldAndBill>()->Setup();
+}
+
+void UILobbyMainPopUpStore::SetupPackage() {
+  auto& offer = m_contentTR->Child(0).Get<UIStoreRecommandPackage>();
+  const IAPManager& purchases = *IAPManager::Instance();
+  if (purchases.CurRecommandPackage()) return offer.Setup(purchases.CurRecommandPackage());
+  offer.PurchasedPackageSetup(purchases.DeffaultPackage());
+  offer.SetPuchasedALL();
 }
 
 void UILobbyMainPopUpStore::MeasureSections() {

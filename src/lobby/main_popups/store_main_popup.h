@@ -45,6 +45,7 @@ class UILobbyMainPopUpStore final : public UILobbyMainPopUpBase {
 
  private:
   void Init();
+  void SetupPackage();
   void MeasureSections();
   void LockScrolling(bool locked);
 

@@ -10,10 +10,23 @@
 namespace skewer {
 namespace {
 
-void DeliverPackage(const InAppPackageData& package, [[maybe_unused]] Delivery& delivery) {
+void DeliverBox(int boxId, Delivery& delivery) {
+  const StoreBoxData* box = Game().DataManager().GetStoreBoxData(boxId);
+  if (!box) return;
+  const BoxPrize prize = RollBox(*box, RatingWeights(*box));
+  GrantBoxPrize(prize);
+  if (const StoreItemData* offer = FindBoxOffer(boxId)) delivery.boxes.push_back({offer, prize});
+}
+
+void DeliverPackage(const InAppPackageData& package, Delivery& delivery) {
+  delivery.package = &package;
   for (const PackagePerItemData& line : package.item_list) {
-    // LINK(store): draw an IT_BOX line with RandomBoxDraw, and keep what it gave in `delivery` for the box popup.
-    if (line.item_type != IT_BOX) belongings::Grant(line.item_id, line.item_amount);
+    // A box line is one draw, whatever its amount.
+    if (line.item_type == IT_BOX) {
+      DeliverBox(line.item_id, delivery);
+    } else if (line.item_type <= IT_EMOJI || line.item_type == IT_GOODS) {
+      belongings::Grant(line.item_id, line.item_amount);
+    }
   }
   UserManager& player = Game().UserManager();
   if (player.m_UserPackageData.Find(package.id)) return;

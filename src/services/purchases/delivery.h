@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "store/box/random_box.h"
 
 namespace skewer {
 
@@ -8,7 +11,15 @@ struct InAppPackageData;
 
 // What a paid product turned out to hold, for the screen that shows it.
 struct Delivery {
+  struct Box {
+    const StoreItemData* offer;
+    BoxPrize prize;
+  };
+
   std::string productId;
+  // Null unless it was a package.
+  const InAppPackageData* package = nullptr;
+  std::vector<Box> boxes;
 };
 
 // Grants and saves all that a paid product holds, without touching any screen: there may be none. A product that the

@@ -1,0 +1,81 @@
+#include "store/slots/ad_slot.h"
+
+#include "data/data_manager.h"
+#include "framework/game_manager.h"
+#include "framework/sound/sound_manager.h"
+#include "framework/text_format.h"
+#include "framework/time_manager.h"
+#include "lobby/frame/lobby_panel.h"
+#include "platform/ui.h"
+#include "player/user_manager.h"
+#include "services/ads/ads_manager.h"
+#include "ui/common/goods/goods_counters.h"
+#include "ui/common/notification/notification_popup.h"
+
+namespace skewer {
+
+void UIStoreItemBox_FrontAds::OnCreate() {
+  m_purchaseButton->onClick.Subscribe(this, &UIStoreItemBox_FrontAds::OnClickPurchase);
+}
+
+void UIStoreItemBox_FrontAds::Setup(const StoreItemData& storeItemData) {
+  UIStoreItemBox::Setup(storeItemData);
+  m_FrontADType = storeItemData.bill > 0 ? FAD_BILL : FAD_GRUME_BOX;
+  if (m_FrontADType == FAD_GRUME_BOX) SetupBoxAndProbabilityDatas();
+  remainTimeStamp = ReadyTimeOfKind();
+  ShowReadiness();
+  if (m_starTR) m_starTR->SetActive(false);
+  SetupRatingText();
+}
+
+void UIStoreItemBox_FrontAds::SetupBoxAndProbabilityDatas() {
+  const auto& boxes = Game().DataManager().serializableStoreBoxData.StoreBoxDatas;
+  const auto box = std::ranges::find_if(
+      boxes, [](const StoreBoxData& row) { return row.box_type == BT_GRUME_ADS_BOX || row.box_type == BT_GRUME_BOX; });
+  TakeBox(box != boxes.end() ? &*box : nullptr);
+}
+
+std::int64_t& UIStoreItemBox_FrontAds::ReadyTimeOfKind() const {
+  UserStoreData& record = Game().UserManager().m_UserStoreData;
+  return m_FrontADType == FAD_BILL ? record.adsGoodsstoreResetTimeStamp : record.adsItemstoreResetTimeStamp;
+}
+
+void UIStoreItemBox_FrontAds::OnFrame() {
+  if (m_FrontADType != FAD_NONE && !m_bCanReceiveReward) ShowReadiness();
+}
+
+void UIStoreItemBox_FrontAds::ShowReadiness() {
+  const std::int64_t secondsLeft = remainTimeStamp - Game().TimeManager().GetTimeStamp();
+  // Nobody is made to watch a video for a box that does not exist.
+  m_bCanReceiveReward = secondsLeft <= 0 && (m_FrontADType == FAD_BILL || m_storeBoxData);
+  m_purchaseButtonText->text = secondsLeft <= 0 ? "AD" : FormatCountdown(secondsLeft);
+  m_purchaseButton->SetInteractable(m_bCanReceiveReward);
+}
+
+void UIStoreItemBox_FrontAds::OnClickPurchase() {
+  PlayClick();
+  if (m_bCanReceiveReward && Game().Ads().ShowRewardedAD())
+    Game().Ads().OnReceiveReward.Subscribe(this, &UIStoreItemBox_FrontAds::ReceiveCallBackFunc);
+}
+
+void UIStoreItemBox_FrontAds::ReceiveCallBackFunc(bool rewarded) {
+  if (!rewarded) return;
+  LobbyPopups().UILobbyNotificationPopup().ShowMessage("ui_noti_receive_somtihing");
+  PurchaseItem();
+}
+
+void UIStoreItemBox_FrontAds::PurchaseItem() {
+  if (m_FrontADType == FAD_BILL) {
+    wallet::Add(GT_BILL, m_storeItemData->bill);
+    ShowGoodsGain(GT_BILL);
+  } else {
+    PurchaseADBox();
+  }
+  ReadyTimeOfKind() = Game().TimeManager().GetTimeStampAddMin(m_storeItemData->can_receive_time_length_min);
+  Game().UserManager().SaveUserStoreData();
+  Setup(*m_storeItemData);
+}
+
+void UIStoreItemBox_FrontAds::PurchaseADBox() { RandomBoxDraw(m_storeBoxData, m_probabilities, *m_storeItemData); }
+
+}  // namespace skewer
