@@ -90,6 +90,16 @@ TEST_F(DailyRewardsTest, BothLaddersEndInABox) {
   }
 }
 
+TEST_F(DailyRewardsTest, AShorterLadderHidesTheSlotsItDoesNotFill) {
+  Enter();
+  Game().DataManager().serializableRewardAdData.RewardAdDatas.pop_back();
+  Press("RewardAdButton");
+  Press("BillTab");
+  EXPECT_FALSE(Drive().IsVisible("Step5"));
+  Press("GoldTab");
+  EXPECT_TRUE(Drive().IsVisible("Step5"));
+}
+
 TEST_F(DailyRewardsTest, AttendanceMovesOnADayAtATimeThroughItsCycle) {
   Enter();
   Press("AttendanceButton");

@@ -1,5 +1,6 @@
-#include "services/backend/back_end_ranking.h"
 #include "server/storage/database.h"
+#include "services/backend/back_end_ranking.h"
+#include "store/dormant/my_rank_slot.h"
 #include "store/inbox/event_popup.h"
 #include "store/inbox/mail_card.h"
 #include "store/ranking/rank_list.h"
@@ -87,6 +88,17 @@ TEST_F(InboxTest, EveryKindOfPostIsPaidOnce) {
   Enter();
   EXPECT_EQ(Gained(), kNothing);
   EXPECT_FALSE(Drive().IsVisible("MailButton/reddot"));
+}
+
+TEST_F(InboxTest, APostIsPaidEvenIfItsScreenHasGone) {
+  Enter();
+  Operator().SendPost({.title = "Gift", .goods = {kGoldId, 70}, .days = 3});
+  Press("MailButton");
+  ASSERT_THAT(Titles(), ElementsAre("Gift"));
+  EXPECT_GT(std::stoi(Cards().front()->m_timeText->text), 24);
+  Cards().front()->OnClickGetButton();
+  Cards().front()->GetNode().Destroy();
+  EXPECT_EQ(Gained(), (Goods{70, 0, 0}));
 }
 
 TEST_F(InboxTest, ACouponIsPaidOnceAndOneThatPaysNothingIsNoSuccess) {
@@ -208,6 +220,29 @@ TEST_F(RankingTest, AFailedReadShowsWhatArrived) {
   EXPECT_THAT(Board("ScoreTab"), IsEmpty());
   backend->intercept = {};
   EXPECT_THAT(Board("ComboTab"), ElementsAre("1 Chef 0*"));
+}
+
+TEST_F(RankingTest, TheOwnRankSlotSpellsItsScoreInSprites) {
+  StartAtTitle();
+  const ui::Builder root = ui::Builder(Game().GetNode()).Child("MyRank");
+  auto& slot = root.Add<MyRankSlot>();
+  slot.m_NameText = root.Label("Name", "", {});
+  slot.m_RankText = root.Label("Rank", "", {});
+  const std::string characters = "0123456789,";
+  const std::array<Sprite, 11> sprites{};
+  for (const Sprite& sprite : sprites) slot.m_Numbersprites.push_back(&sprite);
+  const ui::Builder digits = root.Child("Score");
+  for (int i = 0; i < 9; ++i) digits.Image("Digit", "");
+  slot.InitSlot();
+
+  for (const auto& [score, text] : {std::pair{0, "0"}, {12'345'678, "9,999,999"}, {12'345, "12,345"}}) {
+    slot.SetRank(score, "Chef");
+    std::string spelt;
+    for (const auto& image : digits.GetNode().FindAllBelow<ui::Image>()) {
+      spelt.insert(spelt.begin(), characters.at(image->sprite - sprites.data()));
+    }
+    EXPECT_EQ(spelt, text);
+  }
 }
 
 }  // namespace

@@ -50,17 +50,18 @@ ui::Builder BuildAttendancePopup(ui::Builder parent) {
   attendance.m_calendarTR = calendar;
 
   const CardShape upright{.size = {132, 204},
-                          .day = ui::Band(ui::kTop, 32, {8, 12, 8, 0}),
+                          .day = ui::Band(ui::kTop, 32, {14, 12, 14, 0}),
                           .icon = ui::At(ui::kCentre, Vec2(88), {0, 12}),
-                          .count = ui::Band(ui::kBottom, 36, {8, 0, 8, 30})};
+                          .count = ui::Band(ui::kBottom, 36, {14, 0, 14, 30})};
   const auto daily = BuildShelf(calendar, "Daily", "ui_attendance_daily", 278);
   for (int day = 1; day <= UIAttendanceCheckPopup::kCycleDays; ++day) {
-    BuildCard(daily, fmt::format("Day{}", day), day == UIAttendanceCheckPopup::kCycleDays ? "item_4" : "item_3", upright);
+    BuildCard(daily, fmt::format("Day{}", day), day == UIAttendanceCheckPopup::kCycleDays ? "item_4" : "item_3",
+              upright);
   }
   attendance.m_dailyAttendanceTR = daily;
 
   const CardShape sideways{.size = {332, 126},
-                           .day = ui::At(ui::kLeft, {116, 40}, {10, 4}),
+                           .day = ui::At(ui::kLeft, {102, 40}, {16, 4}),
                            .icon = ui::At(ui::kCentre, Vec2(84), {0, 8}),
                            .count = ui::At(ui::kRight, {110, 40}, {-12, 4})};
   const auto cumulative = BuildShelf(calendar, "Cumulative", "ui_attendance_cumulative", 200);

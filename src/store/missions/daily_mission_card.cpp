@@ -4,12 +4,12 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
-#include "framework/language/localize.h"
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "store/goods_reward.h"
+#include "ui/common/language_text.h"
 
 namespace skewer {
 namespace {
@@ -49,8 +49,8 @@ bool UIDailyMissionCard::IsReceivable(const UserDetailMissionData& progress) con
 void UIDailyMissionCard::Setup(const MissionData* mission) {
   m_missionData = mission;
   if (!mission) return;
-  m_nameText->text = Localize(mission->textcode_name);
-  m_descText->text = Localize(mission->textcode_explain);
+  m_nameText->SetupText(mission->textcode_name);
+  m_descText->SetupText(mission->textcode_explain);
   m_missionImage->sprite = PictureOf(mission->id);
 
   UserDetailMissionData* progress = Progress();

@@ -4,6 +4,7 @@
 
 namespace skewer {
 
+class UILanguageText;
 struct MissionData;
 struct UserDetailMissionData;
 
@@ -18,8 +19,8 @@ class UIDailyMissionCard final : public Component {
   void OnClickNewButton() {}
 
   Ref<Node> m_contentTR;
-  Ref<ui::Label> m_nameText;
-  Ref<ui::Label> m_descText;
+  Ref<UILanguageText> m_nameText;
+  Ref<UILanguageText> m_descText;
   Ref<ui::Image> m_missionImage;
   // The reward.
   Ref<ui::Image> m_iconImage;

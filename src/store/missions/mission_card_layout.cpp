@@ -2,6 +2,7 @@
 
 #include "store/missions/daily_mission_card.h"
 #include "store/reward_marks.h"
+#include "ui/common/language_text.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -17,8 +18,8 @@ ui::Builder BuildDailyMissionCard(ui::Builder parent, std::string name) {
   picture.Image("Disc", "circle", ui::Fill(-4), theme::kPaper);
   card.m_lightImage = widgets::Sunburst(picture, "Light", ui::Fill(-56));
   card.m_missionImage = picture.Image("Icon", "", ui::Fill(8));
-  card.m_nameText = content.Label("Name", "", theme::kHeading.Sized(26).OneLine(), line(18, 38));
-  card.m_descText = content.Label("Desc", "", theme::kCaption, line(176, 52));
+  card.m_nameText = widgets::Text(content, "Name", "", theme::kHeading.Sized(26).OneLine(), line(18, 38));
+  card.m_descText = widgets::Text(content, "Desc", "", theme::kCaption, line(176, 52));
 
   const auto gauge = widgets::Gauge(content, "Gauge", "bar_white", line(232, 34));
   card.m_gaugeImage = gauge["Fill"];
