@@ -180,6 +180,7 @@ TEST_F(Content, EveryTextKeySpriteAndClipThatTheCodeNamesExists) {
   Names assets;
   for (const LocalizeData& row : texts) assets.insert(row.key);
   for (const std::string& clip : Resources::List("Sounds", ".ogg")) assets.insert(clip);
+  for (const std::string& skeleton : Resources::List("Skeletons", ".json")) assets.insert(skeleton);
   for (const std::string atlas : {"Icon", "Lobby", "Background", "InGameUI", "InGame", "Common"}) {
     for (const Sprite* sprite : SpriteAtlas("Atlas/" + atlas + "Atlas").All()) assets.insert(sprite->name);
   }
