@@ -34,7 +34,7 @@ ui::Builder BuildStoreMainPopup(ui::Builder parent) {
   BuildTabs(popup);
 
   const auto sections =
-      widgets::ScrollRow(popup, "Sections", {.spacing = theme::kGap, .padding = {theme::kMargin, 0, theme::kMargin, 0}},
+      widgets::ScrollRow(popup, "Sections", {.padding = {0, 0, theme::kMargin, 0}},
                          ui::Fill({0, kTabHeight + 4, 0, 8}));
   BuildPackageSection(sections);
   BuildDailySection(sections);

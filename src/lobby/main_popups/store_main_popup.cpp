@@ -54,7 +54,7 @@ void UILobbyMainPopUpStore::Setup() {
 }
 
 void UILobbyMainPopUpStore::SetupPackage() {
-  auto& offer = m_contentTR->Child(0).Get<UIStoreRecommandPackage>();
+  auto& offer = *m_contentTR->Child(0).FindBelow<UIStoreRecommandPackage>();
   const IAPManager& purchases = *IAPManager::Instance();
   if (purchases.CurRecommandPackage()) return offer.Setup(purchases.CurRecommandPackage());
   offer.PurchasedPackageSetup(purchases.DeffaultPackage());

@@ -10,14 +10,9 @@ namespace {
 
 // One for each kind of item that a box can hold.
 constexpr int kItemCards = 6;
-const Vec2 kBoxCentre(0, -80);
-constexpr float kCardsY = 190;
-
-ui::Builder Box(ui::Builder parent, std::string name, std::string_view skeleton, Vec2 position) {
-  const auto box = parent.Child(std::move(name), ui::At(ui::kCentre, Vec2(0), position)).With<Skeleton>(skeleton);
-  box.GetNode().SetScale(1.4f);
-  return box;
-}
+const Vec2 kBoxCentre(0, -116);
+const ui::Place kBoxPlace = ui::At(ui::kCentre, Vec2(0), kBoxCentre);
+constexpr float kCardsY = 236;
 
 ParticleSettings Sparkles() {
   return {.sprite = Sprites::Get("sparkle"),
@@ -54,19 +49,20 @@ ParticleSettings Confetti() {
 ui::Builder BuildBoxOpenPopup(ui::Builder parent) {
   const auto root = widgets::Backdrop(parent, "BoxOpenPopup");
   auto& popup = root.Add<UIBoxOpenPopup>();
-  // A second shade, so that the store does not compete with the prize.
-  root.Image("Night", "white", ui::Fill(), theme::kBackdrop);
-  root.Image("Glow", "glow", ui::At(ui::kCentre, Vec2(820), kBoxCentre), theme::kGold.WithAlpha(0.3f));
+  // Solid, so that nothing competes with the prize.
+  root.Get<ui::Image>().color = theme::kBackdrop.WithAlpha(1);
+  root.Image("Dusk", "glow", ui::Sized(1900, 1900), theme::kPurple.WithAlpha(0.22f));
+  root.Image("Glow", "glow", ui::At(ui::kCentre, Vec2(900), {0, -50}), theme::kGold.WithAlpha(0.3f));
 
   const auto caption = root.Child("Caption");
   popup.m_captionTR = caption;
-  popup.m_boxNameText = caption.Label("Name", "", theme::kBanner, ui::At(ui::kCentre, {900, 80}, {0, kCardsY}));
-  widgets::Text(caption, "Hint", "ui_box_tap_to_open", theme::kTitle, ui::At(ui::kBottom, {900, 60}, {0, 50}));
+  popup.m_boxNameText = caption.Label("Name", "", theme::kBanner, ui::At(ui::kCentre, {900, 80}, {0, 220}));
+  widgets::Text(caption, "Hint", "ui_box_tap_to_open", theme::kTitle, ui::At(ui::kBottom, {900, 60}, {0, 80}));
 
   const auto closed = root.Child("RewardButton").With<ui::Button>().With<widgets::PopIn>();
-  popup.m_OpenStanbyBoxRigel = Box(closed, "ClosedBox", "box", kBoxCentre);
-  popup.m_OpeningBoxRigel = Box(root, "OpenedBox", "box_opened", kBoxCentre);
-  popup.m_confetti = root.Child("StartPos", ui::At(ui::kCentre, Vec2(0), kBoxCentre)).With<ParticleSystem>(Confetti());
+  popup.m_OpenStanbyBoxRigel = closed.Child("ClosedBox", kBoxPlace).With<Skeleton>("box");
+  popup.m_OpeningBoxRigel = root.Child("OpenedBox", kBoxPlace).With<Skeleton>("box_opened");
+  popup.m_confetti = root.Child("StartPos", kBoxPlace).With<ParticleSystem>(Confetti());
 
   const auto places = root.Row("CardPosList", {.spacing = 14}, ui::At(ui::kCentre, {1240, kCardSize.y}, {0, kCardsY}));
   const auto cards = root.Child("FrameImage");
@@ -80,7 +76,7 @@ ui::Builder BuildBoxOpenPopup(ui::Builder parent) {
   }
   popup.m_particleBlue = root.Child("Sparkles", ui::Sized(0, 0)).With<ParticleSystem>(Sparkles());
 
-  widgets::Button(root, "OkButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {260, 74}, {0, 40}))
+  widgets::Button(root, "OkButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {260, 74}, {0, 26}))
       .With<widgets::PopIn>();
   return root.Hidden();
 }

@@ -63,6 +63,13 @@ void UIBoxOpenPopup::CloseBox(const std::string& skin) {
   m_OpenStanbyBoxRigel->SetAnimation(0, "standBy", true);
   m_OpeningBoxRigel->SetSkin(skin);
   m_OpeningBoxRigel->GetNode().SetActive(false);
+  LiftBox(1);
+}
+
+void UIBoxOpenPopup::LiftBox(float share) {
+  Node& box = m_OpenStanbyBoxRigel->GetNode();
+  box.SetPosition(Lerp(m_OpeningBoxRigel->GetNode().Position(), Vec2(0, -10), share));
+  box.SetScale(Lerp(1, 1.5f, share));
 }
 
 void UIBoxOpenPopup::FillCards(int gold, int grumePoint, const std::vector<UserItemData>& items) {
@@ -96,7 +103,12 @@ void UIBoxOpenPopup::OnClickOpenRewardButton() {
 
 Routine UIBoxOpenPopup::Burst() {
   PlayEffect("Box_Shake");
-  co_await Seconds(kBurstSeconds);
+  for (float seconds = 0; seconds < kBurstSeconds; seconds += Time::Delta()) {
+    const float sunk = seconds / kBurstSeconds;
+    LiftBox(1 - sunk * sunk);
+    co_await NextFrame();
+  }
+  LiftBox(0);
   PlayEffect("Box_Burst");
   m_confetti->Restart();
   for (float flown = 0; flown < 1;) {

@@ -46,6 +46,8 @@ class UIBoxOpenPopup final : public Component {
  private:
   void CloseBox(const std::string& skin);
   void FillCards(int gold, int grumePoint, const std::vector<UserItemData>& items);
+  // At 1 the closed box stands large in the middle, and at 0 where it opens, clear of the cards.
+  void LiftBox(float share);
   Routine Burst();
   Routine Turn(int index);
 

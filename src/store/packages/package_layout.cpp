@@ -23,7 +23,7 @@ void BuildLine(ui::Builder row, int number) {
   card.m_starTR = node.Image("Star", "star_on", ui::At(ui::kTopRight, Vec2(28), {-9, -10}));
   card.m_itemAmountText = node.Label("Amount", "", theme::kTitle.OneLine(), ui::Band(ui::kTop, 44, {10, 116, 10, 0}));
   card.m_itemNameText = node.Label("Name", "", theme::kBody.Sized(21), ui::Band(ui::kTop, 54, {10, 160, 10, 0}));
-  card.m_itemDescText = node.Label("Description", "", theme::kBody.Sized(15).Top(), ui::Fill({12, 218, 12, 46}));
+  card.m_itemDescText = node.Label("Description", "", theme::kBody.Sized(16).Top(), ui::Fill({12, 218, 12, 46}));
   card.m_itemTypeText = node.Label("Kind", "", theme::kTinyLabel.OneLine(), ui::Band(ui::kBottom, 26, {10, 0, 10, 19}));
 }
 
@@ -31,7 +31,7 @@ void BuildPoster(ui::Builder content, UIStoreRecommandPackage& offer) {
   const auto poster = content.Image("Poster", "button_red", ui::Band(ui::kLeft, kPosterWidth));
   const auto stage = poster.Child("Stage", ui::Fill({5, 5, 5, 12})).With<Mask>();
   widgets::Sunburst(stage, "Rays", ui::At(ui::kCentre, Vec2(360), {0, 14}));
-  offer.m_packageImage = stage.Image("Picture", "", ui::At(ui::kCentre, Vec2(190), {0, 10}));
+  offer.m_packageImage = stage.Image("Picture", "", ui::At(ui::kCentre, Vec2(176), {0, 8}));
   offer.m_packageNameText = poster.Label("Name", "", theme::kTitle.OneLine(), ui::Band(ui::kTop, 50, {14, 16, 14, 0}));
   offer.m_purchaseButton =
       widgets::Button(poster, "BuyPackageButton", "", theme::kConfirm, ui::At(ui::kBottom, {230, 68}, {0, 20}));
@@ -48,7 +48,7 @@ void BuildPackageSection(ui::Builder sections) {
                                          ui::Band(ui::kRight, linesWidth - store_cards::kSpacing));
   for (int i = 1; i <= kLines; ++i) BuildLine(lines, i);
 
-  const auto purchased = section.panel.Image("Purchased", "panel_cream", ui::Fill(), theme::kInk.WithAlpha(0.82f));
+  const auto purchased = section.panel.Image("Purchased", "panel_cream", ui::Fill(), theme::kInk.WithAlpha(0.9f));
   card_parts::Tick(purchased, ui::At(ui::kCentre, Vec2(110), {0, 56}));
   offer.m_PurchasedPanelText = purchased.Label("Text", "", theme::kTitle, ui::At(ui::kCentre, {900, 100}, {0, -56}));
   offer.m_PurchasedTR = purchased.Hidden();

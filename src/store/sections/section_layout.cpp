@@ -29,7 +29,7 @@ void BuildReset(ui::Builder header, UIStoreDailyRecommand& daily) {
   widgets::Text(row, "Caption", "ui_store_new_deals_in", theme::kCaption.Right().OneLine(), ui::Width(240));
   daily.resetTimeText = row.Label("TimeLeft", "", theme::kBody.Left().OneLine(), ui::Width(132));
 
-  const auto button = widgets::Button(row, "ResetButton", "ui_store_refresh", theme::kInfo, ui::Sized(230, 50));
+  const auto button = widgets::Button(row, "ResetButton", "ui_store_refresh", theme::kConfirm, ui::Sized(230, 50));
   button["Label"].Put(ui::Fill({14, 4, 88, 11})).Get<ui::Label>().style = theme::kLabel.Sized(22).OneLine();
   button.Image("Gem", "coinA", ui::At(ui::kRight, Vec2(30), {-52, 3}));
   button.Label("Cost", std::to_string(static_cast<int>(daily.resetCost)), theme::kLabel.Sized(22).OneLine(),
@@ -41,7 +41,9 @@ void BuildReset(ui::Builder header, UIStoreDailyRecommand& daily) {
 
 StoreSectionParts BuildStoreSection(ui::Builder sections, std::string name, std::string_view titleKey,
                                     float contentWidth) {
-  const auto panel = sections.Image(std::move(name), "panel_cream", ui::Width(contentWidth + 2 * kBorder));
+  // The margin belongs to the section, so that it stays in view when the store glides there.
+  const auto section = sections.Child(std::move(name), ui::Width(theme::kMargin + contentWidth + 2 * kBorder));
+  const auto panel = section.Image("Panel", "panel_cream", ui::Fill({theme::kMargin, 0, 0, 0}));
   const auto top = panel.Child("Header", ui::Band(ui::kTop, kHeaderHeight, {kBorder, 10, kBorder, 0}));
   widgets::Text(top, "Title", titleKey, theme::kHeading.Left().OneLine(),
                 ui::Band(ui::kLeft, kTitleWidth, {6, 0, 0, 0}));
@@ -69,7 +71,7 @@ void BuildBoxSection(ui::Builder sections) {
   section.panel.Add<UIStoreSpecialBox>();
   const auto row = section.content.Row("Boxes", kCardRow);
   Offer<UIStoreItemBox_Grume>(row, "GrumeBox", "coinA");
-  for (int i = 1; i <= 3; ++i) Offer<StoreRandomBox>(row, Numbered("RandomBox", i), "coinC");
+  for (int i = 1; i <= 3; ++i) Offer<StoreRandomBox>(row, Numbered("RandomBox", i), "coinC", theme::kInfo);
 }
 
 void BuildGoldAndBillSection(ui::Builder sections) {
@@ -78,8 +80,8 @@ void BuildGoldAndBillSection(ui::Builder sections) {
   const auto gold = section.content.Row("Gold", kCardRow, ui::Band(ui::kLeft, RowWidth(3)));
   const auto bills = section.content.Row("Bills", kCardRow, ui::Band(ui::kRight, RowWidth(3)));
   for (int i = 1; i <= 3; ++i) {
-    Offer<UIStoreItemBox_Gold>(gold, Numbered("GoldPack", i), "coinC");
-    Offer<UIStoreItemBox_Bill>(bills, Numbered("BillPack", i), "", theme::kInfo);
+    Offer<UIStoreItemBox_Gold>(gold, Numbered("GoldPack", i), "coinC", theme::kInfo);
+    Offer<UIStoreItemBox_Bill>(bills, Numbered("BillPack", i), "");
   }
 }
 

@@ -40,15 +40,15 @@ ui::Builder DailyItem(ui::Builder grid, std::string name) {
   const auto card = grid.Child(std::move(name));
   auto& slot = card.Add<UIStoreItemBox_Item>();
   slot.m_backgroundImage = card.Image("Frame", "item_back_Large");
-  slot.m_itemImage = Picture(card, ui::At(ui::kTopLeft, Vec2(86), {20, -11}));
+  slot.m_itemImage = Picture(card, ui::At(ui::kTopLeft, Vec2(82), {30, -13}));
   Rating(card, slot);
-  slot.m_titleText = card.Label("Title", "", theme::kBody.Sized(20), ui::Band(ui::kTop, 80, {110, 14, 10, 0}));
+  slot.m_titleText = card.Label("Title", "", theme::kBody.Sized(20), ui::Band(ui::kTop, 80, {114, 14, 10, 0}));
 
   const auto sold = card.Image("Sold", "item_1", ui::Fill(), theme::kShade);
-  card_parts::Tick(sold, ui::At(ui::kTopLeft, Vec2(56), {35, -26}));
+  card_parts::Tick(sold, ui::At(ui::kTopLeft, Vec2(56), {43, -26}));
   slot.m_soldTR = sold.Hidden();
 
-  const auto button = BuyButton(card, slot, "coinB", theme::kConfirm, ui::Band(ui::kBottom, 52, {32, 0, 32, 15}));
+  const auto button = BuyButton(card, slot, "coinB", theme::kInfo, ui::Band(ui::kBottom, 52, {32, 0, 32, 15}));
   slot.m_goodsTypeImage = button["Icon"];
   return card;
 }
