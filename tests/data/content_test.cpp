@@ -186,7 +186,7 @@ TEST_F(Content, EveryTextKeySpriteAndClipThatTheCodeNamesExists) {
   }
 
   // Names of other things that happen to begin like an asset's.
-  const Names notAssets = {"Food_Layer", "Item_Type"};
+  const Names notAssets = {"Food_Layer", "Item_Type", "box_opened"};
 
   int checked = 0;
   for (const auto& [name, file, isLookedUp] : NamesInTheCode()) {

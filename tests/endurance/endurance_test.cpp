@@ -21,7 +21,7 @@ constexpr EITEM_TYPE kOwnedKinds[] = {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKIL
 // For the screens that the back key does not leave.
 constexpr const char* kWaysOut[] = {"StayButton",         "ServerOkButton", "LeaveButton",      "LobbyButton",
                                     "MatchConfirmButton", "TitleOkButton",  "EmailCloseButton", "TouchButton",
-                                    "GuestLoginButton",   "PlayMenu"};
+                                    "GuestLoginButton",   "RewardButton",   "PlayMenu"};
 
 void Demand(bool holds, const std::string& complaint) {
   if (!holds) throw DriveError(complaint);
