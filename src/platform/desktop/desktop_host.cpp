@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -72,6 +73,7 @@ void DesktopHost::Run(Engine& engine) {
     }
     const Clock::time_point now = Clock::now();
     engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+    if (engine.Clock().frame == 1) log::Info("The first frame is shown");
 
     // The display paces the frames where it can. This runs a shade faster than it, so the two never fight.
     due = std::max(due + std::chrono::microseconds(995'000 / m_framesPerSecond), now);

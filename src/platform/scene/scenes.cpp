@@ -47,7 +47,7 @@ class SceneLoader : public EngineService {
       Engine::Current().ForEachService(&EngineService::OnScenesCleared);
       activeName = request.name;
     }
-    log::Debug("Building the scene {}", request.name);
+    log::Info("Building the scene {}", request.name);
     Guard(request.name, [&] { world.Build([&] { builders.at(request.name)(world.AddScene(request.name)); }); });
     request.load->progress = 1;
     request.load->isDone = true;

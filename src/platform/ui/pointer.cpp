@@ -1,5 +1,6 @@
 #include "platform/ui/pointer.h"
 
+#include "base/log.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -86,7 +87,9 @@ class PointerRouter : public EngineService {
     const Node* pressed = std::exchange(m_pressed, nullptr).Get();
     // A button may shrink while it is held, so it is released before the test for a click.
     Tell(pressed, &PointerTarget::OnPointerUp);
-    if (pressed && HitTest(m_event.position) == pressed) Tell(pressed, &PointerTarget::OnPointerClick);
+    if (!pressed || HitTest(m_event.position) != pressed) return;
+    log::Info("Clicked {}", pressed->Name());
+    Tell(pressed, &PointerTarget::OnPointerClick);
   }
 
   using Message = void (PointerTarget::*)(const PointerEvent&);
