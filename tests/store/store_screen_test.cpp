@@ -5,7 +5,6 @@
 #include "lobby/cards/custom_slot.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/main_popups/store_main_popup.h"
-#include "platform/random.h"
 #include "platform/ui.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
@@ -77,6 +76,8 @@ class StoreScreenTest : public GameTest {
   void RestartInStore(std::string_view tab) {
     const Holdings held = Held();
     Quit();
+    // The same seed would draw the same daily list again.
+    options.seed = 77;
     EnterStore(tab);
     EXPECT_EQ(Held(), held);
   }
@@ -146,6 +147,7 @@ TEST_F(StoreScreenTest, ADailyItemIsSoldOnceUntilMidnightOrAPaidReset) {
   // Local records are saved only when they change, so quitting cannot make up for a missing save.
   for (const bool local : {false, true}) {
     options.local = local;
+    options.seed = 1;
     EnterStore("DailyTab");
     SetBalance(GT_GOLD, 10000);
     SetBalance(GT_BILL, 100);
@@ -162,8 +164,6 @@ TEST_F(StoreScreenTest, ADailyItemIsSoldOnceUntilMidnightOrAPaidReset) {
     EXPECT_EQ(DailyIds(), today);
     EXPECT_FALSE(IsLive("DailyItem5/BuyButton"));
 
-    // The restart has brought back the seed that drew today's list.
-    Random::Stream().Next();
     SetBalance(GT_GRUME_POINT, 9);
     EXPECT_EQ(Change({"ResetButton", "NoticeOkButton"}), Holdings());
     SetBalance(GT_GRUME_POINT, 10);
