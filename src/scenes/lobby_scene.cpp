@@ -15,7 +15,6 @@
 #include "lobby/profile/profile_layout.h"
 #include "lobby/profile/user_info_popup.h"
 #include "lobby/settings/open_tool_tip.h"
-#include "lobby/settings/option_popup.h"
 #include "lobby/settings/settings_layout.h"
 #include "lobby/skills/skill_layout.h"
 #include "lobby/tutorial/tutorial_layout.h"
@@ -25,15 +24,15 @@
 #include "match/matchmaking/matchmaking_layout.h"
 #include "match/mode_select/mode_select_layout.h"
 #include "match/mode_select/mode_select_popup.h"
+#include "store/ad_ladder/ad_ladder_layout.h"
+#include "store/attendance/attendance_layout.h"
 #include "store/box/box_open_layout.h"
+#include "store/inbox/inbox_layout.h"
 #include "store/packages/package_layout.h"
 #include "ui/common/goods/goods_layout.h"
 #include "ui/common/language_popup/language_layout.h"
 #include "ui/common/notification/notification_layout.h"
 #include "ui/common/widgets.h"
-#include "store/ad_ladder/ad_ladder_layout.h"
-#include "store/attendance/attendance_layout.h"
-#include "store/inbox/inbox_layout.h"
 
 namespace skewer {
 namespace {
@@ -86,10 +85,7 @@ void BuildSubPopups(ui::Builder popups) {
   profile.m_OpenToolTip = BuildToolTip(popups);
   BuildIconPopup(popups);
   BuildNicknamePopup(popups);
-  auto& options = BuildOptionPopup(popups).Get<OptionPopup>();
-  options.homeURL = "https://skewer.example/";
-  options.marketURL = "https://skewer.example/games";
-  options.instaURL = "https://skewer.example/photos";
+  BuildOptionPopup(popups);
   BuildLanguagePopup(popups);
 
   BuildEmojiPopup(popups);

@@ -1,5 +1,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "framework/language/language_manager.h"
+#include "framework/language/localize.h"
 #include "lobby/frame/lobby_background.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/main_popups/store_main_popup.h"
@@ -83,6 +85,23 @@ TEST_F(LobbyFrame, AfterAMatchItOpensOnThatModesMapsUntilAnotherButtonIsTapped) 
   Play("wait 1\ntap MissionMenu");
   EXPECT_EQ(Game().GAME_MODE, GM_SINGLE);
   EXPECT_THAT(ShownBackgrounds(), ElementsAre(GM_SINGLE));
+}
+
+TEST_F(LobbyFrame, TheScreenBehindTheSettingsFollowsANewLanguage) {
+  options.local = false;
+  StartInLobby();
+  const DataManager& tables = Game().DataManager();
+  const std::pair<const char*, std::string> screens[] = {
+      {"AgilityMode", "name_lobby_agility"},
+      {"MissionMenu", tables.serializableMissionData.datas[0].textcode_name},
+      {"FridgeMenu", tables.GetItemData(FirstItemId(IT_STICK))->textcode_name},
+      {"StoreMenu", tables.serializableInAppPackageData.InAppPackageDatas[0].textcode_name}};
+  for (const auto& [button, textKey] : screens) {
+    LanguageManager::Instance()->ChangeLanguage(ENG);
+    Drive().Tap(button);
+    LanguageManager::Instance()->ChangeLanguage(RUSSIA);
+    EXPECT_TRUE(Drive().Shows(Localize(textKey))) << button;
+  }
 }
 
 TEST_F(LobbyFrame, TheFridgeDotIgnoresAFoodThatNoScreenDisplays) {

@@ -6,6 +6,7 @@
 #include "lobby/cards/card_layout.h"
 #include "lobby/cards/icon_card.h"
 #include "lobby/cards/item_card.h"
+#include "lobby/emoji/emoji_popup.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/inventory/inven_popup.h"
 #include "lobby/inventory/item_view.h"
@@ -20,6 +21,7 @@
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "support/game_test.h"
+#include "ui/common/theme.h"
 
 namespace skewer {
 namespace {
@@ -300,6 +302,70 @@ TEST_F(InventoryTest, AnEmojiNeedsASlotAndMayFillSeveral) {
   Drive().Back();
   EXPECT_FALSE(Drive().IsVisible("EmojiPopup"));
   EXPECT_TRUE(Offers("EmojiButton"));
+}
+
+TEST_F(InventoryTest, TheOtherWayToFillTheEmojisTintsThoseEquippedAndRefusesThem) {
+  StartInLobby();
+  for (const int id : {60001, 60003}) belongings::Grant(id, 1);
+  Profile().emojiIDs = {60000, 60001, 60000};
+  EmojiPopup& popup = LobbyPopups().EmojiPopup();
+  popup.GetNode().SetActive(true);
+  popup.SetUpList();
+  Drive().Wait(0.5f);
+  const auto iconOf = [](const std::string& card) -> ui::Image& {
+    return Scenes::FindNode(card + "/IconImage")->Get<ui::Image>();
+  };
+  EXPECT_EQ(iconOf("EmojiSlot2").sprite, iconOf("Emoji60001").sprite);
+  EXPECT_NE(iconOf("Emoji60001").color, Color::White());
+  EXPECT_EQ(iconOf("Emoji60003").color, Color::White());
+
+  for (const char* name : {"EmojiSlot3", "Emoji60001"}) Tap(name);
+  EXPECT_EQ(Profile().emojiIDs, (std::vector{60000, 60001, 60000}));
+  Tap("Emoji60003");
+  EXPECT_EQ(Profile().emojiIDs, (std::vector{60000, 60001, 60003}));
+}
+
+TEST_F(InventoryTest, AStripOfButtonsCanSteerTheListsInPlaceOfTheTabs) {
+  StartInLobby();
+  Tap("FridgeMenu");
+  UIInvenRight& panel = Inventory().Right();
+  const auto strip = ui::Builder(panel.GetNode()).Row("Strip", {}, ui::Sized(0, 0));
+  panel.m_SubMenuTR = strip;
+  for (const char* name : {"Sticks", "Charms"}) {
+    panel.m_SubMenuBtn.push_back(strip.Child(name).With<ui::Button>());
+    strip[name].Label("Text", "", theme::kBody);
+  }
+
+  Tap("AccTab");
+  Tap("SkillTab");
+  EXPECT_FALSE(panel.m_SubMenuTR->IsActive());
+  panel.OnClickItemBtn();
+  panel.SetupSubMenus();
+  EXPECT_TRUE(panel.m_SubMenuTR->IsActive());
+  EXPECT_TRUE(Drive().IsVisible("Card20000"));
+  EXPECT_EQ(strip["Sticks/Text"].Get<ui::Label>().style.color, Color::Hex(0x756557));
+  EXPECT_EQ(strip["Charms/Text"].Get<ui::Label>().style.color, Color::Hex(0xFFDE00));
+
+  Node& card = *Scenes::FindNode("Card20000");
+  panel.OnClickButtonRect(card);
+  EXPECT_EQ(panel.m_UICardItemData->id, 20000);
+  EXPECT_TRUE(Drive().IsVisible("ItemView/ActionPanel"));
+  panel.OnClickSelectCard(&card.Get<UICustomCardItem>());
+  LobbyPopups().UpgradePopup().Setup();
+  EXPECT_EQ(LobbyPopups().UpgradePopup().m_UICustomCard->ItemData(), panel.m_UICardItemData);
+}
+
+TEST_F(InventoryTest, TheItemListCanListFoodsWhichOpenOnlyToBeRead) {
+  StartInLobby();
+  Tap("FridgeMenu");
+  Inventory().Right().m_UiItemView->SubBtnPopup(IT_FOOD, false);
+  const auto& foods = Game().DataManager().serializeableFoodItemDatas.datas;
+  EXPECT_EQ(std::ssize(Scenes::FindAll<UICustomCardItem>()),
+            std::ranges::count(foods, true, &FoodItemData::is_display));
+
+  TapCard(foods[0].id);
+  Drive().Expect(Localize(foods[0].textcode_explain));
+  EXPECT_FALSE(Drive().IsVisible("UpgradeButton"));
 }
 
 TEST_F(InventoryTest, ALockedIconIgnoresAClickThatGetsPastItsOverlay) {

@@ -1,10 +1,12 @@
 #include "framework/sound/audio_controller.h"
 #include "framework/sound/bgm_manager.h"
 #include "gameplay/camera/camera_handle.h"
+#include "lobby/dormant/emoji_change_popup.h"
 #include "lobby/dormant/emoji_choice_popup.h"
 #include "lobby/dormant/lobby_stage.h"
 #include "lobby/dormant/menu_widgets.h"
 #include "lobby/dormant/option_ui.h"
+#include "lobby/dormant/upgrade_info_slot.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
@@ -62,6 +64,21 @@ TEST_F(OlderLobbyScreens, AMenuButtonMarksNewsUntilItIsClicked) {
   EXPECT_TRUE(driver.IsVisible("NewItem"));
   driver.Tap("Menu");
   EXPECT_FALSE(driver.IsVisible("NewItem"));
+}
+
+TEST_F(OlderLobbyScreens, AnInfoSlotShowsItsLineAndTheEmptyEmojiPopupCloses) {
+  BuildScreen([](ui::Builder canvas) {
+    const auto popup = canvas.Column("Popup").With<EmojiChangePopup>();
+    PlainButton(popup, "CloseButton");
+    const auto slot = popup.Row("Slot").With<UpgradeInfoSlot>();
+    slot.Label("InfoTitle", "", theme::kBody);
+    slot.Label("InfoValue", "", theme::kBody);
+  });
+  Scenes::Find<UpgradeInfoSlot>()->Setup("Speed", "12.50");
+  EXPECT_EQ(Scenes::FindNode("InfoTitle")->Get<ui::Label>().text, "Speed");
+  EXPECT_EQ(Scenes::FindNode("InfoValue")->Get<ui::Label>().text, "12.50");
+  driver.Tap("CloseButton");
+  EXPECT_FALSE(driver.IsVisible("Popup"));
 }
 
 TEST_F(OlderLobbyScreens, TheOptionPanelsFlipTheirSwitches) {

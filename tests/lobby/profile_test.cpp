@@ -11,6 +11,7 @@
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/profile/nickname.h"
 #include "lobby/settings/open_tool_tip.h"
+#include "lobby/settings/option_popup.h"
 #include "lobby/tutorial/tutorial_canvas.h"
 #include "platform/application.h"
 #include "platform/audio.h"
@@ -20,6 +21,7 @@
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "protocol/identity_token.h"
+#include "server/operator.h"
 #include "server_support/caller.h"
 #include "services/backend/back_end_federation_auth.h"
 #include "services/backend/back_end_manager.h"
@@ -92,7 +94,7 @@ TEST_P(LobbyProfileInMode, WhatANewPlayerChoosesIsKeptAfterARestart) {
           tap VibrationSwitch
           tap LanguageButton
           tap Russian)");
-  EXPECT_EQ(Game().SoundManager().m_bgmSource->Volume(), 0);
+  EXPECT_EQ(Game().SoundManager().m_bgmSource->Volume(), 1) << "The music goes off with the next track";
 
   StartAtLobbyDoor();
   EXPECT_FALSE(Drive().IsVisible("TutorialCanvas"));
@@ -105,7 +107,9 @@ TEST_P(LobbyProfileInMode, WhatANewPlayerChoosesIsKeptAfterARestart) {
     EXPECT_EQ(Drive().IsVisible(std::string(name) + "Switch/Track/On"), on) << name;
   }
   EXPECT_FALSE(Game().BGM().IsVibration());
-  EXPECT_EQ(Drive().IsVisible("LinkButton"), !options.local);
+  for (const char* button : {"LinkButton", "HomeButton", "MarketButton", "PhotoButton"}) {
+    EXPECT_FALSE(Drive().IsVisible(button)) << button;
+  }
 }
 
 TEST_F(LobbyProfile, TheMatchPageUnfoldsTapByTap) {
@@ -244,12 +248,22 @@ class SignedInGameService final : public GameService {
 TEST_F(LobbyProfile, TheSettingsOpenLinksRestorePurchasesAndLinkTheAccount) {
   const IdentityIssuer issuer;
   serverSettings.issuerKey = issuer.PublicKey();
+  Start();
+  server::Operator(DatabaseFile()).SetLatestVersion(StorePlatform::Android, Application::Version(), false);
+  platform = PlatformKind::Android;
   StartInLobby();
+  OptionPopup& settings = LobbyPopups().OptionPopup();
+  settings.homeURL = "https://example.com/home";
+  settings.marketURL = "https://example.com/games";
+  settings.instaURL = "https://example.com/photos";
+
   Play("tap SettingsButton\ntap HomeButton\ntap MarketButton\ntap PhotoButton\ntap RestoreButton");
-  EXPECT_EQ(std::set(Drive().GetHost().openedLinks.begin(), Drive().GetHost().openedLinks.end()).size(), 3u);
+  EXPECT_THAT(Drive().GetHost().openedLinks,
+              testing::ElementsAre(settings.homeURL, settings.marketURL, settings.instaURL));
+  ExpectEverythingFits();
   Drive().Expect(Localize("ui_noti_restore_success"));
 
-  // A desktop has no game service.
+  // Nobody is signed in to the game service.
   Play("tap NoticeOkButton\ntap LinkButton\nuntil ServerOkButton");
   Drive().Expect(Localize("ui_notification_ferderation_fail"));
   Drive().Tap("ServerOkButton");

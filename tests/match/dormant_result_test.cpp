@@ -4,6 +4,7 @@
 #include "gameplay/score/score_and_combo_manager.h"
 #include "match/dormant/drawing_ui.h"
 #include "match/dormant/solo_result_widgets.h"
+#include "match/result/result_player_card.h"
 #include "platform/skeleton.h"
 #include "support/game_test.h"
 #include "support/managers_test.h"
@@ -57,6 +58,19 @@ TEST_F(OlderResult, ARecordIsRightAlignedAndSaturates) {
     EXPECT_EQ(ShownDigits(*record), shown);
     EXPECT_EQ(driver.IsVisible("Best"), value == 0);
   }
+}
+
+TEST_F(OlderResult, ACaughtFoodGetsItsSignBehindItsIcon) {
+  BuildScreen([](ui::Builder canvas) {
+    const auto slot = canvas.Child("Food").With<UIResultMatchFoodSlot>();
+    slot.Image("Icon", "");
+    slot.Image("Sign", "");
+  });
+  const auto slot = Scenes::Find<UIResultMatchFoodSlot>();
+  slot->SetIcon("icon_food_apple");
+  slot->SetClear();
+  EXPECT_EQ(slot->GetNode().Child(0).Get<ui::Image>().sprite, Sprites::Get("mission_success"));
+  EXPECT_EQ(slot->GetNode().Child(1).Get<ui::Image>().sprite, Sprites::Get("icon_food_apple"));
 }
 
 TEST_F(OlderResult, TheRankFadesInUpToItsCaptionsOwnAlpha) {

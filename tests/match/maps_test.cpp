@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "match/maps/map_carousel.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "support/game_test.h"
@@ -9,9 +10,7 @@ namespace {
 
 class Maps : public GameTest {
  protected:
-  Maps() {
-    options.local = true;
-  }
+  Maps() { options.local = true; }
 
   static const MatchMapData& Map(int index) { return *Game().DataManager().GetMatchMapData(300000 + index); }
   static UserMatchMapDetailData* Progress(int index) {
@@ -46,6 +45,16 @@ TEST_F(Maps, AMapIsUnlockedForItsPriceJoinedForItsFeeAndRemembered) {
   EXPECT_TRUE(IsCentred("MapCard2"));
   Play("back\nuntil SoloMode");
   EXPECT_EQ(Game().GAME_MODE, GM_SINGLE);
+}
+
+TEST_F(Maps, TheCarouselCanJumpToACardAndStaysThere) {
+  StartInLobby();
+  Play("tap AgilityMode\nwait 1");
+  const auto carousel = Scenes::Find<UIGameModeSubSelectPanel>();
+  carousel->MoveContent(3);
+  carousel->MoveContent(99);
+  Drive().Wait(0.5f);
+  EXPECT_TRUE(IsCentred("MapCard4"));
 }
 
 TEST_F(Maps, APrizeIsPaidOnceForEachFullGauge) {

@@ -13,6 +13,7 @@
 #include "match/scoring/in_game_match_manager.h"
 #include "match/skills/skill_manager.h"
 #include "match/skills/skill_panel.h"
+#include "match/skills/skill_slot.h"
 #include "match/skills/skill_status_slot.h"
 #include "platform/graphics/camera.h"
 #include "platform/particles.h"
@@ -63,7 +64,9 @@ class Skills : public MatchTest {
       Game().UserManager().m_UserInfoData.EquipSkill(static_cast<int>(slot), belongings::Find(id));
     }
     for (const auto& [view, name] : kCalls) {
-      const auto keep = [=, this](const Json& arguments, const CallInfo&) { m_sent.push_back({view, name, arguments}); };
+      const auto keep = [=, this](const Json& arguments, const CallInfo&) {
+        m_sent.push_back({view, name, arguments});
+      };
       peer->Client().SetCallHandler(view, name, {m_scope, keep});
     }
     BeginMatch(GM_MATCH_SKILL);
@@ -80,7 +83,8 @@ class Skills : public MatchTest {
   }
   // The opponent uses the same skill, in the game's own words.
   void Receive(const std::vector<Message>& messages) {
-    for (const Message& each : messages) peer->Client().SendCall(each.view, each.name, CallTarget::Others, each.arguments);
+    for (const Message& each : messages)
+      peer->Client().SendCall(each.view, each.name, CallTarget::Others, each.arguments);
     Settle();
   }
 
@@ -153,7 +157,8 @@ TEST_F(Skills, EachActsOnTheRightSideAndYieldsToBlockAndShield) {
 
   for (const Case& each : cases) {
     SCOPED_TRACE(Skill(each.type).textcode_name);
-    for (auto* field : {&InGame().PlayerStage(), &InGame().OpponentStage()}) field->Stage().FoodCenter().ClearPendingEffects();
+    for (auto* field : {&InGame().PlayerStage(), &InGame().OpponentStage()})
+      field->Stage().FoodCenter().ClearPendingEffects();
 
     peer->Say(view_id::kSkills, "RPC_BlockSkill", 1, 0);
     Settle();
@@ -179,7 +184,8 @@ TEST_F(Skills, ABlockReplacesTheLastAndTheShieldStopsItOrUndoesASpeedSkill) {
 
   Receive(block);
   Receive(block);
-  for (int i = 0; i < Skill(ST_OTHER_PLAYER_SKILL_BLOCK).effect_count; ++i) EXPECT_THAT(Use(ST_REVERSE_CAMERA), IsEmpty());
+  for (int i = 0; i < Skill(ST_OTHER_PLAYER_SKILL_BLOCK).effect_count; ++i)
+    EXPECT_THAT(Use(ST_REVERSE_CAMERA), IsEmpty());
   EXPECT_EQ(Use(ST_REVERSE_CAMERA).size(), 1u);
 
   Receive(storm);
@@ -217,6 +223,24 @@ TEST_F(Skills, ButtonsCoolDownFromTheStartAndHasteShortensTheOthersOnce) {
   EXPECT_TRUE(tapWorks("SkillButton1"));
   Drive().Wait(skills[1]->m_fCoolTimeLength);
   EXPECT_FALSE(tapWorks("SkillButton2"));
+}
+
+TEST_F(Skills, AButtonCanBeShakenAndItsControllerMadeReadyWithAnotherSkill) {
+  Begin({ST_NEXT_FOOD_SMALL});
+  UIInGameSkillSlot& button = MatchHud().UIInGameSkillPanel().Slot(0);
+  const Vec2 home = button.GetNode().Position();
+  button.ShakeSlot();
+  Drive().Wait(0.2f);
+  EXPECT_NE(button.GetNode().Position().x, home.x);
+  Drive().Wait(button.m_fShakeTimeLength);
+  EXPECT_EQ(button.GetNode().Position(), home);
+
+  SkillContoller& controller = *InGame().SkillManager().m_SkillList[0];
+  controller.SetCantActiveSkill();
+  controller.Init();
+  controller.SetItemData(Skill(kShield));
+  Drive().Tap("SkillButton1");
+  EXPECT_THAT(OwnRow(), ElementsAre(kShield));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "framework/game_manager.h"
-#include "gameplay/hud/punch.h"
 #include "ui/common/per_language.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 namespace {

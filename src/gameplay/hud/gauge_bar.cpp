@@ -5,11 +5,11 @@
 #include "gameplay/hud/amor_fati_touch_ui.h"
 #include "gameplay/hud/in_game_resource_manager.h"
 #include "gameplay/hud/level_ui.h"
-#include "gameplay/hud/punch.h"
 #include "gameplay/in_game_manager.h"
 #include "platform/animator.h"
 #include "platform/random.h"
 #include "ui/common/per_language.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 namespace {

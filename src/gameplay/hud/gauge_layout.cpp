@@ -2,8 +2,8 @@
 #include "gameplay/hud/hud_parts.h"
 #include "gameplay/hud/level_ui.h"
 #include "gameplay/hud/picture_names.h"
-#include "gameplay/hud/punch.h"
 #include "platform/animator.h"
+#include "ui/common/punch.h"
 #include "ui/common/scale_animations.h"
 #include "ui/common/widgets.h"
 

@@ -7,10 +7,10 @@
 #include "gameplay/hud/in_game_resource_manager.h"
 #include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/picture_names.h"
-#include "gameplay/hud/punch.h"
 #include "gameplay/hud/text_counters.h"
 #include "gameplay/hud/ui_in_game_manager.h"
 #include "ui/common/per_language.h"
+#include "ui/common/punch.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {

@@ -1,6 +1,6 @@
 #include "gameplay/hud/level_ui.h"
 
-#include "gameplay/hud/punch.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 

@@ -1,6 +1,6 @@
 #include "gameplay/hud/text_counters.h"
 
-#include "gameplay/hud/punch.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 

@@ -1,11 +1,11 @@
 #include "lobby/emoji/emoji_layout.h"
 
-#include "gameplay/hud/punch.h"
 #include "lobby/cards/card_layout.h"
 #include "lobby/emoji/emoji_cards.h"
 #include "lobby/emoji/emoji_popup.h"
 #include "player/records/user_info_data.h"
 #include "ui/common/language_text.h"
+#include "ui/common/punch.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {

@@ -2,7 +2,6 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
-#include "gameplay/hud/punch.h"
 #include "lobby/emoji/emoji_cards.h"
 #include "lobby/frame/list_entries.h"
 #include "lobby/frame/lobby_panel.h"
@@ -10,6 +9,7 @@
 #include "platform/ui.h"
 #include "player/user_manager.h"
 #include "ui/common/language_text.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 namespace {

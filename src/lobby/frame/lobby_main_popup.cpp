@@ -1,10 +1,20 @@
 #include "lobby/frame/lobby_main_popup.h"
 
+#include "framework/language/language_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/inventory/inven_popup.h"
 #include "platform/scene.h"
 
 namespace skewer {
+
+void UILobbyMainPopUp::OnCreate() {
+  InitMainPopUpPanel();
+  // The settings open over a main popup, whose cards would keep their texts in the old language. Play would leave its
+  // maps if it were shown afresh, so its texts follow the language themselves.
+  LanguageManager::Instance()->onLanguageChanged.Subscribe(this, [this] {
+    if (curMainPopup != LobbyMainButton::Play) ShowMainPopUp(curMainPopup);
+  });
+}
 
 void UILobbyMainPopUp::InitMainPopUpPanel() {
   if (std::exchange(m_bInitalized, true)) return;

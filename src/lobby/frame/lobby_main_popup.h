@@ -46,7 +46,7 @@ class UILobbyMainPopUp final : public Component {
   LobbyMainButton::Value curMainPopup = LobbyMainButton::Play;
 
  protected:
-  void OnCreate() override { InitMainPopUpPanel(); }
+  void OnCreate() override;
 
  private:
   std::vector<Ref<UILobbyMainPopUpBase>> m_UIMainPopupPanel;

@@ -4,13 +4,13 @@
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "framework/resources_manager.h"
-#include "gameplay/hud/punch.h"
 #include "lobby/cards/custom_card.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/inventory/stat_gauges.h"
 #include "lobby/skills/skill_slot.h"
 #include "platform/ui.h"
 #include "player/user_manager.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 

@@ -1,6 +1,5 @@
 #include "lobby/inventory/inven_popup.h"
 
-#include "framework/language/language_manager.h"
 #include "lobby/book/book_popup.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
@@ -11,13 +10,6 @@ namespace skewer {
 UIInvenPopup& Inventory() { return Lobby().UILobbyMainPopUp().UIInvenPopup(); }
 
 void UIInvenPopup::OnCreate() { BookBtn->onClick.Subscribe(this, &UIInvenPopup::OnClickBookPopup); }
-
-void UIInvenPopup::OnStart() {
-  // The settings open over the inventory, whose cards would keep their names in the old language.
-  LanguageManager::Instance()->onLanguageChanged.Subscribe(this, [this] {
-    if (IsRunning()) ShowMainPopUp();
-  });
-}
 
 void UIInvenPopup::ShowMainPopUp() {
   GetNode().SetActive(true);

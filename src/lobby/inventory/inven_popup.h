@@ -32,7 +32,6 @@ class UIInvenPopup final : public UILobbyMainPopUpBase {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
 };
 
 // The lobby's inventory, shown or not.

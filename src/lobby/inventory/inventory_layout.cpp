@@ -1,6 +1,5 @@
 #include "lobby/inventory/inventory_layout.h"
 
-#include "gameplay/hud/punch.h"
 #include "lobby/cards/card_layout.h"
 #include "lobby/cards/item_card.h"
 #include "lobby/inventory/action_panel.h"
@@ -10,6 +9,7 @@
 #include "lobby/inventory/stat_gauges.h"
 #include "lobby/skills/skill_layout.h"
 #include "lobby/skills/skill_view.h"
+#include "ui/common/punch.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {

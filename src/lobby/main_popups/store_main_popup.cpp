@@ -2,7 +2,6 @@
 
 #include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
-#include "framework/language/language_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
 #include "services/purchases/iap_manager.h"
@@ -38,10 +37,6 @@ void UILobbyMainPopUpStore::Init() {
   if (std::exchange(m_bInialized, true)) return;
   if (!m_backButton) m_backButton = GetNode().Child("BackButton").Get<ui::Button>();
   m_backButton->onClick.Subscribe(this, &UILobbyMainPopUpStore::OnClickBackButton);
-  // The settings can be opened over the store.
-  LanguageManager::Instance()->onLanguageChanged.Subscribe(this, [this] {
-    if (IsRunning()) Setup();
-  });
 }
 
 void UILobbyMainPopUpStore::Setup() {

@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/sound/sound_options.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/settings/option_toggle.h"
@@ -46,6 +45,9 @@ void OptionPopup::Setup() {
   SetupGameSettings();
   SetupSoundSettings();
   SetupLoginInfo();
+  m_homeBtn->GetNode().SetActive(!homeURL.empty());
+  m_marketBtn->GetNode().SetActive(!marketURL.empty());
+  m_instaBtn->GetNode().SetActive(!instaURL.empty());
 }
 
 void OptionPopup::SetupGameSettings() {
@@ -61,18 +63,16 @@ void OptionPopup::SetupSoundSettings() {
 void OptionPopup::SetupLoginInfo() {
   const UserInfoData& profile = Game().UserManager().m_UserInfoData;
   m_guestID->text = profile.id;
-  m_linkBtn->GetNode().SetActive(Game().m_bIsUseBackendData && profile.signUpType == kSignUpGuest);
+  // A desktop has no game service to link to.
+  const bool canLink = Game().m_bIsUseBackendData && Application::Platform() != PlatformKind::Desktop;
+  m_linkBtn->GetNode().SetActive(canLink && profile.signUpType == kSignUpGuest);
 }
 
 void OptionPopup::OnClickVibraionToggle(bool isOn) { sound_options::Set(sound_options::kVibration, isOn); }
 
 void OptionPopup::OnClickGraphicToggle(bool isOn) { sound_options::Set(kGraphicsOption, isOn); }
 
-void OptionPopup::OnClickBGMToggle(bool isOn) {
-  sound_options::Set(sound_options::kMusic, isOn);
-  // The lobby's track never ends, so waiting for the next one would look as if the switch were broken.
-  Game().SoundManager().m_bgmSource->SetVolume(sound_options::Volume(sound_options::kMusic));
-}
+void OptionPopup::OnClickBGMToggle(bool isOn) { sound_options::Set(sound_options::kMusic, isOn); }
 
 void OptionPopup::OnClickEffectSoundToggle(bool isOn) { sound_options::Set(sound_options::kEffects, isOn); }
 

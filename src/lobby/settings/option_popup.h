@@ -24,6 +24,7 @@ class OptionPopup final : public ClosablePopup {
 
   void OnClickVibraionToggle(bool isOn);
   void OnClickGraphicToggle(bool isOn);
+  // The track that is playing keeps its volume.
   void OnClickBGMToggle(bool isOn);
   void OnClickEffectSoundToggle(bool isOn);
 
@@ -51,6 +52,7 @@ class OptionPopup final : public ClosablePopup {
   Ref<ui::Button> m_marketBtn;
   Ref<ui::Button> m_instaBtn;
   Ref<ui::Label> m_guestID;
+  // The maker's site, store page and photo page. One that is not set has no button.
   std::string homeURL;
   std::string marketURL;
   std::string instaURL;

@@ -9,6 +9,8 @@ namespace skewer {
 namespace {
 
 constexpr float kRowHeight = 66;
+constexpr float kRowGap = 12;
+constexpr float kSwitchRoom = 104;
 
 UIOptionToggle& BuildSwitch(ui::Builder list, const std::string& name, std::string_view icon,
                             std::string_view textKey) {
@@ -21,13 +23,33 @@ UIOptionToggle& BuildSwitch(ui::Builder list, const std::string& name, std::stri
   return toggle;
 }
 
+// Under the label of a switch.
+void BuildSwitchNote(UIOptionToggle& toggle, std::string_view textKey) {
+  const ui::Builder control(toggle.GetNode());
+  control["Label"].Put(ui::Band(ui::kTop, 32, {0, 6, kSwitchRoom, 0}));
+  widgets::Text(control, "Note", textKey, theme::kFinePrint.Left().OneLine(),
+                ui::Band(ui::kBottom, 22, {0, 0, kSwitchRoom, 7}));
+}
+
+// It takes whatever height the buttons below it leave.
 void BuildAccount(ui::Builder column, OptionPopup& options) {
-  const auto account = column.Image("Account", "well_paper", ui::Height(kRowHeight));
+  const auto account = column.Image("Account", "well_paper", ui::Fill());
   account.Image("Icon", "sign_account", ui::At(ui::kLeft, Vec2(46), {12, 0}));
-  widgets::Text(account, "Caption", "ui_option_account", theme::kFinePrint.Left(),
-                ui::Band(ui::kTop, 22, {68, 8, 12, 0}));
-  options.m_guestID = account.Label("AccountId", "", theme::kBody.Sized(18).Left().OneLine().Verbatim(),
-                                    ui::Band(ui::kBottom, 28, {68, 0, 12, 8}));
+  const auto lines = account.Column("Lines", {}, ui::Fill({68, 0, 12, 0}));
+  widgets::Text(lines, "Caption", "ui_option_account", theme::kFinePrint.Left(), ui::Height(22));
+  options.m_guestID = lines.Label("AccountId", "", theme::kBody.Sized(18).Left().OneLine().Verbatim(), ui::Height(28));
+}
+
+// Below the panel, which is whole without them.
+void BuildLinks(ui::Builder panel, OptionPopup& options) {
+  const auto links = panel.Row("Links", {.spacing = theme::kGap}, ui::Band(ui::kBottom, 60, {0, 0, 0, -76}));
+  const auto link = [&](std::string name, std::string_view icon, std::string_view textKey) {
+    const theme::ButtonStyle quiet{theme::kCancel.sprite, theme::kCancel.text.Sized(22)};
+    return widgets::PriceButton(links, std::move(name), icon, textKey, quiet, ui::Width(284));
+  };
+  options.m_homeBtn = link("HomeButton", "menu_notice", "ui_option_home");
+  options.m_marketBtn = link("MarketButton", "menu_play", "ui_option_market");
+  options.m_instaBtn = link("PhotoButton", "sign_share", "ui_option_photos");
 }
 
 ui::Builder BuildBubble(ui::Builder anchor, std::string name, Vec2 side) {
@@ -42,13 +64,15 @@ ui::Builder BuildBubble(ui::Builder anchor, std::string name, Vec2 side) {
 }  // namespace
 
 ui::Builder BuildOptionPopup(ui::Builder parent) {
-  const auto popup = widgets::Popup(parent, "OptionPopup", "ui_option_title", {940, 490});
+  const auto popup = widgets::Popup(parent, "OptionPopup", "ui_option_title", {940, 404});
   auto& options = popup.root.Add<OptionPopup>();
-  const auto columns = popup.body.Row("Columns", {.spacing = theme::kMargin}, ui::Fill({0, 4, 0, 84}));
-  const ui::StackOptions fromTop{.spacing = 12, .align = ui::kTop};
+  const auto columns = popup.body.Row("Columns", {.spacing = theme::kMargin},
+                                      ui::Band(ui::kTop, 4 * kRowHeight + 3 * kRowGap, {0, 4, 0, 0}));
+  const ui::StackOptions fromTop{.spacing = kRowGap, .align = ui::kTop};
 
   const auto switches = columns.Column("Switches", fromTop);
   options.m_bgmToggle = BuildSwitch(switches, "MusicSwitch", "sign_music", "ui_option_music");
+  BuildSwitchNote(*options.m_bgmToggle, "ui_option_music_note");
   options.m_effectSoundToggle = BuildSwitch(switches, "SoundSwitch", "sign_sound", "ui_option_sound");
   options.m_vibrationToggle = BuildSwitch(switches, "VibrationSwitch", "sign_vibration", "ui_option_vibration");
   options.m_graphicToggle = BuildSwitch(switches, "GraphicSwitch", "star_on", "ui_option_graphic");
@@ -63,11 +87,7 @@ ui::Builder BuildOptionPopup(ui::Builder parent) {
   options.m_purchaseRestoreBtn = action("RestoreButton", "menu_store", "ui_option_restore", theme::kInfo);
   options.m_linkBtn = action("LinkButton", "sign_gamepad", "ui_option_link", theme::kConfirm);
 
-  const auto links = popup.body.Row("Links", {.spacing = theme::kGap}, ui::Band(ui::kBottom, 60));
-  const theme::ButtonStyle quiet{theme::kCancel.sprite, theme::kCancel.text.Sized(22)};
-  options.m_homeBtn = widgets::PriceButton(links, "HomeButton", "menu_notice", "ui_option_home", quiet, ui::Fill());
-  options.m_marketBtn = widgets::PriceButton(links, "MarketButton", "menu_play", "ui_option_market", quiet, ui::Fill());
-  options.m_instaBtn = widgets::PriceButton(links, "PhotoButton", "sign_share", "ui_option_photos", quiet, ui::Fill());
+  BuildLinks(popup.panel, options);
 
   options.m_CloseBtn = widgets::CloseButton(popup.panel);
   return popup.root.Hidden();

@@ -1,11 +1,11 @@
 #include "lobby/skills/skill_layout.h"
 
-#include "gameplay/hud/punch.h"
 #include "lobby/cards/card_layout.h"
 #include "lobby/inventory/inven_left.h"
 #include "lobby/skills/skill_card.h"
 #include "lobby/skills/skill_info_popup.h"
 #include "lobby/skills/skill_slot.h"
+#include "ui/common/punch.h"
 #include "ui/common/scale_animations.h"
 #include "ui/common/widgets.h"
 

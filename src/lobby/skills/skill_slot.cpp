@@ -3,12 +3,12 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
-#include "gameplay/hud/punch.h"
 #include "lobby/inventory/inven_popup.h"
 #include "lobby/skills/skill_view.h"
 #include "platform/ui.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 namespace {

@@ -6,24 +6,15 @@
 #include "gameplay/score/score_and_combo_manager.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
+#include "ui/common/dormant/digit_row.h"
 #include "ui/common/per_language.h"
 
 namespace skewer {
 namespace {
 
 constexpr char kFade[] = "UpdateEffect";
-constexpr std::string_view kLargestNumber = "9,999,999";
 
 using Images = std::vector<Ref<ui::Image>>;
-
-// Fills the slots from the right, and hides those left over.
-void ShowRightAligned(const Images& slots, const std::vector<const Sprite*>& sprites) {
-  const std::ptrdiff_t unused = std::ssize(slots) - std::ssize(sprites);
-  for (std::ptrdiff_t i = 0; i < std::ssize(slots); ++i) {
-    slots[i]->GetNode().SetActive(i >= unused);
-    if (i >= unused) slots[i]->sprite = sprites[i - unused];
-  }
-}
 
 // `length` is both how long it takes and how fast the alpha rises. The text may be empty.
 Routine FadeIn(Images images, float length, Ref<ui::Label> text = {}, float textAlphaMax = 1) {
@@ -73,14 +64,7 @@ void ResultDigits::SetLanguage(GAME_LANGUEGE eType) {
   for (const auto& label : m_LangaugeUIs) label->SetLanguage(eType);
 }
 
-void ResultDigits::SetScore(std::string_view text) {
-  if (text.size() > m_NumImage.size()) text = kLargestNumber.substr(0, m_NumImage.size());
-  std::vector<const Sprite*> sprites;
-  for (const char each : text) {
-    sprites.push_back(each >= '0' && each <= '9' ? m_Numbersprites.at(each - '0') : m_Numbersprites.back());
-  }
-  ShowRightAligned(m_NumImage, sprites);
-}
+void ResultDigits::SetScore(std::string_view text) { ShowDigits(m_NumImage, m_Numbersprites, text); }
 
 void ResultDigits::ShowNumber(int value, bool best) {
   GetNode().SetActive(true);

@@ -3,7 +3,6 @@
 #include "framework/game_manager.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/hud/dangerous_effect_ui.h"
-#include "gameplay/hud/punch.h"
 #include "gameplay/hud/ui_in_game_manager.h"
 #include "gameplay/in_game_manager.h"
 #include "match/hud/match_multiple_panel.h"
@@ -11,6 +10,7 @@
 #include "match/network/versa_network_manager.h"
 #include "match/skills/skill_panel.h"
 #include "platform/ui/label.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 

@@ -10,6 +10,7 @@
 #include "platform/preferences.h"
 #include "platform/ui.h"
 #include "player/user_manager.h"
+#include "ui/common/language_text.h"
 #include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
@@ -65,7 +66,7 @@ void UIGameModeSubSelectPanel::SetUp() {
   Game().InputManager().AddCallBack(kBackEntry, {this, [this] { OnClickBackButton(); }}, 1);
   if (!m_bOnceSetUp) FillCards();
   const bool withSkills = Game().GAME_MODE == GM_MATCH_SKILL;
-  m_modeText->text = Localize(withSkills ? "name_lobby_skill" : "name_lobby_agility");
+  m_modeText->SetupText(withSkills ? "name_lobby_skill" : "name_lobby_agility");
   if (withSkills && !HasSkillEquipped()) RemindOfSkills();
   MovePrevMatchMap();
 }

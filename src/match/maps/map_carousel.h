@@ -6,10 +6,10 @@
 
 namespace skewer {
 
+class UILanguageText;
 class UIMatchMapCard;
 namespace ui {
 class Button;
-class Label;
 class ScrollView;
 }  // namespace ui
 
@@ -42,7 +42,7 @@ class UIGameModeSubSelectPanel final : public Component {
   bool IsDraging() const { return dragging; }
 
   Ref<ui::Button> m_backButton;
-  Ref<ui::Label> m_modeText;
+  Ref<UILanguageText> m_modeText;
   Ref<ui::ScrollView> m_scrollView;
   // The row of cards, and the place where the chosen one rests.
   Ref<Node> panel;

@@ -1,18 +1,11 @@
 #include "match/maps/map_info_popup.h"
 
 #include "data/data_manager.h"
-#include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
 #include "match/maps/map_card.h"
 #include "platform/ui/button.h"
 
 namespace skewer {
-namespace {
-
-// Shared with the event popup, which is never open at the same time.
-constexpr char kBackEntry[] = "UIEventMailCouponPopup";
-
-}  // namespace
 
 void UIMapInfoPopup::Init() {
   if (std::exchange(m_bIsInit, true)) return;
@@ -22,7 +15,7 @@ void UIMapInfoPopup::Init() {
 }
 
 void UIMapInfoPopup::OpenPopup() {
-  GetNode().SetActive(true);
+  Open();
   Setup();
 }
 
@@ -30,16 +23,6 @@ void UIMapInfoPopup::Setup() {
   Init();
   const auto& maps = Game().DataManager().serializableMatchMapDataDatas.datas;
   if (!maps.empty()) m_MatchMapCard->SetMatchMap(&maps.front());
-}
-
-void UIMapInfoPopup::OnClickCloseButton() { GetNode().SetActive(false); }
-
-void UIMapInfoPopup::OnEnable() {
-  Game().InputManager().AddCallBack(kBackEntry, {this, [this] { OnClickCloseButton(); }}, 3);
-}
-
-void UIMapInfoPopup::OnDisable() {
-  if (const auto game = GameManager::Instance()) game->InputManager().RemoveCallBack(kBackEntry);
 }
 
 }  // namespace skewer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "lobby/frame/closable_popup.h"
 
 namespace skewer {
 
@@ -10,12 +10,15 @@ class Button;
 }
 
 // Explains a map card, with the first map as its example.
-class UIMapInfoPopup final : public Component {
+class UIMapInfoPopup final : public ClosablePopup {
  public:
+  // It shares its back-key name with the event popup, which is never open at the same time.
+  UIMapInfoPopup() : ClosablePopup("UIEventMailCouponPopup", 3) {}
+
   void Init();
   void OpenPopup();
   void Setup();
-  void OnClickCloseButton();
+  void OnClickCloseButton() { Close(); }
 
   // The child "Content/MapButton", and the button on its own node, unless they are set.
   Ref<UIMatchMapCard> m_MatchMapCard;
@@ -23,8 +26,6 @@ class UIMapInfoPopup final : public Component {
 
  protected:
   void OnCreate() override { Init(); }
-  void OnEnable() override;
-  void OnDisable() override;
 
  private:
   bool m_bIsInit = false;

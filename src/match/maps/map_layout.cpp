@@ -5,6 +5,7 @@
 #include "match/maps/map_info_popup.h"
 #include "match/maps/match_medal.h"
 #include "platform/animator.h"
+#include "ui/common/language_text.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -110,7 +111,8 @@ ui::Builder BuildMapCard(ui::Builder parent) {
   root.Image("Face", "panel_cream");
   card.m_TitleText = root.Label("TitleText", "", theme::kHeading.Sized(22).OneLine(), Line(11, 30));
   root.Image("Frame", "well_dark", Line(41, 98, 13, 13));
-  card.m_view = root.Child("Window", kViewPlace).With<Mask>().Image("View", "", ui::At(ui::kCentre, {256, 144}, {0, 2}));
+  card.m_view =
+      root.Child("Window", kViewPlace).With<Mask>().Image("View", "", ui::At(ui::kCentre, {256, 144}, {0, 2}));
   BuildOpenFace(root, card);
   BuildLockedFace(root, card);
   card.m_MedalRewardText = root.Label("MedalRewardText", "", theme::kBody.Sized(14).OneLine(), Line(205, 22, 78));
@@ -145,8 +147,8 @@ ui::Builder BuildMapCarousel(ui::Builder parent) {
 
   carousel.m_backButton = widgets::IconButton(root, "MapsBackButton", "icon_back", theme::kHighlight,
                                               ui::At(ui::kTopLeft, {68, 72}, {64, -theme::kSmallGap}));
-  carousel.m_modeText =
-      root.Label("Mode", "", theme::kTitle.Left().OneLine(), ui::At(ui::kTopLeft, {290, 56}, {148, -12}));
+  carousel.m_modeText = widgets::Text(root, "Mode", "name_lobby_agility", theme::kTitle.Left().OneLine(),
+                                      ui::At(ui::kTopLeft, {290, 56}, {148, -12}));
   return root;
 }
 
@@ -173,12 +175,13 @@ ui::Builder BuildMapInfoPopup(ui::Builder parent) {
 ui::Builder BuildMatchMedal(ui::Builder parent, const ui::Place& place) {
   const auto root = parent.Child("Medal", place);
   auto& medal = root.Add<UIMatchMedal>();
-  const ui::Place picture = ui::Fill({0, 0, 0, 46});
+  const ui::Place picture = ui::Fill({0, 0, 0, 50});
   medal.m_iconImage = root.Image("Icon", "", picture);
   medal.m_nonHaveImage = root.Image("NonHave", "", picture, theme::kInk.WithAlpha(0.8f));
-  const auto plate = root.Image("NamePlate", theme::kPlain.sprite, ui::Band(ui::kBottom, 48));
+  const auto plate = root.Image("NamePlate", theme::kPlain.sprite, ui::Band(ui::kBottom, 52));
   medal.m_nameBGImage = plate;
-  medal.m_nameText = plate.Label("Name", "", theme::kTinyLabel, ui::Fill({8, 3, 8, 9}));
+  medal.m_nameInlayTR = plate.Image("Inlay", "round_rect", ui::Fill({4, 4, 4, 9}), theme::kCream);
+  medal.m_nameText = plate.Label("Name", "", theme::kTinyLabel, ui::Fill({10, 5, 10, 10}));
   return root;
 }
 

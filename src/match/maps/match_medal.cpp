@@ -6,6 +6,7 @@
 #include "framework/resources_manager.h"
 #include "platform/ui.h"
 #include "player/belongings.h"
+#include "ui/common/theme.h"
 
 namespace skewer {
 namespace {
@@ -25,7 +26,8 @@ void UIMatchMedal::Setup(int medalID) {
   m_nonHaveImage->GetNode().SetActive(!m_bHaveMedal);
   m_nameBGImage->color = m_bHaveMedal ? kOwnedPlate : kNotOwned;
   m_nameText->text = Localize(medal->textcode_name);
-  m_nameText->style.color = m_bHaveMedal ? Color::White() : kNotOwned;
+  m_nameText->style = m_bHaveMedal ? theme::kTinyLabel : theme::kFinePrint.Colored(kNotOwned);
+  m_nameInlayTR->SetActive(!m_bHaveMedal);
 }
 
 }  // namespace skewer

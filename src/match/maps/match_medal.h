@@ -18,6 +18,8 @@ class UIMatchMedal final : public Component {
   Ref<ui::Image> m_nonHaveImage;
   Ref<ui::Image> m_nameBGImage;
   Ref<ui::Label> m_nameText;
+  // Lies between the two while the medal is not owned, when they have the same colour.
+  Ref<Node> m_nameInlayTR;
 
   int m_medalID = 0;
   bool m_bHaveMedal = false;

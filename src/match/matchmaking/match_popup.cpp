@@ -1,7 +1,6 @@
 #include "match/matchmaking/match_popup.h"
 
 #include "data/tables/stage_tables.h"
-#include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "framework/resources_manager.h"
@@ -11,7 +10,6 @@
 namespace skewer {
 namespace {
 
-constexpr char kBackKeyName[] = "MatchPanelClose";
 constexpr float kSecondsPerDot = 0.5f;
 constexpr int kMostDots = 3;
 constexpr float kGaugeFillPerSecond = 0.5f;
@@ -34,16 +32,8 @@ void UIMatchPopup::OnCreate() {
   m_matchingCancelButton->onClick.Subscribe(this, &UIMatchPopup::OnClickMatchingCancelButton);
 }
 
-void UIMatchPopup::OnEnable() {
-  Game().InputManager().AddCallBack(kBackKeyName, {this, [this] { OnClickMatchingCancelButton(); }}, 1);
-}
-
-void UIMatchPopup::OnDisable() {
-  if (GameManager::Instance()) Game().InputManager().RemoveCallBack(kBackKeyName);
-}
-
 void UIMatchPopup::Setup() {
-  GetNode().SetActive(true);
+  Open();
   const MatchMapData& map = *Game().CurMatchMapData;
   m_gameTypeText->text = NameOf(Game().GAME_MODE);
   m_mapBGImage->sprite = Game().ResourceManager().GetSprite(RS_BACKGROUND, map.icon_name);
@@ -68,9 +58,9 @@ void UIMatchPopup::ShowDots(int count) {
   m_loadingText->text = Localize("name_matching_loading") + std::string(count, '.');
 }
 
-void UIMatchPopup::OnClickMatchingCancelButton() {
+void UIMatchPopup::Close() {
   m_LobbyNetwork->OnClickLeftRoom();
-  GetNode().SetActive(false);
+  ClosablePopup::Close();
 }
 
 }  // namespace skewer

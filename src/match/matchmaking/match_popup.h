@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene.h"
+#include "lobby/frame/closable_popup.h"
 
 namespace skewer {
 
@@ -12,12 +12,14 @@ class Label;
 }  // namespace ui
 
 // Shows what is being searched for while the matchmaking runs, and offers to cancel it.
-class UIMatchPopup final : public Component {
+class UIMatchPopup final : public ClosablePopup {
  public:
+  UIMatchPopup() : ClosablePopup("MatchPanelClose", 1) {}
+
   void Setup();
   // A hook for showing how long the search has run.
   void SetupMatchingTime(float /*seconds*/) {}
-  void OnClickMatchingCancelButton();
+  void OnClickMatchingCancelButton() { Close(); }
 
   Ref<LobbyNetwork> m_LobbyNetwork;
   Ref<ui::Label> m_gameTypeText;
@@ -31,9 +33,8 @@ class UIMatchPopup final : public Component {
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
   void OnFrame() override;
-  void OnDisable() override;
+  void Close() override;
 
  private:
   void ShowDots(int count);

@@ -1,6 +1,5 @@
 #include "match/result/result_layout.h"
 
-#include "gameplay/hud/punch.h"
 #include "match/result/caught_foods.h"
 #include "match/result/result_effects.h"
 #include "match/result/result_panel.h"
@@ -9,6 +8,7 @@
 #include "platform/particles.h"
 #include "platform/skeleton.h"
 #include "ui/common/number_count_ctrl.h"
+#include "ui/common/punch.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {

@@ -4,9 +4,9 @@
 
 #include "data/tables/item_tables.h"
 #include "framework/resources_manager.h"
-#include "gameplay/hud/punch.h"
 #include "platform/ui.h"
 #include "ui/common/number_count_ctrl.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 

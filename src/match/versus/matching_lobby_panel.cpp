@@ -5,7 +5,6 @@
 #include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/utils_class.h"
-#include "gameplay/hud/punch.h"
 #include "gameplay/in_game_manager.h"
 #include "match/network/versa_network_manager.h"
 #include "match/network/view_ids.h"
@@ -15,6 +14,7 @@
 #include "player/wallet.h"
 #include "ui/common/goods/fly_goods_panel.h"
 #include "ui/common/number_count_ctrl.h"
+#include "ui/common/punch.h"
 
 namespace skewer {
 namespace {

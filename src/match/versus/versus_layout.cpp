@@ -1,6 +1,5 @@
 #include "match/versus/versus_layout.h"
 
-#include "gameplay/hud/punch.h"
 #include "match/versus/match_lobby_player_card.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/animator.h"
@@ -9,6 +8,7 @@
 #include "ui/common/goods/fly_goods_panel.h"
 #include "ui/common/goods/goods_layout.h"
 #include "ui/common/number_count_ctrl.h"
+#include "ui/common/punch.h"
 #include "ui/common/scale_animations.h"
 #include "ui/common/widgets.h"
 
@@ -92,7 +92,9 @@ void BuildCountdown(ui::Builder root, UIMatchingLobbyPanel& panel) {
   widgets::Text(countdown, "Title", "ui_match_starts_in", theme::kCaption.OneLine(),
                 ui::Band(ui::kTop, 30, {20, 14, 20, 0}));
   panel.m_CountTimeText =
-      countdown.Label("CountTime", "", theme::kGiant.Sized(68).Colored(theme::kGold).OneLine(), ui::Fill({20, 40, 20, 18})).With<Punch>(1.3f);
+      countdown
+          .Label("CountTime", "", theme::kGiant.Sized(68).Colored(theme::kGold).OneLine(), ui::Fill({20, 40, 20, 18}))
+          .With<Punch>(1.3f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/text_format.h"
+#include "ui/common/dormant/digit_row.h"
 
 namespace skewer {
 
@@ -22,16 +23,6 @@ void MyRankSlot::SetRank(std::int64_t score, std::string name) {
   SetScore(FormatScore(score));
 }
 
-void MyRankSlot::SetScore(std::string_view text) {
-  if (text.size() > m_NumImage.size()) text = std::string_view("9,999,999").substr(0, m_NumImage.size());
-  const std::size_t unused = m_NumImage.size() - text.size();
-  for (std::size_t i = 0; i < m_NumImage.size(); ++i) {
-    m_NumImage[i]->GetNode().SetActive(i >= unused);
-    if (i < unused) continue;
-    const char character = text[i - unused];
-    const bool digit = character >= '0' && character <= '9';
-    m_NumImage[i]->sprite = digit ? m_Numbersprites.at(character - '0') : m_Numbersprites.back();
-  }
-}
+void MyRankSlot::SetScore(std::string_view text) { ShowDigits(m_NumImage, m_Numbersprites, text); }
 
 }  // namespace skewer

@@ -1,4 +1,4 @@
-#include "gameplay/hud/punch.h"
+#include "ui/common/punch.h"
 
 #include "base/curve.h"
 

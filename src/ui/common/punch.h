@@ -4,7 +4,7 @@
 
 namespace skewer {
 
-// Makes its node jump in size and settle, for a number that has just changed.
+// Makes its node jump in size and settle, for a number or a card that has just changed.
 class Punch : public Component {
  public:
   explicit Punch(float peakScale) : m_peakScale(peakScale) {}
