@@ -73,5 +73,18 @@ TEST_F(ProgramsTest, AnInstalledGameRunsFromAnywhereAndNamesADamagedAsset) {
   }
 }
 
+TEST_F(ProgramsTest, TheSameSeedAndScriptGiveTheSamePicture) {
+  const auto pictureOf = [&](const std::string& seed) {
+    const std::string script = "lobby\\ntap SoloMode\\nautoplay 250\\nwait 1.2\\nshot end.png";
+    EXPECT_EQ(
+        Shell(dataFolder.Path(), "printf '" + script + "' | " + BuildPath("skewer-drive") + " --seed " + seed).output,
+        "");
+    return ReadFile(dataFolder.Path() + "/end.png").value();
+  };
+  const std::string first = pictureOf("7");
+  EXPECT_TRUE(first == pictureOf("7"));
+  EXPECT_FALSE(first == pictureOf("8"));
+}
+
 }  // namespace
 }  // namespace skewer
