@@ -5,12 +5,10 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/text_format.h"
 #include "framework/time_manager.h"
-#include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
 #include "player/user_manager.h"
 #include "services/ads/ads_manager.h"
-#include "ui/common/goods/goods_counters.h"
-#include "ui/common/notification/notification_popup.h"
+#include "store/goods_reward.h"
 
 namespace skewer {
 
@@ -60,14 +58,13 @@ void UIStoreItemBox_FrontAds::OnClickPurchase() {
 
 void UIStoreItemBox_FrontAds::ReceiveCallBackFunc(bool rewarded) {
   if (!rewarded) return;
-  LobbyPopups().UILobbyNotificationPopup().ShowMessage("ui_noti_receive_somtihing");
+  ShowRewardNotice();
   PurchaseItem();
 }
 
 void UIStoreItemBox_FrontAds::PurchaseItem() {
   if (m_FrontADType == FAD_BILL) {
-    wallet::Add(GT_BILL, m_storeItemData->bill);
-    ShowGoodsGain(GT_BILL);
+    PayGoodsReward(kBillId, m_storeItemData->bill);
   } else {
     PurchaseADBox();
   }
