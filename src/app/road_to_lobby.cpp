@@ -2,6 +2,7 @@
 
 #include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
+#include "platform/ui/input_field.h"
 
 namespace skewer {
 namespace {
@@ -15,17 +16,18 @@ bool BackKeyClosesSomething() {
 }
 
 void PassTutorial(Driver& driver) {
+  constexpr char kField[] = "NicknamePage/Panel/InputField";
   for (int attempt = 1; driver.IsVisible("TutorialCanvas"); ++attempt) {
     driver.Until([&] {
       if (driver.CanTap("TutorialNext")) driver.Tap("TutorialNext");
       return driver.CanTap("NicknamePage/Panel/OkButton");
     });
     driver.RunFrames();
-    // A refused name is still in the field.
-    for (int digits = attempt > 2 ? std::ssize(std::to_string(attempt - 1)) : 0; digits > 0; --digits) {
-      driver.Press(Key::Backspace);
-    }
-    driver.Type(attempt == 1 ? "Chef" : std::to_string(attempt));
+    // A refused name, or whatever else was typed, is still in the field.
+    driver.Tap(kField);
+    driver.Press(Key::End);
+    while (!Scenes::FindNode(kField)->Get<ui::InputField>().Text().empty()) driver.Press(Key::Backspace);
+    driver.Type(attempt == 1 ? "Chef" : "Chef" + std::to_string(attempt));
     driver.Tap("NicknamePage/Panel/OkButton");
     driver.Until([&] { return !driver.IsVisible("TutorialCanvas") || driver.IsVisible("Refusal"); },
                  "the nickname's answer");
