@@ -100,6 +100,7 @@ void GameManager::Restart_APP() {
   // The screens that would have undone these go with their scene.
   SetPause(false);
   InputManager().SetCantCallBack(false);
+  SoundManager().StopLoopEffectSound();
   LoadingSceneCtrl::LoadScene_DoNotLoadLoading("TitleScene", LoadSceneMode::Single);
   if (!m_bIsUseBackendData) return;
   UserManager().Release();

@@ -135,7 +135,7 @@ Color UtilsClass::GetColorByHexCode(std::string_view hexCode) {
 
 std::vector<std::map<std::string, std::string>> UtilsClass::ConvertCsvFileToJsonObject(const std::string& filePath,
                                                                                        const std::string& fileName) {
-  const std::string text = ReplaceAll(Resources::FindText(filePath + fileName).value_or(""), "\r", "");
+  const std::string text = ReplaceAll(Resources::Read(filePath + fileName + ".csv"), "\r", "");
   const std::vector<std::string> lines = Split(text, '\n');
   const std::vector<std::string> columns = Split(lines.front(), ',');
   std::vector<std::map<std::string, std::string>> rows;

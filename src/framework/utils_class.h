@@ -51,7 +51,7 @@ class UtilsClass {
   // "61FFDA", "#61FFDA" or with two more digits of opacity; white for anything else.
   static Color GetColorByHexCode(std::string_view hexCode);
 
-  // The lines of a comma-separated resource, keyed by its first line. Empty lines are skipped.
+  // The lines of a resource, named without its ".csv", keyed by its first line. Empty lines are skipped.
   static std::vector<std::map<std::string, std::string>> ConvertCsvFileToJsonObject(const std::string& filePath,
                                                                                     const std::string& fileName);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,6 @@ namespace skewer::Resources {
 std::string FullPath(std::string_view path);
 // A file by its whole name, such as "Skeletons/food.json". Throws a FatalError if it is missing.
 std::string Read(std::string_view path);
-// A text resource, named without its ".json".
-std::optional<std::string> FindText(std::string_view path);
 // The names, without the extension, of a folder's files that have it (".ogg"), sorted.
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 

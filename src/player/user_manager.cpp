@@ -112,12 +112,18 @@ void UserManager::Save(BackEndData& record) {
     if (!local_files::Write(record)) m_unwritten.push_back(&record);
   } else if (std::ranges::find(m_readRecords, &record) == m_readRecords.end()) {
     log::Debug("{} is not saved, because it has not been read", record.tableName);
-  } else if (record.inDate.empty()) {
-    Storage().InsertDataByAsncQueue(record);
-  } else if (&record == &m_UserMissionData) {
-    Storage().UpdateData(record);
   } else {
-    Storage().UpdateDataByAsncQueue(record);
+    SaveToBackend(record);
+  }
+}
+
+void UserManager::SaveToBackend(BackEndData& record, Completion<> onDone) {
+  if (record.inDate.empty()) {
+    Storage().InsertDataByAsncQueue(record, onDone);
+  } else if (&record == &m_UserMissionData) {
+    Storage().UpdateData(record, onDone);
+  } else {
+    Storage().UpdateDataByAsncQueue(record, onDone);
   }
 }
 
@@ -163,11 +169,11 @@ void UserManager::ConfirmSaves(Completion<bool> done) {
   for (BackEndData* record : Records()) {
     if (Storage().IsUnsaved(*record)) Save(*record);
   }
-  // The backend takes calls in order, so when this one is answered, all earlier ones have been.
+  // The queue keeps its order, so when this save is answered, all earlier ones have been.
   const auto onLastAnswer = [this, done] {
     done(std::ranges::none_of(Records(), [this](const BackEndData* record) { return Storage().IsUnsaved(*record); }));
   };
-  Storage().InsertDataByAsncQueue(m_UserPackageData, {this, onLastAnswer});
+  SaveToBackend(m_UserPackageData, {this, onLastAnswer});
 }
 
 void UserManager::StartLoadDataQueue() {

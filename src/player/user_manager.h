@@ -122,6 +122,7 @@ class UserManager final : public Component {
   void GrantDefaultItems();
   void LoadAtLocal(BackEndData& record);
   void Save(BackEndData& record);
+  void SaveToBackend(BackEndData& record, Completion<> onDone = {});
   void RetryLocalWrites();
   void CheckLoadingCount();
   void RenewStaleMissions();

@@ -2,6 +2,8 @@
 #include "framework/back_key/input_manager.h"
 #include "framework/dormant/exit.h"
 #include "framework/loading/loading_scene_ctrl.h"
+#include "framework/sound/sound_manager.h"
+#include "platform/audio.h"
 #include "platform/preferences.h"
 #include "player/user_manager.h"
 #include "scenes/game.h"
@@ -37,15 +39,17 @@ TEST_F(StartUp, TheLanguageIsTheStoredOneOrTheSystemsAndEnglishForAStranger) {
   }
 }
 
-TEST_F(StartUp, ARestartKeepsTheFirstManagersAndEndsAPauseAndABlockedBackKey) {
+TEST_F(StartUp, ARestartKeepsTheFirstManagersAndEndsAPauseAnAlarmAndABlockedBackKey) {
   StartAtTitle();
   const Ref<GameManager> first = GameManager::Instance();
   Game().GAME_MODE = GM_MATCH_SKILL;
   Game().SetPause(true);
   Game().InputManager().SetCantCallBack(true);
+  Game().SoundManager().PlayEffectSound("Warning", true);
 
   Game().Restart_APP();
   Drive().RunFrames(2);
+  EXPECT_FALSE(Game().SoundManager().m_effectSoundSource->Clip());
   EXPECT_THAT(Scenes::FindAll<GameManager>(Search::All), ElementsAre(first));
   EXPECT_EQ(Game().GAME_MODE, GM_MATCH_SKILL);
   EXPECT_TRUE(Game().DataManager().m_bIsLoadInGameData);

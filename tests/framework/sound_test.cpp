@@ -49,8 +49,9 @@ TEST_F(Sound, ALoopedEffectGoesOnUntilItIsStopped) {
 }
 
 TEST_F(Sound, TheOlderPlayersFollowTheStoredSwitches) {
-  auto& own = Build([](Node& root) { root.Add<AudioController>(std::vector<std::string_view>{"Warning"}); })
-                  .Get<AudioController>();
+  auto& own = Build([](Node& root) {
+                root.Add<AudioController>(std::vector<std::string_view>{"Warning"});
+              }).Get<AudioController>();
   BGMManager& older = Game().BGM();
   const auto playAll = [&] {
     own.RandomPlaySound();
@@ -71,6 +72,43 @@ TEST_F(Sound, TheOlderPlayersFollowTheStoredSwitches) {
   for (const char* option : {"BGM", "EffectSound", "Option_Vibration"}) Preferences::SetInt(option, 0);
   EXPECT_THAT(playAll(), IsEmpty());
   EXPECT_FALSE(older.IsVibration());
+}
+
+TEST_F(Sound, TheOlderPlayerKnowsItsClips) {
+  const std::pair<void (BGMManager::*)(), PlayedSound> cases[] = {
+      {&BGMManager::MultiPleBGMSound, {"UI_Popup_Perfect"}},
+      {&BGMManager::PlayAmorFatiReCoverGaugeSound, {"Energy_Recharge"}},
+      {&BGMManager::PlayGameOverSound, {"Tavvel_BGM_GameOver"}},
+      {&BGMManager::PlayInGameBGMSound, {"Tavvel_BGM_UI", 1, true}},
+  };
+  for (const auto& [play, sound] : cases) {
+    (Game().BGM().*play)();
+    driver.RunFrames();
+    EXPECT_THAT(TakePlayedSounds(), ElementsAre(sound));
+  }
+}
+
+TEST_F(Sound, EachPlayerCanHaltItsLoop) {
+  SoundManager& sound = Game().SoundManager();
+  BGMManager& older = Game().BGM();
+  auto& own = Build([](Node& root) { root.Add<AudioController>(); }).Get<AudioController>();
+  own.m_LoopSoundClip = older.FindClip("Warning");
+  const auto playing = [&] {
+    driver.Wait(5);
+    return std::vector{sound.m_bgmSource->IsPlaying(), older.m_Audio->IsPlaying(),
+                       own.GetNode().Get<AudioSource>().IsPlaying()};
+  };
+  sound.PlayBGMSound("Tavvel_BGM_InGame");
+  older.PlayInGameBGMSound();
+
+  sound.TurnSwitchBGM(false);
+  older.PauseLobbyBGM();
+  own.LoopPlaySound();
+  EXPECT_THAT(playing(), ElementsAre(false, false, true));
+  sound.TurnSwitchBGM(true);
+  older.ResumeLobbyBGM();
+  own.LoopStopSound();
+  EXPECT_THAT(playing(), ElementsAre(true, true, false));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "framework/text_format.h"
 #include "framework/utils_class.h"
 #include "support/engine_test.h"
@@ -71,6 +72,15 @@ TEST(HexColours, TakeSixOrEightDigitsAndFallBackToWhite) {
   }
 }
 
+TEST(CommaSeparatedText, IsKeyedByItsFirstLine) {
+  const TemporaryFolder assets;
+  const Driver driver({.dataDir = assets.Path(), .assetDir = assets.Path()});
+  WriteFileSafely(assets.Path() + "/Data/Menu.csv", "food,price\r\ntaco,3\r\nwater\r\n");
+  using Line = std::map<std::string, std::string>;
+  EXPECT_THAT(UtilsClass::ConvertCsvFileToJsonObject("Data/", "Menu"),
+              ElementsAre(Line{{"food", "taco"}, {"price", "3"}}, Line{{"food", "water"}, {"price", ""}}));
+}
+
 using RandomPicks = EngineTest;
 
 TEST_F(RandomPicks, FollowTheirWeights) {
@@ -85,6 +95,14 @@ TEST_F(RandomPicks, FollowTheirWeights) {
 TEST_F(RandomPicks, AreDistinctAndRunOutWithTheRange) {
   EXPECT_THAT(UtilsClass::GetRandIdxList(5, 3), UnorderedElementsAre(0, 1, 2));
   EXPECT_THAT(UtilsClass::GetRandIdxList(3, 0), ElementsAre());
+}
+
+TEST_F(RandomPicks, ShuffleAListWithoutLosingAnything) {
+  const std::vector<int> sorted = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  std::vector<int> shuffled = sorted;
+  UtilsClass::ShuffleList(shuffled);
+  EXPECT_NE(shuffled, sorted);
+  EXPECT_THAT(shuffled, testing::UnorderedElementsAreArray(sorted));
 }
 
 TEST_F(RandomPicks, MakeAnIdentifierThatFitsANickname) {

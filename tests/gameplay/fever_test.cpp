@@ -1,5 +1,6 @@
 #include "data/tables/item_tables.h"
 #include "framework/game_manager.h"
+#include "framework/sound/bgm_manager.h"
 #include "gameplay/camera/camera_handle.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/black_hall.h"
@@ -180,6 +181,15 @@ TEST_F(Celebrations, TheGlowFollowsTheFeverOnlyWhileItIsOn) {
   EXPECT_EQ(glow.settings.intensity, 1.8f);
   Drive().Until([] { return !Fever().IsAmorFati; });
   EXPECT_EQ(glow.settings, normal);
+}
+
+TEST_F(Celebrations, TheOlderMusicPlayerStartsTheFeversTrackAfterItsFanfare) {
+  BGMManager& older = Game().BGM();
+  older.PlayAmorFatiBGMSound();
+  Drive().Wait(0.9f);
+  EXPECT_FALSE(older.m_Audio->IsPlaying());
+  Drive().Wait(0.2f);
+  EXPECT_EQ(older.m_Audio->Clip(), older.FindClip("Tavvel_BGM_AmorFever"));
 }
 
 }  // namespace

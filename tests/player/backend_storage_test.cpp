@@ -3,7 +3,6 @@
 #include "player/belongings.h"
 #include "player/player_test.h"
 #include "player/sample_records.h"
-#include "player/storage/back_end_game_log.h"
 #include "player/wallet.h"
 
 namespace skewer {
@@ -178,11 +177,28 @@ TEST_F(BackendStorage, AnotherPlayersProfileIsAlwaysAnswered) {
   Answer();
 }
 
-TEST_F(BackendStorage, TheGameLogKeepsItsNewestLines) {
-  auto& gameLog = Player().GetNode().Add<BackEndGameLog>();
-  for (int line = 1; line <= 11; ++line) gameLog.LogAdd(std::to_string(line));
-  ASSERT_THAT(gameLog.LogList, SizeIs(10));
-  EXPECT_EQ(gameLog.LogList.front(), Scenes::ActiveName() + " : 2");
+TEST_F(BackendStorage, ADirectReadInsertsTheRowItMissesAndAPublicReadFindsIt) {
+  Scope test;
+  std::vector<std::string> ran;
+  const auto note = [&](const char* name) { return Completion<>(&test, [&ran, name] { ran.push_back(name); }); };
+  UserGoodsData mine, seen;
+  mine.Init();
+  seen.Init();
+  mine.gold = 7;
+  for (int read = 0; read < 2; ++read) {
+    Storage().LoadPrivateData(mine, note("read"), note("inserted"));
+    Answer();
+  }
+  Storage().LoadPublicData(seen, note("public"));
+  Answer();
+  EXPECT_THAT(ran, ElementsAre("inserted", "read", "public"));
+  EXPECT_EQ(std::tie(seen.gold, seen.inDate), std::tie(mine.gold, mine.inDate));
+}
+
+TEST_F(BackendStorage, AQueueThatAFaultHasStoppedIsStartedAgain) {
+  Server().StopQueue();
+  Storage().AsyncQueueExceptionEvent("a fault");
+  EXPECT_EQ(Server().GetQueueState(), QueueState::Running);
 }
 
 class RealServerStorage : public PlayerTest {

@@ -114,6 +114,15 @@ TEST_F(LocalStorage, AnUnreadableFileIsSetAsideBeforeTheDefaultsReplaceIt) {
   }
 }
 
+TEST_F(LocalStorage, ReadingTheFilesAgainDropsWhatWasNotSaved) {
+  Player().m_UserGoodsData.gold = 5;
+  belongings::Find(10000)->level = 9;
+  Tables().LoadUserInfo();
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 100);
+  EXPECT_EQ(belongings::Find(10000)->level, 1);
+  EXPECT_EQ(Player().m_UserInfoData.EquipStickItem, belongings::Find(10000));
+}
+
 TEST_F(LocalStorage, AnEditedFileCannotRedirectSavesOrLeaveHoles) {
   const std::string path = PathOf(Player().m_UserStickData);
   WriteFileSafely(path, R"({"tableName": "../Elsewhere", "userItemDataList": [null, {"id": 10003, "level": 2}]})");

@@ -143,6 +143,19 @@ TEST_F(RecordColumns, OlderRowsAreReadWithTheirDefaults) {
   EXPECT_TRUE(player.m_UserStickData.FindItemData(10001)->newItem);
 }
 
+TEST_F(RecordColumns, CardsAreSpentOnlyFromWhatIsOwned) {
+  UserItemDataList& sticks = Player().m_UserStickData;
+  sticks.AddItem(10003, 5);
+  for (const int id : {10003, 10004}) {
+    sticks.UseItem(id, 1);
+    sticks.LevelUpItem(id, 3);
+  }
+  const OwnedItem stick = UserItemData::GetItemData(IT_STICK, 10003);
+  EXPECT_EQ(std::tie(stick->level, stick->count), std::tuple(2, 1));
+  EXPECT_FALSE(UserItemData::GetItemData(IT_STICK, 10004));
+  EXPECT_EQ(UserItemData::GetItemData(IT_EMOJI, 60000)->id, 0);
+}
+
 TEST_F(RecordColumns, ASkillMovesBetweenSlots) {
   UserInfoData& info = Player().m_UserInfoData;
   const OwnedItem skill = Player().m_UserSkillData.FindItemData(50000);

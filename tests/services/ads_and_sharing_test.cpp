@@ -140,6 +140,10 @@ TEST_F(SharingTest, APictureIsSavedBeforeAnyoneIsToldOfIt) {
     EXPECT_EQ(std::filesystem::exists(share.m_galleryFolder), agrees);
   }
   EXPECT_THAT(phone.told, ElementsAre("package:game.skewer", testing::StartsWith("file://" + share.m_galleryFolder)));
+
+  share.StartRoutine(share.SavePrivateCopy());
+  Settle();
+  EXPECT_FALSE(std::filesystem::is_empty(Application::DataFolder() + "/ScreenShot"));
 }
 
 TEST_F(SharingTest, TheStoreButtonOpensItsOwnPlatformsPageAndUnsetLinksHaveNoButton) {

@@ -1,5 +1,8 @@
 #include "data/find_row.h"
+#include "player/storage/back_end_game_log.h"
 #include "server/operator.h"
+#include "server/storage/database.h"
+#include "services/backend/back_end_account.h"
 #include "services/backend/back_end_coupon.h"
 #include "services/backend/back_end_game_user_country.h"
 #include "services/backend/back_end_nick_name.h"
@@ -71,6 +74,13 @@ TEST_F(OperationsTest, TheRecordsAreRankedOnceReadAndTheRewardIsClaimed) {
   EXPECT_EQ(std::tie(mine.NickName, mine.Score, mine.Rank, rankings.TotalCount),
             std::tuple(Player().m_UserInfoData.nickname, "1234", "1", 1));
 
+  rankings.SetupRankList(Note("classic boards"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("classic boards"));
+  rankings.GetMyRank(rankings.BackEndRankList.at(0).UUID, 0, Note("classic rank"));
+  rankings.GetRankByUuid(rankings.BackEndRankList.at(0).UUID, 3, 0, Note("classic page"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("classic rank", "classic page"));
+  EXPECT_THAT(rankings.BackEndRankDetailList, SizeIs(1));
+
   rankings.GetRTRankByUuid("no such board", 3, 0, Note("unknown"));
   rankings.GetRTRankByUuid(board, 3, 1, Note("past the end"));
   EXPECT_THAT(TakeNotes(), ElementsAre("past the end"));
@@ -91,6 +101,10 @@ TEST_F(OperationsTest, ACouponIsRedeemedOnce) {
   for (const std::string& typed : {std::string("wrong"), code, code}) coupons.UseCoupon(typed, Note("yes"), Note("no"));
   EXPECT_THAT(TakeNotes(), ElementsAre("no", "yes", "no"));
   EXPECT_EQ(std::tie(coupons.curCouponData.ItemID, coupons.curCouponData.ItemCount), std::tuple(kGoldId, 1000));
+
+  coupons.GetCouponList({}, {});
+  Settle();
+  EXPECT_THAT(coupons.CouponListDatas, ElementsAre(Field(&CouponListData::Title, "Opening")));
 }
 
 TEST_F(OperationsTest, EventsAndNoticesComeInPages) {
@@ -105,6 +119,47 @@ TEST_F(OperationsTest, EventsAndNoticesComeInPages) {
   EXPECT_THAT(TakeNotes(), ElementsAre("events", "notices"));
   EXPECT_THAT(news.BackEndEventDatas, ElementsAre(titled("third"), titled("second")));
   EXPECT_THAT(news.BackEndNoticeDatas, ElementsAre(titled("second"), titled("first")));
+}
+
+TEST_F(OperationsTest, AnAccountIsNamedFoundGivenAnAddressAndWithdrawn) {
+  BackEndNickName& names = *Services().BackEndNickName;
+  names.CheckNicknameDuplication("Mina", Note("free"), Note("taken"));
+  names.CreateNickName("Mina", Note("created"), Note("has one"));
+  names.UpdateNickName("Mina", Note("renamed"), {});
+  EXPECT_THAT(TakeNotes(), ElementsAre("free", "has one", "renamed"));
+
+  BackEndUserInfomation& account = *Services().BackEndUserInfo;
+  account.UpdateCustomEmail({}, "mina@example.org");
+  account.GetUserInfoAsync();
+  for (const char* nickname : {"Nobody", "Mina"}) {
+    Services().BackEndSocial->GetGamerIndateByNickname(nickname, Note(nickname), Note("failed"));
+  }
+  EXPECT_THAT(TakeNotes(), ElementsAre("Mina"));
+  EXPECT_EQ(account.EmailForFindPassword, "mina@example.org");
+  EXPECT_EQ(Services().BackEndSocial->m_GamerIndate, account.inDate);
+
+  Services().BackEndOut->SignOut(Note("withdrawn"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("withdrawn"));
+  StartAtTitle();
+  Drive().Until("GuestLoginButton");
+}
+
+TEST_F(OperationsTest, TheGameLogSendsItsNewestLines) {
+  BackEndGameLog& gameLog = *Services().BackEndGameLog;
+  for (int line = 1; line <= 11; ++line) gameLog.LogAdd(std::to_string(line));
+  gameLog.SendQuitLog();
+
+  server::Database db(DatabaseFile());
+  const Json sent = Json::Parse(*db.Get<std::string>("SELECT cells FROM game_logs WHERE log_type = 'Skewer_Quit_Log'"));
+  const BackendRow entry(sent);
+  EXPECT_THAT(entry.Text("runningTime"), testing::StartsWith("00:00:"));
+  EXPECT_EQ(entry.Text("LogDescription 0"), "TitleScene : 2");
+  EXPECT_EQ(entry.Text("LogDescription 9"), "TitleScene : 11");
+
+  gameLog.InsertLogByAsync("Remark", BackendParam().Add("text", "hello"), Note("sent"));
+  Services().BackEndOut->LogOut({});
+  gameLog.InsertLogByAsync("Remark", {}, Note("sent while signed out"));
+  EXPECT_THAT(TakeNotes(), ElementsAre("sent"));
 }
 
 TEST(AccountRulesTest, NicknamesAndCountries) {

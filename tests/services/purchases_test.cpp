@@ -118,6 +118,43 @@ TEST_F(PurchasesTest, APurchaseIsNotCompletedUntilItsGoodsAreSaved) {
   EXPECT_EQ(wallet::Balance(GT_BILL), bills + 60);
 }
 
+TEST_F(PurchasesTest, ADeliveryThatWasCutShortGivesOnlyWhatIsMissing) {
+  const auto buyAndStartAgain = [&](const std::function<void()>& mendStorage) {
+    const int cards = StarterCards();
+    const double gold = wallet::Balance(GT_GOLD);
+    Ask(kStarter);
+    Press("SandboxPayButton");
+    Settle();
+    Quit();
+    mendStorage();
+    StartAtTitle();
+    EnterLobby();
+    EXPECT_EQ(StarterCards(), cards + 5);
+    EXPECT_EQ(wallet::Balance(GT_GOLD), gold + 3000);
+  };
+
+  for (const std::string lostTable : {"UserGoodsData", "UserStickData", "UserPackageData"}) {
+    SCOPED_TRACE(lostTable);
+    const TemporaryFolder online, offline;
+    options.dataDir = online.Path();
+    options.local = false;
+    StartNewPlayer().intercept = [&](const BackendCall& call) -> std::optional<BackendResult> {
+      const auto save = call.As<calls::UpdateRow>();
+      if (!save || save->table != lostTable) return std::nullopt;
+      return BackendResult::Failure(0, backend_error::kTimeout);
+    };
+    buyAndStartAgain([] {});
+
+    options.dataDir = offline.Path();
+    options.local = true;
+    StartNewPlayer();
+    const std::string obstacle = offline.Path() + "/Data/" + lostTable + ".json.tmp";
+    fs::create_directories(obstacle + "/in-the-way");
+    buyAndStartAgain([&] { fs::remove_all(obstacle); });
+    Quit();
+  }
+}
+
 TEST_F(PurchasesTest, ABoughtPackageLeavesTheOffersAndIsRestoredOnlyWhereItIsMissing) {
   StartNewPlayer();
   const int cards = StarterCards();

@@ -103,6 +103,12 @@ TEST_F(LobbyPieces, AGainShowsOnItsCounterAndFliesThereEvenIfTheCounterMoves) {
   EXPECT_EQ(Flying(), flight->GetNode().Children().size());
   driver.Wait(2.2f);
   EXPECT_EQ(Flying(), 0u);
+
+  flight->m_TargetRect = counters->IconOf(GT_GRUME_POINT);
+  flight->TestFly();
+  EXPECT_EQ(Flying(), 10u);
+  flight->SetGoodsFlyStop();
+  EXPECT_EQ(Flying(), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "framework/loading/data_loader.h"
 #include "framework/loading/loading_scene_ctrl.h"
-#include "platform/skeleton.h"
+#include "ui/common/dancer.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -11,9 +11,7 @@ namespace {
 void BuildDancers(ui::Builder parent) {
   const auto row = parent.Row("Dancers", {}, ui::At(ui::kCentre, {900, 170}, {0, 60}));
   for (int step = 0; const char* food : {"tomato", "burger", "tangerine", "sushi", "watermelon"}) {
-    auto& dancer = row.Child(food, ui::Sized(170, 170)).Add<Skeleton>("dancer");
-    dancer.SetSkin(food);
-    dancer.SetAnimation(0, step++ % 2 == 0 ? "dance01" : "dance02", true);
+    AddDancer(row.Child(food, ui::Sized(170, 170)), food, step++ % 2 == 0 ? "dance01" : "dance02");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "lobby/tutorial/demo_stage.h"
 
 #include "platform/skeleton.h"
+#include "ui/common/dancer.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -119,9 +120,7 @@ ui::Builder BuildDancer(ui::Builder parent, std::string name, std::string skin, 
   const auto dancer = parent.Child(std::move(name), ui::At(ui::kCentre, Vec2(0), position));
   const auto body = dancer.Child("Body", ui::Sized(0, 0));
   body.GetNode().SetScale(scale);
-  auto& skeleton = body.Add<Skeleton>("dancer");
-  skeleton.SetSkin(std::move(skin));
-  skeleton.SetAnimation(0, animation, true);
+  AddDancer(body, std::move(skin), animation);
   return dancer;
 }
 

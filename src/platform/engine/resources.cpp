@@ -20,8 +20,6 @@ std::string Read(std::string_view path) {
   throw Damaged(path, "it cannot be read");
 }
 
-std::optional<std::string> FindText(std::string_view path) { return ReadFile(FullPath(path) + ".json"); }
-
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
   std::vector<std::string> names;
   std::error_code error;

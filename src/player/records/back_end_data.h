@@ -33,6 +33,8 @@ class BackEndData {
   std::string inDate;
   std::string tableName;
   bool m_bChangeData = false;
+  // The last real-money purchase whose share this record holds. It is stored only where there has been one.
+  std::string lastTransactionId;
 
   SKEWER_RECORD(BackEndData, (), inDate, tableName, m_bChangeData);
 };

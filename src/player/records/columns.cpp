@@ -39,6 +39,12 @@ std::string AmountToText(double amount) {
   return text;
 }
 
+void ListCommonColumns(Columns& columns, BackEndData& record) {
+  if (columns.IsReading() || !record.lastTransactionId.empty()) {
+    columns.Optional("lastTransactionId", record.lastTransactionId);
+  }
+}
+
 BackendRow FirstRow(const Json& rows) {
   if (rows.AsArray().empty() || !rows.AsArray().front().IsObject()) throw JsonError("expected a row");
   return BackendRow(rows.AsArray().front());

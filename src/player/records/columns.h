@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "player/records/back_end_data.h"
 #include "protocol/cells.h"
 
 namespace skewer {
@@ -87,11 +88,15 @@ std::string AmountToText(double amount);
 // Throws JsonError when there is none.
 BackendRow FirstRow(const Json& rows);
 
+// Those that any record may have.
+void ListCommonColumns(Columns& columns, BackEndData& record);
+
 template <typename Record>
 BackendParam WriteColumns(Record& record, void (*list)(Columns&, std::type_identity_t<Record>&)) {
   BackendParam param;
   Columns columns(param);
   list(columns, record);
+  ListCommonColumns(columns, record);
   return param;
 }
 
@@ -101,6 +106,7 @@ void ReadColumns(const Json& rows, Record& record, void (*list)(Columns&, std::t
   Record read = record;
   Columns columns(FirstRow(rows));
   list(columns, read);
+  ListCommonColumns(columns, read);
   record = read;
 }
 

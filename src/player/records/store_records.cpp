@@ -22,9 +22,6 @@ void ListStoreColumns(Columns& columns, UserStoreData& store) {
 
 void ListPackageColumns(Columns& columns, UserPackageData& packages) {
   columns.Required("storeResetTimeStamp", packages.storeResetTimeStamp);
-  if (columns.IsReading() || !packages.lastTransactionId.empty()) {
-    columns.Optional("lastTransactionId", packages.lastTransactionId);
-  }
   columns.List("BuyPackageItemDatas", packages.BuyPackageItemDatas, [](Columns& entry, UserPackageItemData& package) {
     entry.Required("packageId", package.packageId);
     entry.Required("resetTimeStamp", package.resetTimeStamp);

@@ -57,8 +57,6 @@ class UserPackageData final : public BackEndData {
 
   std::vector<UserPackageItemData> BuyPackageItemDatas;
   std::int64_t storeResetTimeStamp = 0;  // Repurchasable packages are not recommended before this.
-  // The last payment that was granted. Only the backend stores it: there, saving takes long enough to be cut short.
-  std::string lastTransactionId;
 
   SKEWER_RECORD(UserPackageData, (BackEndData), BuyPackageItemDatas, storeResetTimeStamp);
 };

@@ -84,6 +84,4 @@ OwnedItem UserItemDataList::CreateItemData(int idx, EITEM_TYPE type) {
   return userItemDataList.emplace_back(std::make_shared<UserItemData>(type, idx, 1, 0));
 }
 
-bool UserItemDataList::HasNewItem() const { return std::ranges::any_of(userItemDataList, &UserItemData::newItem); }
-
 }  // namespace skewer

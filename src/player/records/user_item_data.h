@@ -51,7 +51,6 @@ class UserItemDataList : public BackEndData {
   OwnedItem CreateItemData(int idx, EITEM_TYPE type);
 
   EITEM_TYPE Kind() const { return m_kind; }
-  bool HasNewItem() const;
 
   std::vector<OwnedItem> userItemDataList;
 

@@ -16,6 +16,8 @@
 namespace skewer::local_files {
 namespace {
 
+constexpr char kTransactionKey[] = "lastTransactionId";
+
 using RecordTypes = boost::mp11::mp_list<UserInfoData, UserGoodsData, UserItemDataList, UserMatchData,
                                          UserMatchModeData, UserMatchMapData, UserGoldRushData, UserStoreData,
                                          UserPackageData, UserRewardAdData, UserMissionData, UserAttendanceData>;
@@ -54,6 +56,7 @@ bool Write(const BackEndData& record) {
     Normalise(copy);
     json = ToJson(copy);
   });
+  if (!record.lastTransactionId.empty()) json.Set(kTransactionKey, record.lastTransactionId);
   try {
     WriteFileSafely(PathOf(record), json.DumpIndented());
     return true;
@@ -71,6 +74,7 @@ bool Read(BackEndData& record) {
     WithFields(record, [&](auto& typed) {
       auto read = typed;
       ReadJson(json, read);
+      if (const Json* transaction = json.Find(kTransactionKey)) read.lastTransactionId = transaction->AsString();
       Normalise(read);
       // The name decides where the record is written, so a file has no say in it.
       read.tableName = typed.tableName;

@@ -20,49 +20,19 @@ void BackEndGameUserCountry::UpdateCountryCode(Completion<> successFunc, Complet
 
 std::string BackEndGameUserCountry::ToCountryCode(SystemLanguage language) {
   using enum SystemLanguage;
-  static const std::map<SystemLanguage, const char*> COUNTRY_CODES = {{Afrikaans, "ZA"},
-                                                                      {Arabic, "SA"},
-                                                                      {Basque, "US"},
-                                                                      {Belarusian, "BY"},
-                                                                      {Bulgarian, "BG"},
-                                                                      {Catalan, "ES"},
-                                                                      {Chinese, "CN"},
-                                                                      {Czech, "CZ"},
-                                                                      {Danish, "DK"},
-                                                                      {Dutch, "BE"},
-                                                                      {English, "US"},
-                                                                      {Estonian, "EE"},
-                                                                      {Faroese, "FO"},
-                                                                      {Finnish, "FI"},
-                                                                      {French, "FR"},
-                                                                      {German, "DE"},
-                                                                      {Greek, "GR"},
-                                                                      {Hebrew, "IL"},
-                                                                      {Hungarian, "HU"},
-                                                                      {Icelandic, "IS"},
-                                                                      {Indonesian, "ID"},
-                                                                      {Italian, "IT"},
-                                                                      {Japanese, "JP"},
-                                                                      {Korean, "KR"},
-                                                                      {Latvian, "LV"},
-                                                                      {Lithuanian, "LT"},
-                                                                      {Norwegian, "NO"},
-                                                                      {Polish, "PL"},
-                                                                      {Portuguese, "PT"},
-                                                                      {Romanian, "RO"},
-                                                                      {Russian, "RU"},
-                                                                      {SerboCroatian, "SP"},
-                                                                      {Slovak, "SK"},
-                                                                      {Slovenian, "SI"},
-                                                                      {Spanish, "ES"},
-                                                                      {Swedish, "SE"},
-                                                                      {Thai, "TH"},
-                                                                      {Turkish, "TR"},
-                                                                      {Ukrainian, "UA"},
-                                                                      {Vietnamese, "VN"},
-                                                                      {ChineseSimplified, "CN"},
-                                                                      {ChineseTraditional, "CN"},
-                                                                      {Unknown, "US"}};
+  // clang-format off
+  static const std::map<SystemLanguage, const char*> COUNTRY_CODES = {
+      {Afrikaans, "ZA"}, {Arabic, "SA"}, {Basque, "US"}, {Belarusian, "BY"}, {Bulgarian, "BG"},
+      {Catalan, "ES"}, {Chinese, "CN"}, {Czech, "CZ"}, {Danish, "DK"}, {Dutch, "BE"},
+      {English, "US"}, {Estonian, "EE"}, {Faroese, "FO"}, {Finnish, "FI"}, {French, "FR"},
+      {German, "DE"}, {Greek, "GR"}, {Hebrew, "IL"}, {Hungarian, "HU"}, {Icelandic, "IS"},
+      {Indonesian, "ID"}, {Italian, "IT"}, {Japanese, "JP"}, {Korean, "KR"}, {Latvian, "LV"},
+      {Lithuanian, "LT"}, {Norwegian, "NO"}, {Polish, "PL"}, {Portuguese, "PT"}, {Romanian, "RO"},
+      {Russian, "RU"}, {SerboCroatian, "SP"}, {Slovak, "SK"}, {Slovenian, "SI"}, {Spanish, "ES"},
+      {Swedish, "SE"}, {Thai, "TH"}, {Turkish, "TR"}, {Ukrainian, "UA"}, {Vietnamese, "VN"},
+      {ChineseSimplified, "CN"}, {ChineseTraditional, "CN"}, {Unknown, "US"},
+  };
+  // clang-format on
   return COUNTRY_CODES.at(COUNTRY_CODES.contains(language) ? language : Unknown);
 }
 

@@ -25,7 +25,7 @@ Publication ReadPublication(const BackendRow& row) {
 void BackEndOperationManagement::EventList(int limit, Completion<> successFunc, Completion<> failedFunc) {
   const auto onAnswer = [=, this](const BackendResult& result) {
     if (!result.IsSuccess()) {
-      Game().BackEndManager().BackEndGameLog->LogAdd("Failed EventList " + result.ErrorCode());
+      Game().BackEndManager().BackEndGameLog->LogAdd("Failed EventList" + result.ErrorCode());
       return failedFunc();
     }
     BackEndEventDatas.clear();

@@ -5,17 +5,13 @@
 #include "platform/ui.h"
 #include "player/user_manager.h"
 #include "store/inbox/welcome.h"
+#include "ui/common/show_button.h"
 
 namespace skewer {
 namespace {
 
 std::string LocalizeOr(std::string_view key, std::string_view usualKey) {
   return Localize(key.empty() ? usualKey : key);
-}
-
-void ShowButton(ui::Button& button, std::string caption) {
-  button.GetNode().SetActive(true);
-  button.GetNode().FindBelow<ui::Label>(Search::All)->text = std::move(caption);
 }
 
 bool IsWelcomeDue() {

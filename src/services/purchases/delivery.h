@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "store/box/random_box.h"
@@ -8,6 +8,7 @@
 namespace skewer {
 
 struct InAppPackageData;
+struct Purchase;
 
 // What a paid product turned out to hold, for the screen that shows it.
 struct Delivery {
@@ -16,17 +17,17 @@ struct Delivery {
     BoxPrize prize;
   };
 
-  std::string productId;
   // Null unless it was a package.
   const InAppPackageData* package = nullptr;
   std::vector<Box> boxes;
 };
 
-// Grants and saves all that a paid product holds, without touching any screen: there may be none. A product that the
-// tables lack holds nothing.
-Delivery DeliverProduct(const std::string& productId);
+// Grants and saves what was paid for, without touching any screen: there may be none. Records are saved one by one, so
+// a crash may leave some with their share and others without. Each therefore stores the purchase's transaction with its
+// share, and delivering it again gives only what is missing. Nothing is returned when nothing was.
+std::optional<Delivery> Deliver(const Purchase& purchase);
 
-// Grants the cards of a package that was restored. Its goods and boxes were for the purchase alone.
-void GrantRestoredPackage(const InAppPackageData& package);
+// Grants a package's cards and lists it as bought. Its goods and boxes were for the purchase alone.
+void RestorePackage(const InAppPackageData& package);
 
 }  // namespace skewer

@@ -134,10 +134,7 @@ Routine IAPManager::Fulfil() {
 }
 
 void IAPManager::Grant(const Purchase& purchase) {
-  // This mark is saved after the goods, so a purchase that the store brings again is known to have been granted.
-  if (Player().m_UserPackageData.lastTransactionId == purchase.transactionId) return;
-  m_lastDelivery = DeliverProduct(purchase.productId);
-  Player().m_UserPackageData.lastTransactionId = purchase.transactionId;
+  if (auto delivery = Deliver(purchase)) m_lastDelivery = std::move(*delivery);
   if (purchase.productId == m_askedFor) Answer(true);
   const auto isBought = [&](const InAppPackageData* package) { return package->in_app_id == purchase.productId; };
   if (std::ranges::any_of(m_PackageList, isBought)) CheckRecommandPackage();
@@ -178,8 +175,7 @@ void IAPManager::SyncReceipts() {
     if (!HadPurchased(package->in_app_id)) {
       std::erase_if(bought, [&](const UserPackageItemData& entry) { return entry.packageId == package->id; });
     } else if (!Player().m_UserPackageData.Find(package->id)) {
-      GrantRestoredPackage(*package);
-      bought.push_back({.resetTimeStamp = Game().TimeManager().GetTimeStamp(), .packageId = package->id});
+      RestorePackage(*package);
     }
   }
   Player().SaveUserPackageData();

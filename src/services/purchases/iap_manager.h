@@ -12,7 +12,7 @@ struct InAppPackageData;
 
 // Purchases for real money, and the packages that are recommended. It outlives every scene.
 //
-// It grants what was paid for itself, through DeliverProduct, and completes the purchase with the store only once
+// It grants what was paid for itself, through Deliver, and completes the purchase with the store only once
 // that has been saved. So a payment is never lost, whatever becomes of the screen or the game in between.
 class IAPManager final : public Component, public StoreListener {
  public:

@@ -1,8 +1,8 @@
 #include "services/stand_ins/stand_in_layout.h"
 
-#include "platform/skeleton.h"
 #include "services/stand_ins/house_ads.h"
 #include "services/stand_ins/sandbox_store.h"
+#include "ui/common/dancer.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -39,10 +39,7 @@ HouseClip& BuildHouseClip(ui::Builder parent) {
   for (int step = 0; const char* food : {"dumpling", "takoyaki", "fish_bun"}) {
     const auto star = stars.Child(food, ui::Sized(290, 240));
     star.GetNode().SetScale(1.5f);
-    auto& dancer = star.Add<Skeleton>("dancer");
-    dancer.realTime = true;
-    dancer.SetSkin(food);
-    dancer.SetAnimation(0, step++ % 2 == 0 ? "dance01" : "dance03", true);
+    AddDancer(star, food, step++ % 2 == 0 ? "dance01" : "dance03").realTime = true;
   }
 
   const auto bar = widgets::Gauge(screen, "Progress", "bar_gold", ui::At(ui::kBottom, {720, 44}, {0, 130}));

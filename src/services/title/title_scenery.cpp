@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/skeleton.h"
+#include "ui/common/dancer.h"
 #include "ui/common/widgets.h"
 
 namespace skewer {
@@ -83,9 +84,7 @@ void BuildDancers(ui::Builder parent) {
                  {"watermelon", "dance01", 550}};
   for (const auto& [skin, dance, x] : dancers) {
     const auto place = ui::At(ui::kCentre, {170, 150}, {x, kCounterTop + 68});
-    auto& dancer = parent.Child(skin, place).Add<Skeleton>("dancer");
-    dancer.SetSkin(skin);
-    dancer.SetAnimation(0, dance, true);
+    AddDancer(parent.Child(skin, place), skin, dance);
   }
 }
 

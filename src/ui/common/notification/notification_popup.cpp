@@ -5,17 +5,13 @@
 #include "framework/language/localize.h"
 #include "framework/resources_manager.h"
 #include "platform/ui.h"
+#include "ui/common/show_button.h"
 
 namespace skewer {
 namespace {
 
 constexpr char kBackKeyEntry[] = "LobbyNotiPopup";
 constexpr int kBackKeyDepth = 3;
-
-void ShowButton(ui::Button& button, std::string label) {
-  button.GetNode().SetActive(true);
-  button.GetNode().FindBelow<ui::Label>(Search::All)->text = std::move(label);
-}
 
 }  // namespace
 
