@@ -82,7 +82,9 @@ void Run() {
   Scenes::Register("OnePicture", [](Node& root) { ui::Builder(root).Canvas("Canvas").Image("Picture", "bg_market"); });
   Scenes::Load("OnePicture");
   const Cost picture = MeasureStill(driver);
-  fmt::print("| screen | drawing, CPU ms | x one picture | drawing, ms | draw calls | all else, ms |\n|---|---|---|---|---|---|\n");
+  fmt::print(
+      "| screen | drawing, CPU ms | x one picture | drawing, ms | draw calls | all else, ms "
+      "|\n|---|---|---|---|---|---|\n");
   const auto print = [&](const char* name, const Cost& cost) {
     fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {} | {:.3f} |\n", name, cost.drawCpu, cost.drawCpu / picture.drawCpu,
                cost.drawWall, cost.drawCalls, cost.rest);

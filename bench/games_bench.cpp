@@ -39,7 +39,7 @@ struct PlayerKind {
 };
 
 constexpr PlayerKind kPlayers[] = {
-    {"flawless", 0}, {"30 ms", 0.03f},   {"60 ms", 0.06f}, {"60 ms, best kit", 0.06f, kBest},
+    {"flawless", 0},   {"30 ms", 0.03f},           {"60 ms", 0.06f}, {"60 ms, best kit", 0.06f, kBest},
     {"120 ms", 0.12f}, {"never taps", kNeverTaps},
 };
 

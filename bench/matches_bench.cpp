@@ -11,8 +11,8 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "gameplay/in_game_manager.h"
-#include "match/matchmaking/matchmaking_layout.h"
 #include "match/matchmaking/lobby_network.h"
+#include "match/matchmaking/matchmaking_layout.h"
 #include "match/scoring/in_game_match_manager.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/random.h"
@@ -29,7 +29,9 @@ struct Tally {
   int botCatches = 0;
 };
 
-void BuildHastyLobby(Node& root) { BuildMatchmaking(ui::Builder(root).Canvas("Canvas")).m_fWaitOtherPlayerTimeLength = 0; }
+void BuildHastyLobby(Node& root) {
+  BuildMatchmaking(ui::Builder(root).Canvas("Canvas")).m_fWaitOtherPlayerTimeLength = 0;
+}
 
 void PlayOneMatch(Driver& driver, float scatterSeconds, int seed, Tally& tally) {
   Scenes::Load("LobbyScene");
@@ -67,7 +69,8 @@ void Run(int matchCount) {
       for (const float scatter : kScatterSeconds) {
         Tally tally;
         for (int seed = 1; seed <= matchCount; ++seed) PlayOneMatch(driver, scatter, seed, tally);
-        fmt::print("{:>13}%{:>5}:{:<3}", 100 * tally.wins / matchCount, tally.catches / matchCount, tally.botCatches / matchCount);
+        fmt::print("{:>13}%{:>5}:{:<3}", 100 * tally.wins / matchCount, tally.catches / matchCount,
+                   tally.botCatches / matchCount);
         std::fflush(stdout);
       }
     }

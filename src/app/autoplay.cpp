@@ -131,7 +131,8 @@ class Player : public Referable {
   }
 
   void TakeNotes() {
-    if (const auto held = std::exchange(m_held, {})) Input::Post({.kind = InputEvent::Kind::PointerUp, .position = *held});
+    if (const auto held = std::exchange(m_held, {}))
+      Input::Post({.kind = InputEvent::Kind::PointerUp, .position = *held});
 
     const GAME_STATE state = m_game->GAME_STATE;
     if (state == GAME_STATE_PARTY && m_lastState != state) ++m_report.fevers;

@@ -1,5 +1,7 @@
 #include "scenes/in_game_scene.h"
 
+#include "data/tables/stage_tables.h"
+#include "framework/game_manager.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/fever/event_manager.h"
 #include "gameplay/field/field_layout.h"
@@ -14,8 +16,6 @@
 #include "match/scoring/in_game_match_manager.h"
 #include "match/skills/skill_manager.h"
 #include "platform/multiplayer.h"
-#include "framework/game_manager.h"
-#include "data/tables/stage_tables.h"
 
 // The numbers here and in the throw tables decide how a game feels. bench/games_bench.cpp shows what a change does.
 namespace skewer {

@@ -76,7 +76,8 @@ std::string Operator::IssueCoupon(const Coupon& coupon) {
   const auto inserted = m_db->Execute(
       "INSERT INTO coupons (id, code_hash, title, item, item_count, most_uses, expires) VALUES (?, ?, ?, ?, ?, ?, ?) "
       "ON CONFLICT DO NOTHING",
-      NewKey(), Fingerprint(code), coupon.title, coupon.goods.item, coupon.goods.count, coupon.uses, InDays(coupon.days));
+      NewKey(), Fingerprint(code), coupon.title, coupon.goods.item, coupon.goods.count, coupon.uses,
+      InDays(coupon.days));
   Require(inserted == 1, "A coupon with that code exists");
   return code;
 }

@@ -73,7 +73,8 @@ TEST_F(DormantGameplay, QuestsCompleteLowestGoalFirst) {
 
 TEST_F(DormantGameplay, TheQuestPanelShowsItsCountAndSlidesAway) {
   Ref<AmorFatiQuestUI> quest;
-  BuildScreen([&](ui::Builder canvas) { quest = BuildAmorFatiQuestPanel(canvas, ui::Sized(300, 110), "food_pizza", 30); });
+  BuildScreen(
+      [&](ui::Builder canvas) { quest = BuildAmorFatiQuestPanel(canvas, ui::Sized(300, 110), "food_pizza", 30); });
   Node& panel = quest->GetNode();
   quest->InitAmorFatiQuestUI();
   quest->AmorFatiQuestUIRelease();
@@ -95,7 +96,8 @@ TEST_F(DormantGameplay, TheQuestPanelShowsItsCountAndSlidesAway) {
 }
 
 TEST_F(DormantGameplay, AHiddenFoodDancesInTheDarkUntilItIsUnlocked) {
-  auto& hidden = Make<RigelAnimator>([](ui::Builder node, auto& made) { made.m_SkeletonAnimation = {node.Add<Skeleton>("dancer")}; });
+  auto& hidden = Make<RigelAnimator>(
+      [](ui::Builder node, auto& made) { made.m_SkeletonAnimation = {node.Add<Skeleton>("dancer")}; });
   const Skeleton& dancer = *hidden.m_SkeletonAnimation[0];
   hidden.InitRigelAnimator();
   for (int i = 0; i < 20; ++i) {
@@ -109,7 +111,8 @@ TEST_F(DormantGameplay, AHiddenFoodDancesInTheDarkUntilItIsUnlocked) {
 }
 
 TEST_F(DormantGameplay, ClipsPlayOnceAfterAHitAndLoopAfterATurn) {
-  auto& controller = Make<AnimatorController>([](ui::Builder node, auto&) { node.Child("Body").Add<Skeleton>("dancer"); });
+  auto& controller =
+      Make<AnimatorController>([](ui::Builder node, auto&) { node.Child("Body").Add<Skeleton>("dancer"); });
   controller.strLeftRotationAniClip = "dance01";
   controller.strHitAniClip = "dance02";
   int ends = 0;

@@ -40,7 +40,8 @@ void MatchTest::Meet(GAME_MODE mode, Role role) {
   } else {
     bool listed = false;
     const Scope scope;
-    Multiplayer().onRoomListUpdate.Subscribe(scope, [&](const std::vector<RoomInfo>& rooms) { listed = !rooms.empty(); });
+    Multiplayer().onRoomListUpdate.Subscribe(scope,
+                                             [&](const std::vector<RoomInfo>& rooms) { listed = !rooms.empty(); });
     peer->Create(MatchRoom::Draw(mode, *Game().DataManager().GetMatchMapData(kFirstMatchMapId)).ToRoomInfo());
     Await([&] { return listed; });
     Search(mode);
@@ -90,7 +91,9 @@ void MatchTest::Await(const std::function<bool()>& condition) {
 
 void MatchTest::Settle() {
   const Scope scope;
-  const auto answer = [](const Json&, const CallInfo&) { Multiplayer().SendCall(kTestView, "Pong", CallTarget::Others, {}); };
+  const auto answer = [](const Json&, const CallInfo&) {
+    Multiplayer().SendCall(kTestView, "Pong", CallTarget::Others, {});
+  };
   Multiplayer().SetCallHandler(kTestView, "Ping", {scope, answer});
   peer->Listen(kTestView, "Pong");
   const std::size_t answered = peer->Heard("Pong").size();

@@ -27,8 +27,9 @@ TEST_F(Matchmaking, WithNobodyThereTheBotComesAfterTheWaitAndPlaysToTheEnd) {
   peer->Await([&] { return !peer->Rooms().empty(); });
   const RoomInfo room = peer->Rooms().front();
   EXPECT_THAT(room.name, testing::MatchesRegex("GM_MATCH_AGILITY[1-9][0-9]{3}"));
-  EXPECT_THAT(room.properties.Dump(),
-              testing::MatchesRegex(R"(\{"MODE_TYPE":1,"MATCH_FOOD":\[40049\],"MAP_NAME":[12],"HAND_ITEM_IDX":300000\})"));
+  EXPECT_THAT(
+      room.properties.Dump(),
+      testing::MatchesRegex(R"(\{"MODE_TYPE":1,"MATCH_FOOD":\[40049\],"MAP_NAME":[12],"HAND_ITEM_IDX":300000\})"));
 
   Play("expect 1~3\nwait 9.5\nexpect Looking for a rival");
   Drive().Until("MatchingLobby", 3);
@@ -110,10 +111,11 @@ TEST_F(Matchmaking, TheBotWaitsWhileThereAreTwoAndEqualNamesAreToldApart) {
   EXPECT_EQ(Versa().m_EnermyPlayerInGameData->stickId, 10003);
   EXPECT_FALSE(peer->Client().CurrentRoom()->isOpen);
   ASSERT_EQ(peer->Heard("RPC_NonMasterAddPlayerData").size(), 2u);
-  EXPECT_EQ(peer->Heard("RPC_NonMasterAddPlayerData")[1][0].AsString(),
-            R"({"nickName":"Twin","stickId":10003,"stickLevel":2,"accId":20000,"accLevel":1,"gasId":30000,"gasLevel":1,)"
-            R"("level":0,"rank":0,"emojiList":[0,0,0],"skillList":[],"IconId":40000,"Score":0,"Count":0,"Combo":0,)"
-            R"("BestCombo":0,"matchfoodsList":[40049]})");
+  EXPECT_EQ(
+      peer->Heard("RPC_NonMasterAddPlayerData")[1][0].AsString(),
+      R"({"nickName":"Twin","stickId":10003,"stickLevel":2,"accId":20000,"accLevel":1,"gasId":30000,"gasLevel":1,)"
+      R"("level":0,"rank":0,"emojiList":[0,0,0],"skillList":[],"IconId":40000,"Score":0,"Count":0,"Combo":0,)"
+      R"("BestCombo":0,"matchfoodsList":[40049]})");
 }
 
 TEST_F(Matchmaking, AGuestKeepsAnEarlyAnnouncementCountsTheMissionAndTakesOverTheCountdown) {

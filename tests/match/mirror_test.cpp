@@ -21,7 +21,8 @@ struct Sight {
     for (const auto& stick : field.GetNode().FindAllBelow<Stick>()) now += stick->ComboCnt;
     if (now < onStick) catches.push_back(onStick);
     onStick = now;
-    for (const auto& image : Scenes::FindAll<ui::Image>()) praised |= image->sprite && image->sprite->name.starts_with("praise");
+    for (const auto& image : Scenes::FindAll<ui::Image>())
+      praised |= image->sprite && image->sprite->name.starts_with("praise");
   }
 };
 
@@ -63,7 +64,9 @@ TEST_F(Mirror, TheOpponentsFieldReplaysTheirVolleysAndSticksWithoutThePlayersPra
   }
   EXPECT_EQ(replayed.catches, played.catches);
   EXPECT_FALSE(replayed.praised);
-  const auto speedOn = [](const StageController& field) { return field.GetNode().FindBelow<Stick>(Search::All)->StickSpeed(); };
+  const auto speedOn = [](const StageController& field) {
+    return field.GetNode().FindBelow<Stick>(Search::All)->StickSpeed();
+  };
   EXPECT_EQ(speedOn(InGame().OpponentStage()), speedOn(InGame().PlayerStage()));
 }
 

@@ -28,7 +28,9 @@ void Peer::Leave() {
 }
 
 void Peer::Listen(int view, const std::string& name) {
-  const auto keep = [this, name](const Json& arguments, const CallInfo&) { m_heard[name].push_back(arguments.AsArray()); };
+  const auto keep = [this, name](const Json& arguments, const CallInfo&) {
+    m_heard[name].push_back(arguments.AsArray());
+  };
   m_client.SetCallHandler(view, name, {m_scope, keep});
 }
 

@@ -75,7 +75,6 @@ TEST_F(Records, ARunOfMatches) {
 
 class Result : public GameTest {
  protected:
-
   void StartSolo() {
     StartInLobby();
     goldBefore = Gold();

@@ -15,7 +15,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-sockaddr_in Loopback(int port) { return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}}; }
+sockaddr_in Loopback(int port) {
+  return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
 
 // One direction of one connection.
 struct Lane {
@@ -56,7 +58,8 @@ SlowLink::SlowLink(const std::string& serverUrl, std::chrono::milliseconds delay
   sockaddr_in address = Loopback(0);
   socklen_t size = sizeof address;
   auto* raw = reinterpret_cast<sockaddr*>(&address);
-  if (::bind(m_listener, raw, size) != 0 || ::listen(m_listener, 16) != 0 || ::getsockname(m_listener, raw, &size) != 0) {
+  if (::bind(m_listener, raw, size) != 0 || ::listen(m_listener, 16) != 0 ||
+      ::getsockname(m_listener, raw, &size) != 0) {
     throw std::runtime_error("Cannot listen on the loopback");
   }
   m_url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));

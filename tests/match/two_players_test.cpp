@@ -72,7 +72,8 @@ class TwoPlayers : public testing::Test {
   TwoPlayers() { ::signal(SIGPIPE, SIG_IGN); }
 
   // Each wins the match that it hosts.
-  void PlayTwoMatches(const std::string& secondPlayersUrl, const std::string& firstMode, const std::string& secondMode) {
+  void PlayTwoMatches(const std::string& secondPlayersUrl, const std::string& firstMode,
+                      const std::string& secondMode) {
     // A new player takes the first free name.
     RemotePlayer first(url, 1, "Chef");
     RemotePlayer second(secondPlayersUrl, 2, "Chef2");

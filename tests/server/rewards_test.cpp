@@ -97,7 +97,8 @@ TEST_P(Backend, SimultaneousClaimsOnTwoServersSucceedOnce) {
   for (int round = 0; round < 5; ++round) {
     op.SendPost({.title = "Post", .goods = kGold});
     op.RewardRanks({.column = "maxScore", .title = "Prize", .goods = kGold});
-    EXPECT_EQ(successes({kim.session}, ReceiveAdminPostItem{kim(GetPostList{}).Column("inDate", "fromAdmin").at(0)}), 1);
+    EXPECT_EQ(successes({kim.session}, ReceiveAdminPostItem{kim(GetPostList{}).Column("inDate", "fromAdmin").at(0)}),
+              1);
     EXPECT_EQ(successes({kim.session}, ReceiveRankReward{kim(GetRankRewardList{}).Column("inDate").at(0)}), 1);
     EXPECT_EQ(successes({kim.session}, UseCoupon{op.IssueCoupon({.goods = kGold})}), 1);
     EXPECT_EQ(successes(rivals, UseCoupon{op.IssueCoupon({.goods = kGold, .uses = 3})}), 3);

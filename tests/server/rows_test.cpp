@@ -66,7 +66,8 @@ TEST_P(Backend, AProfileShowsTheAccountsNicknameAndHidesItsId) {
   const Reply own = kim(GetMyPublicRows{"UserInfoData"});
   EXPECT_THAT(own.Column("id"), ElementsAre("kim@example.com"));
   EXPECT_THAT(own.Column("nickname"), ElementsAre("renamed"));
-  for (const Reply& seen : {lee(GetPublicRowsOfGamer{"UserInfoData", KeyOf(kim)}), lee(GetPublicRows{"UserInfoData"})}) {
+  for (const Reply& seen :
+       {lee(GetPublicRowsOfGamer{"UserInfoData", KeyOf(kim)}), lee(GetPublicRows{"UserInfoData"})}) {
     EXPECT_THAT(seen.body.Dump(), Not(HasSubstr("example.com")));
     EXPECT_THAT(seen.Column("id"), ElementsAre(""));
     EXPECT_THAT(seen.Column("nickname"), ElementsAre("renamed"));

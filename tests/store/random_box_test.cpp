@@ -41,7 +41,8 @@ TEST_F(RandomBoxTest, RatingsFollowTheWeightsOfEveryBox) {
     const std::vector<double> shares = StickShares(weights);
     for (int rating = RT_NORMAL; rating <= RT_LEGEND; ++rating) {
       const double expected = weights[rating] / total;
-      EXPECT_NEAR(shares[rating], expected, 4 * std::sqrt(expected * (1 - expected) / 20000)) << box.id << ' ' << rating;
+      EXPECT_NEAR(shares[rating], expected, 4 * std::sqrt(expected * (1 - expected) / 20000))
+          << box.id << ' ' << rating;
     }
   }
 }
@@ -64,8 +65,16 @@ TEST_F(RandomBoxTest, PaidItemsComeOnlyToTheirOwnersAndTheirOddsFallAway) {
 }
 
 TEST_F(RandomBoxTest, EachKindGivesOneEntryWithinItsRange) {
-  const StoreBoxData box{.gold_min = 5, .gold_max = 6,   .stick_min = 3, .stick_max = 3, .gas_min = 1,
-                         .gas_max = 2,  .emoji_min = 1, .emoji_max = 1, .food_min = 1,  .food_max = 1};
+  const StoreBoxData box{.gold_min = 5,
+                         .gold_max = 6,
+                         .stick_min = 3,
+                         .stick_max = 3,
+                         .gas_min = 1,
+                         .gas_max = 2,
+                         .emoji_min = 1,
+                         .emoji_max = 1,
+                         .food_min = 1,
+                         .food_max = 1};
   std::set<int> gold, gasCards;
   for (int i = 0; i < 100; ++i) {
     const BoxPrize prize = RollBox(box, {0, 0, 0, 0, 0});

@@ -11,8 +11,8 @@ namespace skewer {
 class ManagersTest : public EngineTest {
  protected:
   ManagersTest() {
-    AddTestScene(driver, [](Node& root) { BuildGameManager(root).Get<GameManager>().m_bIsUseBackendData = false; },
-                 "Managers");
+    AddTestScene(
+        driver, [](Node& root) { BuildGameManager(root).Get<GameManager>().m_bIsUseBackendData = false; }, "Managers");
   }
 
   void BuildScreen(const std::function<void(ui::Builder canvas)>& build) {

@@ -71,7 +71,8 @@ Vec2 StabEffectUI::RoomNear(Vec2 worldPos) const {
     const auto inTheWay = [&](const auto& widget) {
       return widget->IsUsing && Rect::Around(place, kWordRoom * 2.0f).Contains(widget->WordsAt());
     };
-    if (std::ranges::none_of(hitEffect_Smiles, inTheWay) && std::ranges::none_of(hitEffect_Sads, inTheWay)) return place;
+    if (std::ranges::none_of(hitEffect_Smiles, inTheWay) && std::ranges::none_of(hitEffect_Sads, inTheWay))
+      return place;
   }
   return worldPos;
 }

@@ -8,7 +8,6 @@
 #include "gameplay/food/food_manager.h"
 #include "gameplay/hud/gauge_bar.h"
 #include "gameplay/hud/in_game_ui.h"
-#include "gameplay/hud/in_game_ui.h"
 #include "gameplay/hud/level_ui.h"
 #include "gameplay/in_game_manager.h"
 #include "gameplay/throwing/thrower_manager.h"

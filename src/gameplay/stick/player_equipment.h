@@ -11,7 +11,8 @@ template <typename Pool>
 void EquipAsPlayer(Pool& pool) {
   const DataManager& data = Game().DataManager();
   const UserItemData& stick = *Game().UserManager().m_UserInfoData.EquipStickItem;
-  if (const auto* row = data.GetStickLevelData(stick.id, stick.level)) pool.EquipStick(data.GetStickData(stick.id), row);
+  if (const auto* row = data.GetStickLevelData(stick.id, stick.level))
+    pool.EquipStick(data.GetStickData(stick.id), row);
   const UserItemData& acc = *Game().UserManager().m_UserInfoData.EquipAccItem;
   if (const auto* row = data.GetAccLevelData(acc.id, acc.level)) pool.EquipAcc(data.GetAccData(acc.id), row);
 }

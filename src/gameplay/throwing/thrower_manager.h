@@ -24,7 +24,8 @@ class ThrowerRight;
 class ThrowerManager final : public Component, public IManager {
  public:
   using SkinNames = std::vector<std::string>;
-  static inline const std::vector<std::string> throw_sound_clips{"Throw_Stuff_01_01", "Throw_Stuff_01_02", "Throw_Stuff_01_03"};
+  static inline const std::vector<std::string> throw_sound_clips{"Throw_Stuff_01_01", "Throw_Stuff_01_02",
+                                                                 "Throw_Stuff_01_03"};
 
   void ManagerInit() override;
   void ManagerReset() override { m_iThrowCount = 0; }

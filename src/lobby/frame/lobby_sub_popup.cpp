@@ -11,12 +11,12 @@
 #include "lobby/upgrade/upgrade_popup.h"
 #include "match/maps/map_info_popup.h"
 #include "platform/scene.h"
-#include "store/box/box_open_popup.h"
-#include "ui/common/language_popup/language_popup.h"
-#include "ui/common/notification/notification_popup.h"
 #include "store/ad_ladder/reward_ad_popup.h"
 #include "store/attendance/attendance_popup.h"
+#include "store/box/box_open_popup.h"
 #include "store/inbox/event_mail_coupon_popup.h"
+#include "ui/common/language_popup/language_popup.h"
+#include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 

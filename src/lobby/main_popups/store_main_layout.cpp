@@ -33,9 +33,8 @@ ui::Builder BuildStoreMainPopup(ui::Builder parent) {
                       ui::At(ui::kTopLeft, {68, kTabHeight}, {theme::kMargin, 0}));
   BuildTabs(popup);
 
-  const auto sections =
-      widgets::ScrollRow(popup, "Sections", {.padding = {0, 0, theme::kMargin, 0}},
-                         ui::Fill({0, kTabHeight + 4, 0, 8}));
+  const auto sections = widgets::ScrollRow(popup, "Sections", {.padding = {0, 0, theme::kMargin, 0}},
+                                           ui::Fill({0, kTabHeight + 4, 0, 8}));
   BuildPackageSection(sections);
   BuildDailySection(sections);
   BuildBoxSection(sections);

@@ -49,8 +49,8 @@ void DrawingUI::SetLanguage(GAME_LANGUEGE eType) {
 }
 
 int DrawingUI::GetPercent() {
-  const int percent = m_bWasShownFirstAds ? Random::Range(0, m_iSecondDrawingPercentMax)
-                                          : Random::Range(0, m_iFirstDrawingPercentMax);
+  const int percent =
+      m_bWasShownFirstAds ? Random::Range(0, m_iSecondDrawingPercentMax) : Random::Range(0, m_iFirstDrawingPercentMax);
   int total = percent;
   if (m_bWasShownFirstAds) {
     total += m_iCurrentDrawingPercent;

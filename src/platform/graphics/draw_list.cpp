@@ -105,7 +105,8 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Corner> corners,
   const bool additive = state.blend == Blend::Additive;
   const bool hides = color.a >= 1 && !additive;
   const auto& at = polygon.corners;
-  const bool upright = polygon.count == 4 && at[0].position.y == at[1].position.y && at[1].position.x == at[2].position.x;
+  const bool upright =
+      polygon.count == 4 && at[0].position.y == at[1].position.y && at[1].position.x == at[2].position.x;
   const Rect cover = hides && upright ? SolidPart(sprite, at[0], at[2]).Intersection(state.clip) : Rect();
 
   // Filtering skips texels where there are more than two for each pixel.
@@ -122,14 +123,14 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Corner> corners,
 
   const bool plain = sprite.plain && AreaOf(polygon.Bounds()) > kPlainArea * state.unitsPerPixel * state.unitsPerPixel;
   const float alpha = Clamp01(color.a);
-  m_shapes.push_back(
-      {.polygon = polygon,
-       .texture = plain ? nullptr : sprite.texture,
-       .uv = half ? sprite.halfUv : sprite.uv,
-       .layer = half ? sprite.halfLayer : sprite.layer,
-       .opaque = hides && sprite.opaque,
-       .color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)},
-       .cover = IsLarge(cover) ? cover : Rect()});
+  m_shapes.push_back({.polygon = polygon,
+                      .texture = plain ? nullptr : sprite.texture,
+                      .uv = half ? sprite.halfUv : sprite.uv,
+                      .layer = half ? sprite.halfLayer : sprite.layer,
+                      .opaque = hides && sprite.opaque,
+                      .color = {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+                                ToByte(additive ? 0 : alpha)},
+                      .cover = IsLarge(cover) ? cover : Rect()});
 }
 
 void DrawList::Clear() {
@@ -181,7 +182,8 @@ void DrawList::Emit(const Shape& shape, const Polygon& part) {
   for (std::size_t last = 2; last < part.count; ++last) {
     for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
       const Corner& corner = part.corners[index];
-      m_vertices.push_back({corner.position, shape.uv.At(corner.fraction), static_cast<float>(shape.layer), shape.color});
+      m_vertices.push_back(
+          {corner.position, shape.uv.At(corner.fraction), static_cast<float>(shape.layer), shape.color});
     }
     m_batches.back().count += 3;
   }

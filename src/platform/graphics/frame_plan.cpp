@@ -90,7 +90,10 @@ void PlanCameras(FramePlan& plan, float sharpness) {
     if (!root->Peek<Canvas>()) Collect(*root, {}, 1, items);
   }
   for (const Ref<Camera>& camera : cameras) {
-    FramePlan::Pass pass{.view = camera->View(), .viewport = camera->viewport, .clearColor = camera->clearColor, .firstBatch = plan.list.Batches().size()};
+    FramePlan::Pass pass{.view = camera->View(),
+                         .viewport = camera->viewport,
+                         .clearColor = camera->clearColor,
+                         .firstBatch = plan.list.Batches().size()};
     if (const auto* glow = RunningOn<CameraGlow>(camera->GetNode())) pass.glow = glow->settings;
     if (const auto* blur = RunningOn<CameraBlur>(camera->GetNode())) pass.blurRadius = blur->radius;
     const Rect seen = Affine().Bounds(pass.view);

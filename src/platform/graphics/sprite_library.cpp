@@ -54,7 +54,9 @@ SpriteLibrary::SpriteLibrary() {
                                               .size = {baked.width, baked.height},
                                               .slice = {baked.slice[0], baked.slice[1], baked.slice[2], baked.slice[3]},
                                               .pivot = {baked.pivot[0], baked.pivot[1]},
-                                              .texels = {baked.w, baked.h}, .opaque = baked.opaque, .plain = baked.name == "white"};
+                                              .texels = {baked.w, baked.h},
+                                              .opaque = baked.opaque,
+                                              .plain = baked.name == "white"};
     if (baked.solid) {
       // Filtering lets the texels beside it show through its rim.
       const auto [left, top, right, bottom] = *baked.solid;

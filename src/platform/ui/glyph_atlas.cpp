@@ -62,8 +62,7 @@ Sprite GlyphAtlas::Make(Font font, char32_t character, int pixels, float outline
   if (raster.bitmap.pixels.empty()) return {};
 
   const int margin = kGutter + static_cast<int>(std::ceil(outline));
-  Bitmap cell =
-      Bitmap::Transparent(raster.bitmap.width + 2 * margin, raster.bitmap.height + 2 * margin);
+  Bitmap cell = Bitmap::Transparent(raster.bitmap.width + 2 * margin, raster.bitmap.height + 2 * margin);
   Stamp(raster.bitmap, outline, margin, cell);
 
   SpriteLibrary& library = Engine::Current().Service<SpriteLibrary>();

@@ -27,7 +27,7 @@ TlsContext MakeClientTls(const std::string& caFile);
 template <typename Handler>
 auto Shareable(Handler handler) {
   return [shared = std::make_shared<Handler>(std::move(handler))](auto... results) {
-    std::move(*shared)(std::move(results)...);
+    std::move (*shared)(std::move(results)...);
   };
 }
 

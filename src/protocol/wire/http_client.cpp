@@ -72,8 +72,9 @@ HttpAnswer HttpClient::Post(const std::string& call, const std::string& session,
 
   // Shared, because an exchange that has timed out winds down during a later call.
   const auto outcome = std::make_shared<std::optional<std::pair<std::exception_ptr, HttpAnswer>>>();
-  asio::co_spawn(io, Exchange(dialer, channel, std::move(request)),
-                 [outcome](std::exception_ptr error, HttpAnswer answer) { outcome->emplace(error, std::move(answer)); });
+  asio::co_spawn(
+      io, Exchange(dialer, channel, std::move(request)),
+      [outcome](std::exception_ptr error, HttpAnswer answer) { outcome->emplace(error, std::move(answer)); });
   io.restart();
   while (!*outcome) {
     if (io.run_one_until(deadline) == 0) {

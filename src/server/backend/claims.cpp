@@ -33,9 +33,9 @@ Json::Array WaitingPosts(Context& context, PostKind kind) {
 
 Json ClaimPost(Context& context, PostKind kind, const string& inDate) {
   const int64_t post = ParseKey(inDate);
-  const auto expires =
-      context.db.Get<int64_t>("SELECT expires FROM posts WHERE id = ? AND kind = ? AND (receiver = ? OR receiver IS NULL)",
-                              post, kind, context.account);
+  const auto expires = context.db.Get<int64_t>(
+      "SELECT expires FROM posts WHERE id = ? AND kind = ? AND (receiver = ? OR receiver IS NULL)", post, kind,
+      context.account);
   if (!expires) throw Refusal::NotFound("this account has no such post");
   if (*expires <= context.now) throw Refusal::Gone("the post has expired");
   if (!context.db.Execute("INSERT INTO post_claims (account, post) VALUES (?, ?) ON CONFLICT DO NOTHING",

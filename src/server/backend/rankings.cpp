@@ -43,8 +43,8 @@ Json Present(const Board& board, const std::vector<Standing>& standings, int64_t
 
 Json ListBoards(Context& context, bool classic) {
   Json::Array rows;
-  for (const auto& [key, table, column, title] :
-       context.db.Query<int64_t, string, string, string>("SELECT id, table_name, column_name, title FROM boards ORDER BY id")) {
+  for (const auto& [key, table, column, title] : context.db.Query<int64_t, string, string, string>(
+           "SELECT id, table_name, column_name, title FROM boards ORDER BY id")) {
     BackendParam row;
     row.Add("inDate", KeyText(key)).Add("uuid", KeyText(key)).Add("title", title);
     row.Add("date", "always").Add("order", "desc");
@@ -75,11 +75,11 @@ Json AroundCaller(Context& context, const string& uuid, int gap) {
       "SELECT (SELECT COUNT(*) FROM board_entries WHERE board = ? AND score > ?) + "
       "(SELECT COUNT(*) FROM board_entries WHERE board = ? AND score = ? AND seniority > ?)",
       board.key, score, board.key, score, seniority);
-  std::vector<Standing> standings = QueryStandings(
-      context.db,
-      "SELECT e.account, a.nickname, e.score FROM board_entries e JOIN accounts a ON a.id = e.account "
-      "WHERE e.board = ? AND (e.score, e.seniority) > (?, ?) ORDER BY e.score, e.seniority LIMIT ?",
-      board.key, score, seniority, gap);
+  std::vector<Standing> standings =
+      QueryStandings(context.db,
+                     "SELECT e.account, a.nickname, e.score FROM board_entries e JOIN accounts a ON a.id = e.account "
+                     "WHERE e.board = ? AND (e.score, e.seniority) > (?, ?) ORDER BY e.score, e.seniority LIMIT ?",
+                     board.key, score, seniority, gap);
   std::reverse(standings.begin(), standings.end());
   const int64_t first = std::max<int64_t>(ahead - std::ssize(standings), 0);
   const std::vector<Standing> rest = QueryStandings(
@@ -109,8 +109,8 @@ void RemoveFromBoards(Database& db, int64_t account) {
 }
 
 Json Handle(Context& context, const calls::UpdateRTRankTable& call) {
-  const auto board =
-      context.db.Get<int64_t>("SELECT id FROM boards WHERE table_name = ? AND column_name = ?", call.table, call.column);
+  const auto board = context.db.Get<int64_t>("SELECT id FROM boards WHERE table_name = ? AND column_name = ?",
+                                             call.table, call.column);
   if (!board) throw Refusal::NotFound("no board ranks that column");
   const int64_t seniority = -NewKey();
   if (context.db.Execute(
@@ -119,16 +119,17 @@ Json Handle(Context& context, const calls::UpdateRTRankTable& call) {
     context.db.Execute("UPDATE boards SET entries = entries + 1 WHERE id = ?", *board);
   } else {
     // The game sends its values after every round, and one that has not changed keeps its place.
-    context.db.Execute("UPDATE board_entries SET score = ?, seniority = ? WHERE account = ? AND board = ? AND score <> ?",
-                       call.value, seniority, context.account, *board, call.value);
+    context.db.Execute(
+        "UPDATE board_entries SET score = ?, seniority = ? WHERE account = ? AND board = ? AND score <> ?", call.value,
+        seniority, context.account, *board, call.value);
   }
   return Done();
 }
 
 Json Handle(Context& context, const calls::GetRankByScore& call) {
   const Board board = FindBoard(context, call.uuid);
-  const int64_t ahead =
-      *context.db.Get<int64_t>("SELECT COUNT(*) FROM board_entries WHERE board = ? AND score > ?", board.key, call.score);
+  const int64_t ahead = *context.db.Get<int64_t>("SELECT COUNT(*) FROM board_entries WHERE board = ? AND score > ?",
+                                                 board.key, call.score);
   std::vector<Standing> standings = ReadBoard(context.db, board.key, ahead, calls::kPageSize.most);
   std::erase_if(standings, [&](const Standing& standing) { return standing.score != call.score; });
   return Present(board, standings, ahead);

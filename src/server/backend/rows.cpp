@@ -63,11 +63,12 @@ Json Handle(Context& context, const calls::GetMyPublicRows& call) {
 
 Json Handle(Context& context, const calls::GetPublicRows& call) {
   RequirePublic(call.table);
-  return Present(context, call.table,
-                 context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
-                     "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
-                     "WHERE r.table_name = ? ORDER BY r.id DESC LIMIT ?",
-                     call.table, call.limit));
+  return Present(
+      context, call.table,
+      context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
+          "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
+          "WHERE r.table_name = ? ORDER BY r.id DESC LIMIT ?",
+          call.table, call.limit));
 }
 
 Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
@@ -78,11 +79,11 @@ Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
 
 Json Handle(Context& context, const calls::InsertRow& call) {
   const Limits& limits = context.settings.limits;
-  const auto [rows, newest] =
-      context.db
-          .Find<std::int64_t, std::int64_t>(
-              "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?", context.account, call.table)
-          .value();
+  const auto [rows, newest] = context.db
+                                  .Find<std::int64_t, std::int64_t>(
+                                      "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?",
+                                      context.account, call.table)
+                                  .value();
   if (rows >= limits.rowsPerTable) throw Refusal::OverLimit("too many rows in this table");
   if (rows == 0 && context.db.Get<std::int64_t>("SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ?",
                                                 context.account) >= limits.tablesPerAccount) {

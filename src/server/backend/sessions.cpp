@@ -54,8 +54,7 @@ void Authenticate(Context& context, const std::string& session, bool lock) {
 Refusal WrongIdOrPassword() { return Refusal::Unauthorized("wrong id or password"); }
 
 Credentials FindCredentials(Database& db, const std::string& id) {
-  const auto found =
-      db.Find<std::int64_t, std::string>("SELECT id, password_hash FROM accounts WHERE login = ?", id);
+  const auto found = db.Find<std::int64_t, std::string>("SELECT id, password_hash FROM accounts WHERE login = ?", id);
   if (!found) throw WrongIdOrPassword();
   return std::make_from_tuple<Credentials>(*found);
 }
@@ -99,7 +98,8 @@ Json Handle(Context& context, const calls::SignInWithFederation& call) {
     context.status = 201;
   }
   const auto [account, blocked] =
-      context.db.FindAndLock<std::int64_t, std::int64_t>("SELECT id, blocked FROM accounts WHERE identity = ?", identity)
+      context.db
+          .FindAndLock<std::int64_t, std::int64_t>("SELECT id, blocked FROM accounts WHERE identity = ?", identity)
           .value();
   RefuseIf(blocked);
   return StartOnNewDevice(context, account);

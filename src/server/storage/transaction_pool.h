@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "server/storage/database.h"
 #include "base/work_queue.h"
+#include "server/storage/database.h"
 
 namespace skewer::server {
 

@@ -42,7 +42,8 @@ void BackEndRanking::KeepBoards(const BackendResult& result) {
   }
 }
 
-void BackEndRanking::GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action, Completion<> failedFunc) {
+void BackEndRanking::GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action,
+                                     Completion<> failedFunc) {
   ReadPage(calls::GetRTRankByUuid{uuid, limit, offset}, action, failedFunc);
 }
 

@@ -44,7 +44,8 @@ class BackEndRanking final : public BackEndService {
   void SetupRTRankList(Completion<> action, Completion<> failedFunc = {});
   void SetupRankList() { SetupRTRankList({}); }
   // Both refill `BackEndRankDetailList`: with a page, or with the player's entry and up to `gap` on each side of it.
-  void GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action, Completion<> failedFunc = {});
+  void GetRTRankByUuid(const std::string& uuid, int limit, int offset, Completion<> action,
+                       Completion<> failedFunc = {});
   void GetMyRTRank(const std::string& uuid, int gap, Completion<> action, Completion<> failedFunc = {});
   // The player's entry on the first board.
   void GetMyRank();

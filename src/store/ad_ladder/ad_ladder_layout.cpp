@@ -19,15 +19,16 @@ const Vec2 kTabSize{200, 60};
 void BuildStep(ui::Builder ladder, int index) {
   const Vec2 offset = kStride * (index - (kStepCount - 1) / 2.0f);
   const bool last = index == kStepCount - 1;
-  const auto card =
-      ladder.Image(fmt::format("Step{}", index + 1), last ? "item_4" : "item_3", ui::At(ui::kCentre, kStepSize, offset));
+  const auto card = ladder.Image(fmt::format("Step{}", index + 1), last ? "item_4" : "item_3",
+                                 ui::At(ui::kCentre, kStepSize, offset));
   auto& slot = card.Add<UIRewardAdSlot>();
 
   const auto prize = card.Child("RewardItem", ui::At(ui::kTop, Vec2(112), {0, -18}));
   prize.Image("Disc", "circle", ui::Fill(-4), theme::kWhite.WithAlpha(0.35f));
   slot.m_GlowTR = prize.Image("GlowImage", "rays", ui::Fill(-40), theme::kCream);
   slot.m_IconImage = prize.Image("RewardItem", "", ui::Fill(6));
-  slot.m_AmountText = card.Label("RewardAmountText", "", theme::kTitle.OneLine(), ui::At(ui::kTop, {150, 44}, {0, -126}));
+  slot.m_AmountText =
+      card.Label("RewardAmountText", "", theme::kTitle.OneLine(), ui::At(ui::kTop, {150, 44}, {0, -126}));
 
   const auto button = widgets::PriceButton(card, "WatchButton", "icon_play", "", {"ads_button_B", theme::kLabel},
                                            ui::At(ui::kBottom, {156, 58}, {0, 16}));

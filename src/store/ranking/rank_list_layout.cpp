@@ -68,7 +68,8 @@ ui::Builder BuildRankList(ui::Builder parent, float roomForTabs) {
   list.m_topRankListTR = top;
 
   const auto panel = content.Image("Neighbourhood", "panel_paper", ui::Fill({kPodiumWidth + theme::kMargin, 0, 0, 0}));
-  widgets::Text(panel, "Heading", "ui_rank_around_you", theme::kBody.OneLine(), ui::Band(ui::kTop, 34, {24, 12, 24, 0}));
+  widgets::Text(panel, "Heading", "ui_rank_around_you", theme::kBody.OneLine(),
+                ui::Band(ui::kTop, 34, {24, 12, 24, 0}));
   const auto around = panel.Column("EtcRanks", {.spacing = 1, .align = ui::kTop}, ui::Fill({18, 48, 18, 20}));
   for (int i = 1; i <= 2 * UIRankList::kGap + 1; ++i) BuildCard(around.Child(fmt::format("Near{}", i), ui::Height(45)));
   list.m_etcRankListTR = around;

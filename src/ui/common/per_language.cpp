@@ -1,11 +1,11 @@
 #include "ui/common/per_language.h"
 
 #include "base/text.h"
+#include "data/tables/localize_table.h"
 #include "framework/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/resources_manager.h"
 #include "gameplay/hud/in_game_resource_manager.h"
-#include "data/tables/localize_table.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 

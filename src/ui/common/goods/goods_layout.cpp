@@ -19,7 +19,8 @@ ui::Builder BuildCounter(ui::Builder row, const std::string& name, std::string_v
   const float plusRoom = canBuy ? kPlusSize : 0;
   auto counter = row.Child(name, ui::Width(174 + plusRoom));
   auto well = counter.Image(name + "Button", "well_dark", ui::Fill({kIconSize / 2, 6, 0, 6}));
-  well.Label("Amount", "", theme::kLabel.Sized(23).Right().OneLine(), ui::Fill({kIconSize / 2 + 4, 0, plusRoom + 14, 0}));
+  well.Label("Amount", "", theme::kLabel.Sized(23).Right().OneLine(),
+             ui::Fill({kIconSize / 2 + 4, 0, plusRoom + 14, 0}));
   if (canBuy) {
     auto plus = well.Image("PlusButton", theme::kConfirm.sprite, ui::At(ui::kRight, Vec2(kPlusSize + 6)));
     plus.Image("Icon", "icon_plus", ui::At(ui::kCentre, {28, 28}, {0, 3}));

@@ -22,8 +22,8 @@ ui::Builder BuildItemCard(ui::Builder list, int index) {
 void BuildNotice(ui::Builder body, UILobbyNotificationPopup& popup) {
   auto notice = body.Child("Notice");
   popup.m_NoticeTR = notice;
-  popup.m_NotificationText =
-      notice.Label("Text", "", theme::kHeading.Sized(28), ui::Fill({theme::kGap, 0, theme::kGap, kButtonHeight + theme::kGap}));
+  popup.m_NotificationText = notice.Label("Text", "", theme::kHeading.Sized(28),
+                                          ui::Fill({theme::kGap, 0, theme::kGap, kButtonHeight + theme::kGap}));
   auto buttons = notice.Row("Buttons", {.spacing = theme::kGap}, ui::Band(ui::kBottom, kButtonHeight));
   popup.m_CancleBtn = widgets::Button(buttons, "NoticeCancelButton", "", theme::kCancel);
   popup.m_OkBtn = widgets::Button(buttons, "NoticeOkButton", "");
@@ -32,17 +32,19 @@ void BuildNotice(ui::Builder body, UILobbyNotificationPopup& popup) {
 void BuildPurchase(ui::Builder body, UILobbyNotificationPopup& popup) {
   auto purchase = body.Child("Purchase");
   popup.m_PurchaseTR = purchase;
-  auto list = purchase.Row("ItemList", {.spacing = theme::kSmallGap}, ui::Fill({0, 0, 0, kButtonHeight + theme::kSmallGap}));
+  auto list =
+      purchase.Row("ItemList", {.spacing = theme::kSmallGap}, ui::Fill({0, 0, 0, kButtonHeight + theme::kSmallGap}));
   for (int i = 0; i < kCardCount; ++i) popup.m_UINotificationItemCard.push_back(BuildItemCard(list, i));
 
-  auto button = widgets::Button(purchase, "PurchaseButton", "", theme::kConfirm, ui::At(ui::kBottom, {260, kButtonHeight}));
+  auto button =
+      widgets::Button(purchase, "PurchaseButton", "", theme::kConfirm, ui::At(ui::kBottom, {260, kButtonHeight}));
   popup.m_PurchaseButton = button;
   // A row, so that a price without an icon stands in the middle.
   button["Label"].Hidden();
   auto price = button.Row("Price", {.spacing = theme::kSmallGap}, ui::Fill({0, 0, 0, 8}));
   popup.m_PriceGoodsImage = price.Image("GoodsImage", "", ui::Sized(44, 44));
-  popup.m_PriceText =
-      price.Label("Amount", "", theme::kConfirm.text.OneLine(), ui::Sized(0, 44)).With<ui::FitText>(ui::FitText::kWidth);
+  popup.m_PriceText = price.Label("Amount", "", theme::kConfirm.text.OneLine(), ui::Sized(0, 44))
+                          .With<ui::FitText>(ui::FitText::kWidth);
 }
 
 }  // namespace
