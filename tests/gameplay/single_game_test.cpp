@@ -3,6 +3,7 @@
 #include "framework/game_manager.h"
 #include "gameplay/fever/amor_fati.h"
 #include "gameplay/fever/event_manager.h"
+#include "gameplay/field/stage_controller.h"
 #include "gameplay/food/charater_bomb.h"
 #include "gameplay/food/food_center.h"
 #include "gameplay/food/food_manager.h"
@@ -10,8 +11,10 @@
 #include "gameplay/hud/hit_effects.h"
 #include "gameplay/pacing/level_manager.h"
 #include "gameplay/score/score_and_combo_manager.h"
+#include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/stick/in_game_stick_center.h"
 #include "gameplay/throwing/thrower_manager.h"
+#include "platform/graphics.h"
 #include "platform/physics.h"
 #include "support/in_game_test.h"
 
@@ -138,18 +141,29 @@ TEST_F(SingleGame, NoStickPassesThroughAFoodUntested) {
       std::ranges::minmax(data.serializeableStickLevelPerDatas.datas, {}, &StickLevelPerData::speed);
   for (const StickLevelPerData& level : {slowest, fastest}) {
     Field().InGameStickCenter().EquipStick(data.GetStickData(level.target_id), &level);
-    // Heaps at every phase of the stick's step: five on the line, and four that barely touch it.
+    // Heaps at every phase of the stick's step: on the line, and barely touching it.
     for (float x = 6; x < 8.1f; x += 0.3f) {
-      for (const auto& [y, count] : {std::pair{0.0f, 5}, {1.04f, 4}}) {
+      for (const float y : {0.0f, 1.04f}) {
         Clock().CurrentRunningTime = 30;
         std::vector<NewFood*> heap;
-        for (int i = 0; i < count; ++i) heap.push_back(&HangFood({x, y}));
+        for (int i = 0; i < kVolleySize; ++i) heap.push_back(&HangFood({x, y}));
         Stab();
         for (const NewFood* food : heap) ASSERT_TRUE(food->m_bCatched || food->IsMiss) << x << ", " << y;
         Drive().Until([] { return FoodsInUse() == 0; });
       }
     }
   }
+}
+
+TEST_F(SingleGame, EachFieldsWaitingStickIsItsOwn) {
+  Root().OpponentStage().GetNode().SetActive(true);
+  Drive().RunFrames();
+  Stage& other = Root().OpponentStage().Stage();
+  const DataManager& data = Game().DataManager();
+  other.InGameStickCenter().EquipStick(data.GetStickData(10003), nullptr);
+  EXPECT_EQ(other.BackGroundEffect().m_StickSpriteRenderer->sprite->name, data.GetStickData(10003)->prefab_sprite_name);
+  EXPECT_EQ(Field().BackGroundEffect().m_StickSpriteRenderer->sprite->name,
+            data.GetStickData(10000)->prefab_sprite_name);
 }
 
 TEST_F(SingleGame, EachVolleyAllowsOneStick) {
@@ -187,6 +201,30 @@ TEST_F(SingleGame, AVolleyThatCannotBeFilledIsGivenBackAndTheLastIsChargedOnce) 
   EXPECT_EQ(Clock().CurrentTime(), 26);
 }
 
+TEST_F(SingleGame, ALevelBeginsInEmptyAirAndThrowsItsBombOnceWhenTimeIsShort) {
+  LevelManager& levels = Root().LevelManager();
+  std::ranges::fill(levels.m_LevelData.m_ListCheckBombPercent, 100);
+  Clock().ReduceRunningTimeDelay = 1e9f;
+  UntilVolley();
+  Drive().Wait(1);
+  levels.m_PerLevelTimeLength = 0;
+  Drive().Until([&] { return levels.m_CurrentLevel == 1; }, "the next level", 5);
+  EXPECT_EQ(FoodsInUse(), 0);
+  levels.m_PerLevelTimeLength = 1e9f;
+
+  const Node& bomb = Root().FoodManager().Bomb().GetNode();
+  const auto bombComesAt = [&](float secondsLeft) {
+    Root().FoodManager().Bomb().BombRelease();
+    Clock().CurrentRunningTime = secondsLeft;
+    Field().IsFire = true;
+    UntilVolley();
+    return bomb.IsActive();
+  };
+  EXPECT_FALSE(bombComesAt(30));
+  EXPECT_TRUE(bombComesAt(10));
+  EXPECT_FALSE(bombComesAt(10));
+}
+
 TEST_F(SingleGame, FoodsLaunchedIntoAFeverDoNotStopLaterVolleys) {
   UntilVolley();
   Fever().MustActiveAmorFati();
@@ -207,14 +245,16 @@ TEST_F(SingleGame, TheBombEndsTheGameEvenWhileTimeFlowsInAndAContinueRevivesIt) 
   StopVolleys();
   Clock().CurrentRunningTime = 10;
   HangBomb(true);
+  HangFood({-5, 0});
   HangFood({5, 0});
   Clock().AddTime(10);
   Stab();
   EXPECT_FALSE(Root().IngInGame());
   EXPECT_FALSE(Scenes::IsLoaded("ResultScene")) << "the explosion is seen first";
+  EXPECT_FALSE(Scenes::Find<HitEffect_Smile>()) << "and nothing is praised in it";
   Drive().Until("ResultScene", 1);
   EXPECT_EQ(Root().GAME_STATE, GAME_STATE_BOOM);
-  EXPECT_EQ(Score().m_iCurrentScore, 0) << "nothing behind the bomb is caught";
+  EXPECT_EQ(Score().m_iCurrentScore, 100) << "nothing behind the bomb is caught";
 
   Root().InGameContinue();
   EXPECT_EQ(Root().GAME_STATE, GAME_STATE_RUN);

@@ -7,6 +7,7 @@
 #include "gameplay/throwing/thrower.h"
 #include "gameplay/throwing/thrower_manager.h"
 #include "platform/physics.h"
+#include "platform/random.h"
 #include "support/in_game_test.h"
 
 namespace skewer {
@@ -41,7 +42,6 @@ TEST_F(Launchers, AnArcArrivesOneSampleAfterItIsNearestTheLine) {
   EXPECT_NEAR(thrower.GetIndexOfCenterArriveTime(0), 2.2f, 1e-4f);
 
   thrower.GetNode().SetPosition({0, 500});
-  thrower.ThrowerInit();
   thrower.Launch();
   EXPECT_NEAR(thrower.GetIndexOfCenterArriveTime(0), 2.2f, 1e-4f) << "an arc far from the line keeps the last time";
 }
@@ -55,6 +55,9 @@ TEST_F(Launchers, FansAreSortedLatestArrivalFirst) {
   expectAngles(middle, {0, 20, -20});
   middle.RandomLaunch();
   expectAngles(middle, {0, -20, 20});
+  middle.Launch();
+  middle.Launch(0);
+  expectAngles(middle, {-20, 0, 20});
 
   Thrower& left = Make<ThrowerLeft>(2, 40);
   left.Launch();
@@ -128,6 +131,18 @@ TEST_F(Volleys, OfEveryKindAndLevelComeDownThroughTheLineTogetherAndOnScreen) {
   EXPECT_GT(std::ranges::min(widths[TT_TEAM_DELAY]), 8);
   std::ranges::sort(widths[TT_NORMAL]);
   EXPECT_GT(widths[TT_NORMAL][widths[TT_NORMAL].size() / 2], 7);
+}
+
+TEST_F(Volleys, ATypeDrawAtItsUpperBoundStillLaunchesAllFive) {
+  constexpr std::uint64_t kDrawsUpperBoundFirst = 0x31628af67b2131ab;
+  ASSERT_EQ(RandomStream(kDrawsUpperBoundFirst).Range(0.0f, 3.0f), 3);
+  LoadGame();
+  StopVolleys();
+  const std::vector<Ref<NewFood>> volley = Field().FoodCenter().GetFood();
+  Random::Stream() = RandomStream(kDrawsUpperBoundFirst);
+  Field().Thrower_Manager().ThrowFood(volley);
+  EXPECT_EQ(Field().Thrower_Manager().eType, TT_TEAM_DELAY);
+  Drive().Until([] { return Field().FoodCenter().FoodsInFlight().size() == kVolleySize; }, "the launches", 1);
 }
 
 TEST_F(Volleys, LevelsOutsideTheTablesAreIgnored) {

@@ -154,6 +154,8 @@ void NewFood::toCatch(Node& slot) {
 void NewFood::Praise() {
   const FoodItemData& row = *m_CurFoodItemData;
   if (!m_bIsMine || CarriesLetter() || !DeservesPraise(catchPercent, row.food_shape_type == FST_CIRCLE)) return;
+  // It would pop up out of the explosion that has just lost the game.
+  if (InGameManager::Instance()->GAME_STATE == GAME_STATE_BOOM) return;
   const Vec2 position = GetNode().WorldPosition();
   UIInGameManager::Instance()->UIInGameEffectCanvas().StabEffect().HitEffectActive(
       position + kFeedbackOffset, position, m_SkeletonAnimation->GetNode().WorldRotation(),

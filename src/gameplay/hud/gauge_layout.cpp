@@ -115,7 +115,7 @@ void BuildTapHint(ui::Builder root) {
     const auto hand = half.Image("Hand", "tap_hand_1", ui::At(ui::kCentre, {104, 120}, {sign * 440, 0}));
     hand.GetNode().SetScale({sign, 1});
     hint.m_HandImage.push_back(hand);
-    for (const auto& [position, tilt] : {std::pair{Vec2(490, 110), -10}, {Vec2(350, 180), 8}, {Vec2(300, -110), -6}}) {
+    for (const auto& [position, tilt] : {std::pair{Vec2(490, 110), -10}, {Vec2(430, 195), 8}, {Vec2(300, -110), -6}}) {
       markers.push_back(widgets::Text(half, "Marker", "hud_tap", theme::kBanner.Colored(theme::kGold).OneLine(),
                                       ui::At(ui::kCentre, hint.m_deffaultSize, position * Vec2(sign, 1)))
                             .Rotated(sign * static_cast<float>(tilt))

@@ -1,6 +1,7 @@
 #include "gameplay/hud/stab_effect_ui.h"
 
 #include "framework/game_manager.h"
+#include "gameplay/food/new_food.h"
 #include "gameplay/hud/hit_effects.h"
 #include "gameplay/hud/in_game_resource_manager.h"
 #include "platform/random.h"
@@ -8,9 +9,10 @@
 namespace skewer {
 namespace {
 
-// The words are wider than a food. Where they would cover others they go below the stick, or a line higher.
-const Vec2 kWordRoom{3.7f, 0.95f};
-constexpr std::array kLanes{0.0f, -4.1f, 1.0f};
+// The words are wider than a food. Where they would cover others they go below the stick, or a line farther out.
+const Vec2 kWordRoom{3.7f, 1.25f};
+constexpr float kLineHeight = 1.3f;
+constexpr float kBelowStickY = -2.2f;
 
 const Sprite* AnyOf(const std::vector<const Sprite*>& pictures) {
   return pictures.at(Random::Cosmetic().Range(0, static_cast<int>(pictures.size())));
@@ -66,8 +68,9 @@ void StabEffectUI::MissEffectActive(Vec2 worldPos) {
 }
 
 Vec2 StabEffectUI::RoomNear(Vec2 worldPos) const {
-  for (const float lane : kLanes) {
-    const Vec2 place = worldPos + Vec2(0, lane);
+  const float below = std::min(worldPos.y - 2 * NewFood::kFeedbackOffset.y, kBelowStickY);
+  for (const float y : {worldPos.y, below, below - kLineHeight, worldPos.y + kLineHeight}) {
+    const Vec2 place(worldPos.x, y);
     const auto inTheWay = [&](const auto& widget) {
       return widget->IsUsing && Rect::Around(place, kWordRoom * 2.0f).Contains(widget->WordsAt());
     };

@@ -2,6 +2,7 @@
 
 #include "framework/game_manager.h"
 #include "gameplay/hud/stab_effect_ui.h"
+#include "gameplay/in_game_manager.h"
 #include "match/hud/match_canvas.h"
 
 namespace skewer {
@@ -23,14 +24,12 @@ void UIInGameManager::OnCreate() {
   // They are looked up now, while all are still shown.
   UIInGameSingleCanvas();
   UIInGameEffectCanvas();
-  if (!m_UIInGameMatchCanvas) m_UIInGameMatchCanvas = GetNode().FindBelow<skewer::UIInGameMatchCanvas>();
+  UIInGameMatchCanvas();
 }
 
 void UIInGameManager::SetUp() {
-  const GAME_MODE mode = Game().GAME_MODE;
-  UIInGameSingleCanvas().GetNode().SetActive(mode == GM_SINGLE);
-  if (m_UIInGameMatchCanvas)
-    m_UIInGameMatchCanvas->GetNode().SetActive(mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL);
+  UIInGameSingleCanvas().GetNode().SetActive(Game().GAME_MODE == GM_SINGLE);
+  UIInGameMatchCanvas().GetNode().SetActive(InMatch());
 }
 
 }  // namespace skewer

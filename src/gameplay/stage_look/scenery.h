@@ -18,6 +18,7 @@ namespace scenery {
 inline constexpr int kPictureOrder = -1000;
 inline constexpr int kLightsOrder = -900;
 inline constexpr int kGuideOrder = -800;
+inline constexpr int kWaitingStickOrder = -700;
 inline constexpr int kWhirlOrder = -500;
 inline constexpr int kHoleOrder = -400;
 inline constexpr int kBehindFoods = -200;

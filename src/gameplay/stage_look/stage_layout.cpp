@@ -7,7 +7,6 @@
 #include "gameplay/stage_look/scenery.h"
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "platform/animator.h"
-#include "player/user_manager.h"
 #include "ui/common/theme.h"
 
 namespace skewer {
@@ -17,17 +16,14 @@ using namespace scenery;
 
 constexpr Color kPink = Color::Hex(0xFF5FA2);
 
-// The next stick waits at the left edge, warming its tip over the gas.
+// The next stick waits at the left edge, warming its tip over the gas. The field's pool of sticks dresses it.
 void BuildWaitingStick(Node& layer, StageBackGroundEffect& background) {
   const float tipX = -kView.x / 2 + 1.9f;
-  const DataManager& tables = Game().DataManager();
-
-  const StickItemData* equipped = tables.GetStickData(Game().UserManager().m_UserInfoData.EquipStickItem->id);
-  auto& stick = AddPicture(layer, "Stick", equipped ? equipped->prefab_sprite_name : "stick_bamboo", kBehindFoods);
+  auto& stick = AddPicture(layer, "Stick", "stick_bamboo", kWaitingStickOrder);
   stick.GetNode().SetPosition({tipX - stick.sprite->size.x / kPixelsPerUnit / 2, 0});
   background.m_StickSpriteRenderer = stick;
 
-  auto& gas = AddParticles(layer, "Fuel", {tipX - 0.9f, -0.75f}, kBehindFoods - 1,
+  auto& gas = AddParticles(layer, "Fuel", {tipX - 0.9f, -0.75f}, kWaitingStickOrder - 1,
                            {.sprite = Sprites::Get("gas_flame"),
                             .playOnEnable = true,
                             .loop = true,
@@ -39,7 +35,7 @@ void BuildWaitingStick(Node& layer, StageBackGroundEffect& background) {
                             .size = {0.6f, 1},
                             .sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.3f}}});
   auto& fuel = gas.GetNode().Add<Fuel>();
-  for (const GasItemData& item : tables.serializeableGasItemDatas.datas) {
+  for (const GasItemData& item : Game().DataManager().serializeableGasItemDatas.datas) {
     if (const Sprite* sprite = Sprites::Get(item.prefab_sprite_name)) fuel.m_FuelSprite.push_back(sprite);
   }
 }

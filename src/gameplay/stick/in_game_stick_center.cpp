@@ -13,6 +13,7 @@
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/stick/player_equipment.h"
 #include "gameplay/stick/stick.h"
+#include "platform/graphics/renderer.h"
 #include "platform/physics.h"
 
 namespace skewer {
@@ -44,6 +45,7 @@ void InGameStickCenter::EquipStick(const StickItemData* item, const StickLevelPe
   if (!item) return;
   CreateStick();
   for (const Ref<Stick>& stick : m_ListSticks) stick->SetStickItem(item, level);
+  m_AttachedStage->BackGroundEffect().m_StickSpriteRenderer->sprite = GetStickAndAccSprite(item->prefab_sprite_name);
   m_fArriveTime = Distance(startPos->WorldPosition(), centerPos->WorldPosition()) / m_ListSticks.at(0)->StickSpeed();
   InGameManager::Instance()->LocalStage().BackGroundEffect().SetTutoStick(item);
 }

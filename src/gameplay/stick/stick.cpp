@@ -149,13 +149,16 @@ void Stick::Stab() {
   }
 }
 
+bool Stick::SetOffBomb(const Node& met) {
+  const auto* character = met.Peek<CharacterBase>();
+  if (!character || character->ECHARACTER_TYPE() != CT_BOMB) return false;
+  met.Get<CharaterBomb>().ToCatch();
+  return m_bCatchBomb = true;
+}
+
 NewFood* Stick::Examine(const RayHit& hit) {
   const Node& met = hit.collider->GetNode();
-  if (const auto* character = met.Peek<CharacterBase>(); character && character->ECHARACTER_TYPE() == CT_BOMB) {
-    met.Get<CharaterBomb>().ToCatch();
-    m_bCatchBomb = true;
-    return nullptr;
-  }
+  if (SetOffBomb(met)) return nullptr;
 
   NewFood* food = met.Peek<NewFood>();
   if (!food || food->m_bCatched || food->IsMiss || food->InBlackHall) return nullptr;

@@ -78,6 +78,8 @@ class Stick final : public Component, public IObject {
   void PunishEmptyStick();
   void ShowShootEffect(bool shown);
   void Stab();
+  // Whether it is the bomb.
+  bool SetOffBomb(const Node& met);
   // The food of that hit, if it is caught.
   NewFood* Examine(const RayHit& hit);
   void ShowMiss(const Node& food);

@@ -22,10 +22,10 @@ constexpr float kAccessoryX = -16.8f;
 constexpr float kFirstSlotX = -14.8f;
 constexpr float kSlotSpacing = 2.3f;
 
-// The fastest stick moves 2 units a step and catches two foods at each stop. With a reach of two steps, a food's own
-// width adds a third stop, which is enough for five in a heap.
-constexpr float kReach = 4.2f;
-constexpr float kRayX = -1.5f;
+// The fastest stick moves 2 units a step and catches two foods at each stop, so five in a heap must stay within reach
+// for three stops. Most of the ray lies along the shaft, or foods would be caught well before the tip arrives.
+constexpr float kReach = 6.1f;
+constexpr float kRayX = -3.4f;
 
 // Behind the foods, so that the shaft seems to run through them.
 constexpr int kShaftOrder = -2;

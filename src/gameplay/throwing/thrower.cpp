@@ -47,6 +47,7 @@ const Thrower::Fan& Thrower::ActiveFan() const {
 
 void Thrower::SetPerAngleVelocity(float start, float step) {
   if (perAngleCnt < 1) return;
+  ThrowPosition = GetNode().WorldPosition();
   const auto setArc = [this](PositionData& arc, Vec2 velocity) {
     arc.SetPerVelocity(velocity);
     AngleCalculatePosition(arc);

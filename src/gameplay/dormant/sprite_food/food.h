@@ -47,6 +47,7 @@ class Food : public CharacterFoodBase, public IObject {
   virtual void Init();
   void SetFoodItem(const FoodItemData& item);
   const FoodItemData* ItemData() const { return m_FoodItemData; }
+  AMORFATI_TYPE EAMORFATI_TYPE() const { return eAmorFati; }
 
   void Shoot(Vec2 velocity);
   void BlackHallShoot(Vec2 velocity);

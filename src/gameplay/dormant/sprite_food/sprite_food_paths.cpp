@@ -86,8 +86,11 @@ void FoodCenter::SpriteFoodsSetBlackHall(Node& hole, float radius) {
 }
 
 Food* Stick::ExamineSpriteFood(const RayHit& hit) {
-  const Ref<Food> food = hit.collider->GetNode().FindAbove<Food>();
-  if (hit.distance > m_fminDest || !food || food->m_bToCatch || food->IsMiss) return nullptr;
+  const Node& met = hit.collider->GetNode();
+  if (hit.distance > m_fminDest || SetOffBomb(met)) return nullptr;
+
+  const Ref<Food> food = met.FindAbove<Food>();
+  if (!food || food->m_bToCatch || food->IsMiss) return nullptr;
   if (food->ChecktoCatch(hit.point, m_fAccuracy)) return food.Get();
   food->Miss(RayPos->WorldPosition());
   ShowMiss(food->GetNode());
