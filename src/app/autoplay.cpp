@@ -42,8 +42,8 @@ class Player : public Referable {
     if (m_stage->CanStab) BeginVolley();
   }
 
-  AutoplayReport Play(float limitSeconds) {
-    while (m_game && m_game->IngInGame() && m_report.seconds < limitSeconds) {
+  AutoplayReport Play(float limitSeconds, const std::function<bool()>& stop) {
+    while (m_game && m_game->IngInGame() && m_report.seconds < limitSeconds && !(stop && stop())) {
       m_game->GAME_STATE == GAME_STATE_PARTY ? TapThroughFever() : Aim();
       m_driver.RunFrames();
       m_report.seconds += Driver::kFrameSeconds;
@@ -165,9 +165,9 @@ class Player : public Referable {
 
 }  // namespace
 
-AutoplayReport Autoplay(Driver& driver, float scatterSeconds, float limitSeconds) {
+AutoplayReport Autoplay(Driver& driver, float scatterSeconds, float limitSeconds, const std::function<bool()>& stop) {
   driver.Until([] { return InGameManager::Instance() && InGameManager::Instance()->IngInGame(); }, "a running game");
-  return Player(driver, scatterSeconds).Play(limitSeconds);
+  return Player(driver, scatterSeconds).Play(limitSeconds, stop);
 }
 
 }  // namespace skewer

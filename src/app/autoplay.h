@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/headless/driver.h"
 
 namespace skewer {
+
+inline constexpr float kAutoplayLimit = 600;
 
 struct AutoplayReport {
   struct Volley {
@@ -22,8 +25,10 @@ struct AutoplayReport {
   std::vector<Volley> volleys;
 };
 
-// Plays the player's field by taps, from when a game runs until it ends or the limit is reached. It aims each stick as
-// well as can be and is then early or late by a normally distributed time, with `scatterSeconds` as its deviation.
-AutoplayReport Autoplay(Driver& driver, float scatterSeconds, float limitSeconds = 600);
+// Plays the player's field by taps, from when a game runs until it ends, the limit is reached or `stop` says so. It
+// aims each stick as well as can be and is then early or late by a normally distributed time, with `scatterSeconds` as
+// its deviation.
+AutoplayReport Autoplay(Driver& driver, float scatterSeconds, float limitSeconds = kAutoplayLimit,
+                        const std::function<bool()>& stop = {});
 
 }  // namespace skewer

@@ -66,6 +66,17 @@ Commands MakeCommands(Driver& driver, Monkey& monkey, std::ostream& out) {
     PassTitle(driver);
     PassWelcome(driver);
   };
+  const auto autoplay = [&](const std::string& rest) {
+    const std::string scatter = rest.substr(0, rest.find(' '));
+    const std::string end(Trim(std::string_view(rest).substr(scatter.size())));
+    const float scatterSeconds = Numbers(scatter, 1)[0] / 1000;
+    if (end.empty() || !NumbersIn(end, 1).empty()) {
+      Autoplay(driver, scatterSeconds, end.empty() ? kAutoplayLimit : Numbers(end, 1)[0]);
+      return;
+    }
+    Autoplay(driver, scatterSeconds, kAutoplayLimit, [&] { return driver.IsVisible(end); });
+    if (!driver.IsVisible(end)) throw DriveError("the game ended before " + end + " was shown");
+  };
   return {
       {"wait", [&](const std::string& rest) { driver.Wait(Numbers(rest, 1)[0]); }},
       {"until", [&](const std::string& rest) { driver.Until(rest); }},
@@ -79,7 +90,7 @@ Commands MakeCommands(Driver& driver, Monkey& monkey, std::ostream& out) {
       {"texts", [&, print](const std::string&) { print(driver.Texts()); }},
       {"buttons", [&, print](const std::string&) { print(driver.Buttons()); }},
       {"shot", [&](const std::string& rest) { driver.SaveShot(rest); }},
-      {"autoplay", [&](const std::string& rest) { Autoplay(driver, Numbers(rest, 1)[0] / 1000); }},
+      {"autoplay", autoplay},
       {"monkey", [&](const std::string& rest) { monkey.Act(static_cast<int>(Numbers(rest, 1)[0])); }},
       {"clock", [&](const std::string& rest) { driver.GetHost().unixSeconds += Numbers(rest, 1)[0]; }},
   };

@@ -1,6 +1,9 @@
 #include <filesystem>
 
 #include "base/text.h"
+#include "platform/headless/inspection.h"
+#include "platform/scene/node.h"
+#include "platform/ui/label.h"
 #include "support/game_test.h"
 
 namespace skewer {
@@ -27,6 +30,31 @@ TEST_P(Scenario, Plays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Scenario, testing::ValuesIn(ScriptNames()), [](const auto& info) { return info.param; });
+
+class Tour : public GameTest, public testing::WithParamInterface<std::string> {};
+
+// Plays the tour without drawing, and measures the labels wherever it would save a picture.
+TEST_P(Tour, EveryLabelFits) {
+  constexpr float kSmallestReadableScale = 0.55f;
+  options.language = GetParam();
+  Start().RunFrames();
+  for (const std::string& line : Split(ReadFile(SourcePath("tests/scenarios/tour.txt")).value(), '\n')) {
+    SCOPED_TRACE(line);
+    if (!line.starts_with("shot ")) {
+      Play(line);
+      continue;
+    }
+    for (const ui::Label* label : inspection::VisibleLabels()) {
+      SCOPED_TRACE(label->GetNode().Path() + ": " + label->ShownText());
+      EXPECT_FALSE(label->Overflows());
+      EXPECT_GE(label->FittedScale(), kSmallestReadableScale);
+    }
+    // Saving a picture takes a frame too.
+    Drive().RunFrames();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::Values("en", "ko", "ja", "ru"), [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace skewer
