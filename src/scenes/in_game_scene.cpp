@@ -64,7 +64,7 @@ StageController& AddField(Node& sceneRoot, FieldSide side) {
 // By the map's rating. Each offset is short of that map's best moment, and far shorter in the skill match, where the
 // bot's bonus compounds and it wins with half the player's catches. bench/matches_bench.cpp shows what a change does.
 void TuneBot(StageController& field) {
-  constexpr float kAgilityOffsets[] = {0.19f, 0.168f, 0.126f, 0.088f, 0.069f};
+  constexpr float kAgilityOffsets[] = {0.19f, 0.168f, 0.126f, 0.088f, 0.066f};
   constexpr float kSkillOffsets[] = {0.1f, 0.094f, 0.063f, 0.046f, 0.049f};
   const MatchMapData* map = Game().CurMatchMapData;
   const int rating = map ? std::min(map->item_rating, RT_LEGEND) : RT_NORMAL;
