@@ -9,6 +9,8 @@
 #include "base/text.h"
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "gameplay/in_game_manager.h"
+#include "platform/random.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
@@ -19,9 +21,9 @@ namespace {
 constexpr EITEM_TYPE kOwnedKinds[] = {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI, IT_MEDAL};
 
 // For the screens that the back key does not leave.
-constexpr const char* kWaysOut[] = {"StayButton",         "ServerOkButton", "LeaveButton",      "LobbyButton",
-                                    "MatchConfirmButton", "TitleOkButton",  "EmailCloseButton", "TouchButton",
-                                    "GuestLoginButton",   "RewardButton",   "PlayMenu"};
+constexpr const char* kWaysOut[] = {"StayButton",  "ServerOkButton",     "LeaveButton",   "RewardButton",
+                                    "LobbyButton", "MatchConfirmButton", "TitleOkButton", "EmailCloseButton",
+                                    "TouchButton", "GuestLoginButton",   "RewardButton"};
 
 void Demand(bool holds, const std::string& complaint) {
   if (!holds) throw DriveError(complaint);
@@ -43,6 +45,12 @@ void EnduranceTest::MakeRich() {
     }
   }
   belongings::Grant(cards);
+
+  UserManager& player = Game().UserManager();
+  for (int slot = 0; slot < UserInfoData::kSkillSlotCount; ++slot) {
+    player.m_UserInfoData.EquipSkill(slot, Random::Pick(player.m_UserSkillData.userItemDataList));
+  }
+  player.SaveUserInfo();
 }
 
 Achievements EnduranceTest::Achieved() {
@@ -96,28 +104,48 @@ void EnduranceTest::CheckRecords() {
 
 void EnduranceTest::FindWayToPlay() {
   Driver& driver = Drive();
-  const auto step = [&] {
+  const auto arrived = [&] {
     driver.Wait(0.3f);
-    if (driver.CanTap("SoloMode") && !Scenes::IsLoaded("LoadingScene")) return true;
+    return driver.CanTap("SoloMode") && !Scenes::IsLoaded("LoadingScene");
+  };
+  const auto tapWayOut = [&] {
     const auto wayOut = std::ranges::find_if(kWaysOut, [&](const char* name) { return driver.CanTap(name); });
-    if (wayOut != std::end(kWaysOut)) {
-      driver.Tap(*wayOut);
-      if (*wayOut != std::string_view("PlayMenu") && *wayOut != std::string_view("StayButton")) return false;
-      // A popup may be fading out over the menu, and a screen may have come from beneath the exit dialog.
-      driver.Wait(0.3f);
-      if (driver.CanTap("SoloMode")) return false;
-      if (std::ranges::any_of(kWaysOut, [&](auto name) { return name != *wayOut && driver.CanTap(name); }))
-        return false;
-    }
-    if (driver.IsVisible("TutorialCanvas") && !driver.CanTap("StayButton")) {
+    if (wayOut != std::end(kWaysOut)) driver.Tap(*wayOut);
+    return wayOut != std::end(kWaysOut);
+  };
+  const auto step = [&] {
+    if (arrived()) return true;
+    if (tapWayOut()) return false;
+    if (driver.IsVisible("TutorialCanvas")) {
       PassWelcome(driver);
-    } else {
-      driver.Back();
+      return false;
     }
+    if (driver.CanTap("PlayMenu")) driver.Tap("PlayMenu");
+    if (arrived()) return true;
+    // Where there is nothing to leave, this asks whether to quit, and the next step stays.
+    driver.Back();
     return false;
   };
   driver.Until(step, "a way back to the Play screen", 400);
 }
+
+bool EnduranceTest::EnterGame(GAME_MODE mode) {
+  Driver& driver = Drive();
+  FindWayToPlay();
+  driver.Tap(mode == GM_SINGLE ? "SoloMode" : mode == GM_MATCH_AGILITY ? "AgilityMode" : "SkillMode");
+  if (mode != GM_SINGLE) {
+    driver.Wait(1);
+    // The reminder to equip a skill.
+    if (driver.CanTap("NoticeCloseButton")) driver.Tap("NoticeCloseButton");
+    if (!driver.CanTap("JoinButton")) return false;
+    driver.Tap("JoinButton");
+    if (driver.IsVisible("NoticeOkButton")) return false;
+  }
+  driver.Until(IsGameRunning, "a running game");
+  return true;
+}
+
+bool EnduranceTest::IsGameRunning() { return InGameManager::Instance() && InGameManager::Instance()->IngInGame(); }
 
 bool EnduranceTest::ConfirmSaves() {
   std::optional<bool> arrived;

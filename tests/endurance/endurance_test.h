@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "data/game_types.h"
 #include "support/game_test.h"
 
 namespace skewer {
@@ -15,7 +16,7 @@ using Achievements = std::map<std::string, double>;
 
 class EnduranceTest : public GameTest, public Referable {
  protected:
-  // Plenty of every currency, and cards of most items.
+  // Plenty of every currency, cards of most items, and a skill in each slot.
   static void MakeRich();
   static Achievements Achieved();
   static void ExpectNothingLostOf(const Achievements& earlier);
@@ -24,6 +25,9 @@ class EnduranceTest : public GameTest, public Referable {
 
   // From any screen, by the back key and the buttons that lead out. Throws a DriveError where there is no way.
   void FindWayToPlay();
+  // From any screen until the game runs. False when the player cannot pay for a match.
+  bool EnterGame(GAME_MODE mode);
+  static bool IsGameRunning();
   // Whether every save so far has arrived.
   bool ConfirmSaves();
   std::string Log() const;

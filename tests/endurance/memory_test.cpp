@@ -4,8 +4,6 @@
 
 #include "app/autoplay.h"
 #include "endurance/endurance_test.h"
-#include "framework/game_manager.h"
-#include "player/user_manager.h"
 
 namespace skewer {
 namespace {
@@ -22,20 +20,11 @@ TEST_F(Memory, DoesNotGrowFromOneRoundToTheNext) {
 
   Driver& driver = StartInLobby();
   MakeRich();
-  UserManager& player = Game().UserManager();
-  for (int slot = 0; slot < UserInfoData::kSkillSlotCount; ++slot) {
-    player.m_UserInfoData.EquipSkill(slot, player.m_UserSkillData.userItemDataList.at(slot));
-  }
   std::vector<double> bytes;
   const int rounds = kFirstRounds + Dial("SKEWER_ROUNDS", 6);
   bytes.reserve(rounds);
   for (int round = 0; round < rounds; ++round) {
-    FindWayToPlay();
-    driver.Tap(std::array{"SoloMode", "AgilityMode", "SkillMode"}[round % 3]);
-    if (round % 3 != 0) {
-      driver.Wait(1);
-      driver.Tap("JoinButton");
-    }
+    ASSERT_TRUE(EnterGame(static_cast<GAME_MODE>(round % 3)));
     Autoplay(driver, 0.06f, 15);
     driver.Until("ResultScene", 300);
     FindWayToPlay();

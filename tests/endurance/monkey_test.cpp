@@ -11,8 +11,9 @@
 #include "app/script.h"
 #include "data/game_types.h"
 #include "endurance/endurance_test.h"
-#include "gameplay/in_game_manager.h"
+#include "platform/backend/device_credentials.h"
 #include "platform/ui/button.h"
+#include "server/embedded_server.h"
 #include "server/operator.h"
 
 namespace skewer {
@@ -38,15 +39,8 @@ class Monkeys : public InBothModes {
   }
 
   void RunWild() {
-    for (int left = Dial("SKEWER_MONKEY_ACTIONS", 600); left > 0; left -= kActionsPerSpell) {
-      Monkey monkey(Drive(), m_chance.Next(), kQuitButton);
-      monkey.taps.swap(m_taps);
-      for (int action = 0; action < kActionsPerSpell; ++action) {
-        monkey.Act(1);
-        CheckRecords();
-      }
-      monkey.taps.swap(m_taps);
-      for (const auto& button : Scenes::FindAll<ui::Button>(Search::All)) m_built.insert(button->GetNode().Path());
+    for (const int actions = Dial("SKEWER_MONKEY_ACTIONS", 600); m_actions < actions;) {
+      Act(kActionsPerSpell);
       Interrupt();
     }
     FindWayToPlay();
@@ -54,30 +48,60 @@ class Monkeys : public InBothModes {
   }
 
  private:
-  // What happens to a game besides taps, and the skill that a monkey lacks to see a fever or a victory.
+  void Act(int count) {
+    Monkey monkey(Drive(), m_chance.Next(), kQuitButton);
+    monkey.taps.swap(m_taps);
+    for (m_actions += count; count > 0; --count) {
+      monkey.Act(1);
+      CheckRecords();
+    }
+    monkey.taps.swap(m_taps);
+    for (const auto& button : Scenes::FindAll<ui::Button>(Search::All)) m_built.insert(button->GetNode().Path());
+  }
+
+  // What happens to a game besides taps.
   void Interrupt() {
     Engine& engine = Drive().GetEngine();
     const int roll = m_chance.Range(0, 100);
-    if (roll < 10) {
+    if (roll < 8) {
       FindWayToPlay();
-    } else if (roll < 14) {
-      Quit();
-      Start().RunFrames();
-      if (m_chance.Range(0, 2) == 0) FindWayToPlay();
-    } else if (roll < 20) {
+    } else if (roll < 12) {
+      Restart();
+    } else if (roll < 18) {
       engine.SetFocus(false);
       engine.SetBackground(true);
       Drive().RunFrames(m_chance.Range(0, 30));
       engine.SetBackground(false);
       engine.SetFocus(true);
+    } else if (roll < 26) {
+      Drive().GetHost().unixSeconds += Sometimes(2) ? 20 * 60 : 25 * 60 * 60;
     } else if (roll < 28) {
-      Drive().GetHost().unixSeconds += m_chance.Range(0, 2) == 0 ? 20 * 60 : 25 * 60 * 60;
-    } else if (roll < 30) {
       SendPosts();
-    } else if (roll < 70 && InGameManager::Instance() && InGameManager::Instance()->IngInGame() && Time::Delta() > 0) {
-      Autoplay(Drive(), 0.03f, m_chance.Range(5.0f, 40.0f));
+    } else if (roll < 38) {
+      PlayAGame();
     }
   }
+
+  void Restart() {
+    Quit();
+    if (Sometimes(3)) DeviceCredentials(options.dataDir, server::EmbeddedServer::kIdentity).ForgetToken();
+    Start().RunFrames();
+    if (Sometimes(3)) FindWayToPlay();
+  }
+
+  // Left to itself the monkey calls off every match and leaves every game, and never sees a fever or a result.
+  void PlayAGame() {
+    const auto mode = static_cast<GAME_MODE>(m_chance.Range(0, 3));
+    if (!EnterGame(mode)) return;
+    const float scatter = m_chance.Range(0.0f, 0.2f);
+    while (IsGameRunning()) {
+      if (Time::Delta() > 0) Autoplay(Drive(), scatter, m_chance.Range(2.0f, 20.0f));
+      if (IsGameRunning()) Act(mode == GM_SINGLE ? 1 : 10);
+      if (Sometimes(40)) return Restart();
+    }
+  }
+
+  bool Sometimes(int oneIn) { return m_chance.Range(0, oneIn) == 0; }
 
   void ReportReach() {
     std::vector<std::string> tapped;
@@ -91,6 +115,7 @@ class Monkeys : public InBothModes {
   }
 
   RandomStream m_chance{static_cast<std::uint64_t>(Dial("SKEWER_SEED", 1))};
+  int m_actions = 0;
   std::map<std::string, int> m_taps;
   std::set<std::string> m_built;
 };
