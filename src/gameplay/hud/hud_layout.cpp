@@ -72,7 +72,7 @@ InGamePause& BuildPause(ui::Builder hud) {
   const auto popup = widgets::Popup(root, "PausePanel", "pause_title", {620, 290});
   widgets::Text(popup.body, "Message", "pause_message", theme::kBody.Sized(26), ui::Fill({20, 0, 20, 84}));
   const auto buttons = popup.body.Row("Buttons", {.spacing = theme::kMargin}, ui::Band(ui::kBottom, 74));
-  pause.ExitYes = widgets::Button(buttons, "LeaveButton", "pause_leave", theme::kCancel);
+  pause.ExitYes = widgets::Button(buttons, "LeaveButton", "pause_leave", theme::kDanger);
   pause.ExitNo = widgets::Button(buttons, "ResumeButton", "pause_resume", theme::kConfirm);
 
   const auto button = widgets::IconButton(root, "PauseButton", "icon_pause", theme::kPlain,

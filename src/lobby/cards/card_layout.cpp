@@ -38,7 +38,6 @@ namespace card_parts {
 void Dress(ui::Builder node, UICustomCard& card) {
   widgets::Tappable(node);
   Face(node, card);
-  Name(node);
 
   // The level's text sets its number's size itself, so the whole label is scaled down to the card.
   const auto level = node.Child("LevelInfo", ui::At(ui::kTopRight, {140, 56}, {-9, -7}).Pivot(ui::kTopRight));
@@ -47,6 +46,8 @@ void Dress(ui::Builder node, UICustomCard& card) {
 
   widgets::Gauge(node, "ItemCount", "bar_gold", kFoot)["Fill"].GetNode().SetName("Gaugue");
   Lock(node);
+  // Over the lock, so that a player can read what is still to be found.
+  Name(node);
   SelectRing(node);
   Tick(node, ui::At(ui::kRight, Vec2(34), {-7, 0}));
 }
@@ -59,7 +60,7 @@ void Stars(ui::Builder node, UICustomSlot& slot) {
 }
 
 ui::Builder Lock(ui::Builder node) {
-  const auto lock = node.Image("UnLock", "item_1", ui::Fill(), theme::kShade.WithAlpha(0.48f));
+  const auto lock = node.Image("UnLock", "item_1", ui::Fill(), theme::kPaper.WithAlpha(0.62f));
   lock.Image("Padlock", "icon_lock", ui::At(ui::kBottom, Vec2(34), {0, 11}));
   return lock;
 }

@@ -36,7 +36,7 @@ ui::Builder ListCard(Node& parent) {
 
 // The row of rating stars across the foot of the picture.
 void Stars(ui::Builder node, UICustomSlot& slot);
-// "UnLock", which darkens its parent under a padlock.
+// "UnLock", which fades its parent under a padlock.
 ui::Builder Lock(ui::Builder node);
 // "Select", a ring around its parent.
 ui::Builder SelectRing(ui::Builder node);

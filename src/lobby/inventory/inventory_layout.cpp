@@ -27,8 +27,9 @@ ui::Builder BuildStat(ui::Builder group, std::string name, std::string_view capt
   gauge.m_gaugeImage = bar["Fill"];
   gauge.m_gaugeText = bar["Text"];
   if (gains) {
-    gauge.m_gainText = row.Label("Gain", "", theme::kSmallLabel.Colored(theme::kGreen).Right().OneLine(),
-                                 ui::Band(ui::kRight, kGainWidth - 4));
+    gauge.m_gainText =
+        row.Label("Gain", "", theme::kBody.Sized(22).Colored(Lerp(theme::kGreen, theme::kInk, 0.4f)).Right().OneLine(),
+                  ui::Band(ui::kRight, kGainWidth - 4));
   }
   return row;
 }

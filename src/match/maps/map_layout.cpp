@@ -145,7 +145,7 @@ ui::Builder BuildMapCarousel(ui::Builder parent) {
   carousel.center = root.Child("Center", ui::Sized(0, 0));
   carousel.CardPrefabs = [](Node& row) -> Node& { return BuildMapCard(row).GetNode(); };
 
-  carousel.m_backButton = widgets::IconButton(root, "MapsBackButton", "icon_back", theme::kHighlight,
+  carousel.m_backButton = widgets::IconButton(root, "MapsBackButton", "icon_back", theme::kInfo,
                                               ui::At(ui::kTopLeft, {68, 72}, {64, -theme::kSmallGap}));
   carousel.m_modeText = widgets::Text(root, "Mode", "name_lobby_agility", theme::kTitle.Left().OneLine(),
                                       ui::At(ui::kTopLeft, {290, 56}, {148, -12}));

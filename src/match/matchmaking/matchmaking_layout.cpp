@@ -32,7 +32,7 @@ UIMatchPopup& BuildMatchPopup(ui::Builder parent) {
   popup.m_loadingText = column.Label("Searching", "", theme::kHeading.OneLine(), ui::Height(40));
   popup.m_gaugeImage = widgets::Gauge(column, "Gauge", "bar_gold", ui::Sized(528, 30))["Fill"];
   popup.m_gaugeImage->fillAmount = 0;
-  popup.m_matchingCancelButton = widgets::Button(column, "MatchCancelButton", "name_cancel", theme::kDanger);
+  popup.m_matchingCancelButton = widgets::Button(column, "MatchCancelButton", "name_cancel", theme::kCancel);
   return popup;
 }
 

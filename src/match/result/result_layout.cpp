@@ -44,7 +44,7 @@ ui::Builder BuildNumber(ui::Builder parent, std::string name, std::string_view t
   widgets::Text(card, "BonusTitle", "result_charm_bonus", theme::kFinePrint.Right().OneLine(),
                 ui::At(ui::kBottomRight, {180, 24}, {-72, 8}));
   card.Label("BonusAmount", "", theme::kBody.Sized(18).Left().OneLine(), ui::At(ui::kBottomRight, {54, 24}, {-12, 8}));
-  Sticker(card, "Best", "result_new_record", theme::kDanger, ui::At(ui::kTopRight, {150, 46}, {8, 12}));
+  Sticker(card, "Best", "result_new_record", theme::kDanger, ui::At(ui::kTopRight, {140, 44}, {10, 13}));
   return card;
 }
 
@@ -65,11 +65,11 @@ ui::Builder BuildCaughtFoods(ui::Builder parent, const ui::Place& place) {
 void BuildScoreColumn(ui::Builder column, UIReslutPanel& panel) {
   const auto score =
       BuildNumber(column, "ResultScore", "name_score", theme::kGiant.Colored(theme::kGold), ui::Height(168));
-  score["Best"].Put(ui::At(ui::kTopRight, {210, 62}, {12, 14}));
+  score["Best"].Put(ui::At(ui::kTopRight, {190, 56}, {14, 0}));
   score["Best/Face/Label"].Get<ui::Label>().style = theme::kLabel.OneLine();
   panel.m_ScoreNumber = score;
-  panel.m_bestScoreText =
-      score.Label("BestScore", "", theme::kCaption.Left().OneLine(), ui::At(ui::kBottomLeft, {270, 28}, {18, 7}));
+  panel.m_bestScoreText = score.Label("BestScore", "", theme::kCaption.Sized(18).Left().OneLine(),
+                                      ui::At(ui::kBottomLeft, {290, 28}, {18, 7}));
 
   const auto row = column.Row("Details", {.spacing = theme::kGap}, ui::Height(120));
   panel.m_ComboNumber = BuildNumber(row, "ResultCombo", "name_combo", theme::kBanner.Sized(46), ui::Fill());

@@ -69,7 +69,7 @@ Builder PriceButton(Builder parent, std::string name, std::string_view icon, std
   const Builder button = Face(parent, std::move(name), style, place);
   const float iconSize = std::clamp(button.GetNode().Size().y - 22, 26.0f, 44.0f);
   button.Image("Icon", icon, ui::At(ui::kLeft, Vec2(iconSize), {12, kLip / 2}));
-  Text(button, "Label", textKey, style.text.OneLine(), ui::Fill({iconSize + 14, 4, 14, 4 + kLip}));
+  Text(button, "Label", textKey, style.text.OneLine(), ui::Fill({iconSize + 16, 4, 12, 4 + kLip}));
   return button;
 }
 

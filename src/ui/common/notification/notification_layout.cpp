@@ -7,6 +7,7 @@ namespace skewer {
 namespace {
 
 constexpr float kButtonHeight = 70;
+constexpr float kPictureSize = 80;
 constexpr int kCardCount = 3;
 
 ui::Builder BuildItemCard(ui::Builder list, int index) {
@@ -22,8 +23,10 @@ ui::Builder BuildItemCard(ui::Builder list, int index) {
 void BuildNotice(ui::Builder body, UILobbyNotificationPopup& popup) {
   auto notice = body.Child("Notice");
   popup.m_NoticeTR = notice;
-  popup.m_NotificationText = notice.Label("Text", "", theme::kHeading.Sized(28),
-                                          ui::Fill({theme::kGap, 0, theme::kGap, kButtonHeight + theme::kGap}));
+  notice.Image("Picture", "menu_notice", ui::At(ui::kTop, Vec2(kPictureSize), {0, -theme::kSmallGap}));
+  popup.m_NotificationText =
+      notice.Label("Text", "", theme::kHeading.Sized(28),
+                   ui::Fill({theme::kGap, kPictureSize + theme::kSmallGap, theme::kGap, kButtonHeight + theme::kGap}));
   auto buttons = notice.Row("Buttons", {.spacing = theme::kGap}, ui::Band(ui::kBottom, kButtonHeight));
   popup.m_CancleBtn = widgets::Button(buttons, "NoticeCancelButton", "", theme::kCancel);
   popup.m_OkBtn = widgets::Button(buttons, "NoticeOkButton", "");
