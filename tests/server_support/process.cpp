@@ -59,9 +59,11 @@ int Process::Stop(int signal) {
 
 std::string ReadServerUrl(Process& server) {
   constexpr std::string_view kStart = "Listening at ";
-  const std::string line = server.ReadLine();
-  if (!line.starts_with(kStart)) throw std::runtime_error("The server did not start: " + line);
-  return std::string(Trim(line.substr(kStart.size())));
+  std::string before;
+  for (std::string line; !(line = server.ReadLine()).empty(); before += line) {
+    if (line.starts_with(kStart)) return std::string(Trim(line.substr(kStart.size())));
+  }
+  throw std::runtime_error("The server did not start: " + before);
 }
 
 Certificate::Certificate(const std::string& names) {

@@ -79,7 +79,7 @@ class Channel {
   template <typename Handler>
   friend void async_teardown(boost::beast::role_type, Channel& channel, Handler&& handler) {
     channel.Close();
-    asio::post(channel.get_executor(), [handler = std::move(handler)]() mutable { handler(error_code()); });
+    asio::post(channel.get_executor(), [handler = std::forward<Handler>(handler)]() mutable { handler(error_code()); });
   }
 
  private:

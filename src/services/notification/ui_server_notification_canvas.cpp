@@ -111,7 +111,9 @@ void UIServerNotificationCanvas::StopWaiting() {
 }
 
 void UIServerNotificationCanvas::OnFrame() {
-  if (!m_bWatingNoti || (m_fCurTimeLength += Time::Delta()) <= m_fDotTimeLength) return;
+  if (!m_bWatingNoti) return;
+  m_fCurTimeLength += Time::Delta();
+  if (m_fCurTimeLength <= m_fDotTimeLength) return;
   m_fCurTimeLength = 0;
   if (++m_curDotCount > m_MaxDotCount) m_curDotCount = 0;
   m_NotificationText->text = waitingTitle + std::string(m_curDotCount, '.');
