@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <deque>
 #include <set>
 
 #include "app/autoplay.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "server/embedded_server.h"
 #include "server/operator.h"
+#include "services/watched_backend.h"
 
 namespace skewer {
 namespace {
@@ -28,6 +30,9 @@ class Monkeys : public InBothModes {
     options.seed = Dial("SKEWER_SEED", 1);
     options.language = kLanguages[options.seed % std::size(kLanguages)];
   }
+
+  // The last saves still pass through the poor connection.
+  void TearDown() override { Quit(); }
 
   void SendPosts() {
     server::Operator op(DatabaseFile());
@@ -45,6 +50,26 @@ class Monkeys : public InBothModes {
     }
     FindWayToPlay();
     ReportReach();
+  }
+
+  // The driver lets every answer arrive at once, which hides what a player can do while one is under way.
+  void SpoilConnection() {
+    m_poorConnection = true;
+    m_answers.clear();
+    WatchedBackend& backend = WatchedBackend::Install();
+    backend.carry = [this](auto deliver) {
+      m_answers.emplace_back(Time::RealNow() + (Sometimes(8) ? m_chance.Range(0.0f, 6.0f) : 0.2f), deliver);
+    };
+    // The title screen answers a failure with a button that quits.
+    backend.intercept = [this](const BackendCall&) -> std::optional<BackendResult> {
+      if (Scenes::IsLoaded("TitleScene") || !Sometimes(40)) return std::nullopt;
+      return BackendResult::Failure(0, backend_error::kTimeout);
+    };
+    Drive().afterFrame = [this] {
+      for (; !m_answers.empty() && m_answers.front().first <= Time::RealNow(); m_answers.pop_front()) {
+        Drive().GetEngine().Queue()->Post(m_answers.front().second);
+      }
+    };
   }
 
  private:
@@ -85,13 +110,18 @@ class Monkeys : public InBothModes {
   void Restart() {
     Quit();
     if (Sometimes(3)) DeviceCredentials(options.dataDir, server::EmbeddedServer::kIdentity).ForgetToken();
-    Start().RunFrames();
+    Start();
+    if (m_poorConnection) SpoilConnection();
+    Drive().RunFrames();
     if (Sometimes(3)) FindWayToPlay();
   }
 
   // Left to itself the monkey calls off every match and leaves every game, and never sees a fever or a result.
   void PlayAGame() {
     const auto mode = static_cast<GAME_MODE>(m_chance.Range(0, 3));
+    // A late answer may open a popup over the Play screen.
+    FindWayToPlay();
+    Drive().Until([&] { return m_answers.empty(); });
     if (!EnterGame(mode)) return;
     const float scatter = m_chance.Range(0.0f, 0.2f);
     while (IsGameRunning()) {
@@ -116,6 +146,9 @@ class Monkeys : public InBothModes {
 
   RandomStream m_chance{static_cast<std::uint64_t>(Dial("SKEWER_SEED", 1))};
   int m_actions = 0;
+  bool m_poorConnection = false;
+  // Each with the time it is due.
+  std::deque<std::pair<double, std::function<void()>>> m_answers;
   std::map<std::string, int> m_taps;
   std::set<std::string> m_built;
 };
@@ -133,7 +166,20 @@ TEST_P(Monkeys, CannotBreakARichPlayersGame) {
   RunWild();
 }
 
+using OnlineMonkeys = Monkeys;
+
+TEST_P(OnlineMonkeys, CannotBreakAGameOnAPoorConnection) {
+  StartInLobby();
+  MakeRich();
+  SendPosts();
+  Start();
+  SpoilConnection();
+  FindWayToPlay();
+  RunWild();
+}
+
 INSTANTIATE_TEST_SUITE_P(, Monkeys, testing::Bool(), InBothModes::NameOf);
+INSTANTIATE_TEST_SUITE_P(, OnlineMonkeys, testing::Values(false), InBothModes::NameOf);
 
 }  // namespace
 }  // namespace skewer

@@ -20,12 +20,16 @@ class WatchedBackend final : public BackendClient {
 
   // Runs before each call goes out. What it returns is the answer, and the server then hears nothing.
   std::function<std::optional<BackendResult>(const BackendCall&)> intercept;
+  // Where set, it is handed each answer's delivery and decides when that happens.
+  std::function<void(std::function<void()> deliver)> carry;
   std::map<std::string, int> counts;
 
   void Send(BackendCall call, BackendCompletion done) override {
+    done = Carried(done);
     if (!Intercept(call, done)) m_real.Send(std::move(call), done);
   }
   void Enqueue(BackendCall call, BackendCompletion done) override {
+    done = Carried(done);
     if (!Intercept(call, done)) m_real.Enqueue(std::move(call), done);
   }
 
@@ -42,6 +46,11 @@ class WatchedBackend final : public BackendClient {
   std::string GuestPassword() override { return m_real.GuestPassword(); }
 
  private:
+  BackendCompletion Carried(const BackendCompletion& done) {
+    if (!carry) return done;
+    return {&m_real, [this, done](const BackendResult& result) { carry([=] { done(result); }); }};
+  }
+
   bool Intercept(const BackendCall& call, const BackendCompletion& done) {
     ++counts[call.name];
     const auto answer = intercept ? intercept(call) : std::nullopt;
