@@ -209,13 +209,27 @@ TEST_F(MultiplayerTest, PingsKeepAnIdleConnectionUntilTheServerFreezes) {
   StartServer({.relaySilence = 1500ms});
 
   std::atomic<Ending> idle = Ending::Closed, frozen = Ending::Closed;
+  std::string heard, reason;
   const wire::RelaySocket toLive({running->Url(), certificate.file}, {nullptr, [&](Ending e, auto&) { idle = e; }},
                                  1500ms);
   wire::RelaySocket toFrozen({test::ReadServerUrl(server)},
-                             {[&](auto) { ::kill(server.Id(), SIGSTOP); }, [&](Ending e, auto&) { frozen = e; }}, 3s);
+                             {[&](std::string message) {
+                                if (heard.empty()) ::kill(server.Id(), SIGSTOP);
+                                heard += message + "\n";
+                              },
+                              [&](Ending e, const std::string& why) {
+                                reason = why;
+                                frozen = e;
+                              }},
+                             3s);
   toFrozen.Send(R"({"type":"Hello","gameVersion":"1"})");
   while (frozen == Ending::Closed) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(frozen, Ending::Silent);
+  if (frozen != Ending::Silent) {
+    const int status = server.Stop(SIGKILL);
+    ADD_FAILURE() << "Ended " << int(frozen.load()) << ": " << reason << "\nafter hearing:\n"
+                  << heard << "The server ended with " << status << " and wrote:\n"
+                  << server.output;
+  }
   EXPECT_EQ(idle, Ending::Closed);
 }
 
