@@ -152,6 +152,19 @@ TEST_F(LobbyProfile, ATakenNicknameChangesNothingAndCanBeRetried) {
   EXPECT_TRUE(Drive().CanTap("NickNameChangePopup/Panel/OkButton"));
 }
 
+TEST_F(LobbyProfile, TheVibrationSwitchDecidesWhetherAMissShakesThePhone) {
+  options.local = true;
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    StartInLobby();
+    if (!on) Play("tap SettingsButton\ntap VibrationSwitch\nback");
+    // The first volley is not yet in the air.
+    Play("tap SoloMode\nuntil InGameScene_Match_Accuracy\nwait 1\nkey space\nwait 2");
+    EXPECT_EQ(Drive().GetHost().vibrations > 0, on);
+    Quit();
+  }
+}
+
 TEST_F(LobbyProfile, TheProfileShowsTheRecords) {
   options.local = true;
   StartInLobby().Tap("ProfileBadge");
