@@ -2,14 +2,21 @@
 #include "framework/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/localize.h"
+#include "gameplay/fever/amor_fati.h"
+#include "gameplay/fever/event_manager.h"
+#include "gameplay/field/stage.h"
+#include "gameplay/in_game_manager.h"
+#include "gameplay/score/score_and_combo_manager.h"
 #include "gameplay/stick/stick.h"
 #include "lobby/cards/card_layout.h"
 #include "lobby/cards/icon_card.h"
 #include "lobby/cards/item_card.h"
 #include "lobby/emoji/emoji_popup.h"
 #include "lobby/frame/lobby_panel.h"
+#include "lobby/inventory/base_gauge.h"
 #include "lobby/inventory/inven_popup.h"
 #include "lobby/inventory/item_view.h"
+#include "lobby/inventory/stat_gauges.h"
 #include "lobby/skills/skill_slot.h"
 #include "lobby/skills/skill_view.h"
 #include "lobby/upgrade/upgrade.h"
@@ -118,6 +125,12 @@ TEST_P(InventoryInMode, WhatIsEquippedAndUpgradedSurvivesARestartAndGoesIntoTheG
   ASSERT_TRUE(stick);
   const DataManager& tables = Game().DataManager();
   EXPECT_FLOAT_EQ(stick->StickSpeed(), Stick::kBaseSpeed + tables.GetStickLevelData(kStick, 2)->speed);
+  InGameManager& game = *InGameManager::Instance();
+  EXPECT_EQ(game.LocalStage().ScoreCenter().PlusScore(),
+            static_cast<int>(tables.GetAccLevelData(kCharm, 1)->bonus_score));
+  const GasLevelPerData& gas = *tables.GetGasLevelData(kGas, 1);
+  EXPECT_FLOAT_EQ(game.EventManager().m_fAddTime, static_cast<float>(gas.bonus_X5Time));
+  EXPECT_FLOAT_EQ(game.EventManager().AmorFatiEvent().m_fAddTime, static_cast<float>(gas.bonus_AmorParty));
   const auto pictures = stick->GetNode().FindAllBelow<SpriteRenderer>();
   for (const std::string& name :
        {tables.GetStickData(kStick)->prefab_sprite_name, tables.GetAccData(kCharm)->prefab_sprite_name}) {
@@ -155,6 +168,11 @@ TEST_F(InventoryTest, AnUpgradeTakesItsPriceOrNothing) {
     TapCard(kStick);
     EXPECT_EQ(Offers("UpgradeButton"), each.raised);
     EXPECT_EQ(Drive().IsVisible("UpgradeButton/Lock"), !each.raised);
+    // Without a row for its level the gauges have nothing to show.
+    const bool known = Game().DataManager().GetStickLevelData(kStick, each.level) != nullptr;
+    const BaseGauge& accuracy = *LobbyPopups().UpgradePopup().m_stats->m_accGauge;
+    EXPECT_EQ(accuracy.m_gaugeText->text.empty(), !known);
+    EXPECT_EQ(accuracy.m_gaugeImage->fillAmount > 0, known);
     LobbyPopups().UpgradePopup().OnClickStickUpgradeBtn();
 
     const int kept = each.raised ? 0 : 1;

@@ -152,6 +152,19 @@ TEST_F(LobbyProfile, ATakenNicknameChangesNothingAndCanBeRetried) {
   EXPECT_TRUE(Drive().CanTap("NickNameChangePopup/Panel/OkButton"));
 }
 
+TEST_F(LobbyProfile, TheVibrationSwitchDecidesWhetherAMissShakesThePhone) {
+  options.local = true;
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    StartInLobby();
+    if (!on) Play("tap SettingsButton\ntap VibrationSwitch\nback");
+    // The first volley is not yet in the air.
+    Play("tap SoloMode\nuntil InGameScene_Match_Accuracy\nwait 1\nkey space\nwait 2");
+    EXPECT_EQ(Drive().GetHost().vibrations > 0, on);
+    Quit();
+  }
+}
+
 TEST_F(LobbyProfile, TheProfileShowsTheRecords) {
   options.local = true;
   StartInLobby().Tap("ProfileBadge");
@@ -202,19 +215,33 @@ TEST_F(LobbyProfile, TheBookAndTheIconChooserListEveryDisplayedFoodOnce) {
 TEST_F(LobbyProfile, TheBackKeyClosesTheNewestPopupFirst) {
   options.local = true;
   StartInLobby();
-  const std::vector<std::vector<std::pair<const char*, const char*>>> stacks{
-      {{"StoreMenu", "StorePopup"}, {"SettingsButton", "OptionPopup"}, {"LanguageButton", "UILanguagePopup"}},
-      {{"ProfileBadge", "UserInfoPopup"}, {"IconButton", "UIIconPopup"}},
-      {{"ProfileBadge", "UserInfoPopup"}, {"NicknameButton", "NickNameChangePopup"}}};
-  for (const auto& stack : stacks) {
-    for (const auto& [button, popup] : stack) Drive().Tap(button);
+  struct Stack {
+    const char* before;
+    // A tap on each button in turn opens its popup over the one before.
+    std::vector<std::pair<const char*, const char*>> popups;
+  };
+  const std::vector<Stack> stacks{
+      {"", {{"StoreMenu", "StorePopup"}, {"SettingsButton", "OptionPopup"}, {"LanguageButton", "UILanguagePopup"}}},
+      {"", {{"SettingsButton", "OptionPopup"}, {"RestoreButton", "UILobbyNotificationPopup"}}},
+      {"", {{"ProfileBadge", "UserInfoPopup"}, {"IconButton", "UIIconPopup"}}},
+      {"", {{"ProfileBadge", "UserInfoPopup"}, {"EmojiButton", "EmojiPopup"}}},
+      {"", {{"ProfileBadge", "UserInfoPopup"}, {"NicknameButton", "NickNameChangePopup"}}},
+      {"tap FridgeMenu", {{"BookButton", "BookPopup"}}},
+      {"tap Card10000", {{"UpGradeButton", "UpgradePopup"}}},
+      {"tap SkillTab", {{"SkillInfoButton", "SkillInfoPopup"}}}};
+  for (const auto& [before, stack] : stacks) {
+    Play(before);
+    for (const auto& [button, popup] : stack) {
+      Drive().Tap(button);
+      Drive().Wait(0.25f);
+    }
     for (auto open = stack.rbegin(); open != stack.rend(); ++open) {
       EXPECT_TRUE(Drive().IsVisible(open->second)) << open->second;
       Drive().Back();
       EXPECT_FALSE(Drive().IsVisible(open->second)) << open->second;
     }
   }
-  Play("back\nuntil QuitButton");
+  Play("tap PlayMenu\nback\nuntil QuitButton");
 }
 
 TEST_F(LobbyProfile, ATooltipOpensTowardsTheMiddleAndLeavesWithItsPopup) {

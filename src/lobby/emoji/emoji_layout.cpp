@@ -3,6 +3,7 @@
 #include "lobby/cards/card_layout.h"
 #include "lobby/emoji/emoji_cards.h"
 #include "lobby/emoji/emoji_popup.h"
+#include "lobby/profile/profile_layout.h"
 #include "player/records/user_info_data.h"
 #include "ui/common/language_text.h"
 #include "ui/common/punch.h"
@@ -38,17 +39,17 @@ Node& BuildEmojiCard(Node& parent) {
 }  // namespace
 
 ui::Builder BuildEmojiPopup(ui::Builder parent) {
-  const auto parts = widgets::Popup(parent, "EmojiPopup", "name_emoji", {800, 540});
+  const auto parts = widgets::Popup(parent, "EmojiPopup", "name_emoji", {800, kProfileHeight});
   auto& popup = parts.root.Add<EmojiPopup>();
 
-  const auto slots = parts.body.Row("Slots", {.spacing = theme::kMargin}, ui::Band(ui::kTop, 124, {0, 4, 0, 0}));
+  const auto slots = parts.body.Row("Slots", {.spacing = theme::kMargin}, ui::Band(ui::kTop, 124, {0, 24, 0, 0}));
   popup.m_equipEmojisTR = slots;
   for (int i = 0; i < UserInfoData::kEmojiSlotCount; ++i) BuildSlot(slots, i);
   popup.m_hintText = widgets::Text(parts.body, "Hint", "ui_emoji_pick_slot", theme::kBody.OneLine(),
-                                   ui::Band(ui::kTop, 36, {0, 140, 0, 0}))
+                                   ui::Band(ui::kTop, 36, {0, 164, 0, 0}))
                          .With<Punch>(1.15f);
 
-  const auto well = parts.body.Image("Well", "well_paper", ui::Band(ui::kBottom, 266));
+  const auto well = parts.body.Image("Well", "well_paper", ui::Band(ui::kBottom, 276));
   popup.m_emojiListContentTR = widgets::ScrollGrid(
       well, "EmojiList", {.cell = kTileSize, .spacing = Vec2(12), .padding = Insets::All(12)}, ui::Fill(4));
   popup.m_uiEmojiPref = BuildEmojiCard;

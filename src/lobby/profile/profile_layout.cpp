@@ -139,7 +139,7 @@ void BuildMedals(ui::Builder column, UserInfoPopup& profile) {
 }  // namespace
 
 ui::Builder BuildUserInfoPopup(ui::Builder parent) {
-  const auto popup = widgets::Popup(parent, "UserInfoPopup", "ui_profile_title", {1180, 596});
+  const auto popup = widgets::Popup(parent, "UserInfoPopup", "ui_profile_title", {1180, kProfileHeight});
   auto& profile = popup.root.Add<UserInfoPopup>();
   const auto columns = popup.body.Row("Columns", {.spacing = theme::kGap});
 
@@ -157,7 +157,7 @@ ui::Builder BuildUserInfoPopup(ui::Builder parent) {
 }
 
 ui::Builder BuildIconPopup(ui::Builder parent) {
-  const auto popup = widgets::Popup(parent, "UIIconPopup", "ui_profile_icon_title", {920, 560});
+  const auto popup = widgets::Popup(parent, "UIIconPopup", "ui_profile_icon_title", {920, kProfileHeight});
   auto& chooser = popup.root.Add<UIIconPopup>();
   const auto well = popup.body.Image("Well", "well_paper", ui::Fill({0, 0, 0, 34}));
   chooser.m_IconListContentTR = widgets::ScrollGrid(

@@ -4,6 +4,9 @@
 
 namespace skewer {
 
+// The height of the profile. The popups that open over it are as tall, so that their ribbon hides its ribbon.
+inline constexpr float kProfileHeight = 596;
+
 // Its m_OpenToolTip is left for the caller to set.
 ui::Builder BuildUserInfoPopup(ui::Builder parent);
 ui::Builder BuildIconPopup(ui::Builder parent);
