@@ -95,6 +95,7 @@ TEST_F(PurchasesTest, AGameKilledAtAnyFrameAfterPaymentGetsItsGoodsOnce) {
       }
     }
     Quit();
+    ExpectNothingSecretLogged({device.Path()});
   }
 }
 
@@ -152,6 +153,7 @@ TEST_F(PurchasesTest, ADeliveryThatWasCutShortGivesOnlyWhatIsMissing) {
     fs::create_directories(obstacle + "/in-the-way");
     buyAndStartAgain([&] { fs::remove_all(obstacle); });
     Quit();
+    ExpectNothingSecretLogged({online.Path(), offline.Path()});
   }
 }
 

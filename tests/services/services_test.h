@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+
+#include "base/files.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "player/user_manager.h"
@@ -12,6 +15,30 @@ namespace skewer {
 
 class ServicesTest : public GameTest, public Referable {
  protected:
+  void TearDown() override {
+    Quit();
+    ExpectNothingSecretLogged({dataFolder.Path()});
+  }
+
+  // No log of these data folders may hold what a device keeps to sign in with, nor any of `secrets`. Those files are
+  // for the user's eyes only.
+  static void ExpectNothingSecretLogged(const std::vector<std::string>& devices,
+                                        std::vector<std::string> secrets = {}) {
+    namespace fs = std::filesystem;
+    std::string logs;
+    for (const std::string& device : devices) {
+      for (const auto& file : fs::recursive_directory_iterator(device)) {
+        if (!file.is_regular_file() || file.path().parent_path().parent_path().filename() != "servers") continue;
+        secrets.push_back(ReadFile(file.path()).value_or(""));
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+      }
+      logs += ReadFile(device + "/skewer.log").value_or("");
+    }
+    for (const std::string& secret : secrets) {
+      if (!secret.empty()) EXPECT_THAT(logs, testing::Not(testing::HasSubstr(secret)));
+    }
+  }
+
   static UserManager& Player() { return Game().UserManager(); }
   static BackEndManager& Services() { return Game().BackEndManager(); }
 

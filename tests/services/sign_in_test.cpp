@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "app/road_to_lobby.h"
 #include "platform/game_service.h"
 #include "platform/ui/input_field.h"
@@ -17,7 +15,6 @@
 namespace skewer {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -61,17 +58,10 @@ class SignInTest : public ServicesTest {
   // Whatever a test has done, no log of it may hold a password or a token.
   void TearDown() override {
     Quit();
-    for (const TemporaryFolder* device : {&dataFolder, &otherDevice}) {
-      for (const auto& file : fs::recursive_directory_iterator(device->Path())) {
-        if (!file.is_regular_file() || file.path().parent_path().parent_path().filename() != "servers") continue;
-        secrets.push_back(*ReadFile(file.path()));
-        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
-      }
-    }
     const std::string logs = ReadFile(dataFolder.Path() + "/skewer.log").value_or("") +
                              ReadFile(otherDevice.Path() + "/skewer.log").value_or("");
     EXPECT_THAT(logs, HasSubstr("Success "));
-    for (const std::string& secret : secrets) EXPECT_THAT(logs, Not(HasSubstr(secret)));
+    ExpectNothingSecretLogged({dataFolder.Path(), otherDevice.Path()}, secrets);
   }
 
   void TypeAccount(const std::string& id, const std::string& password) {
