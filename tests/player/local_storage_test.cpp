@@ -150,35 +150,11 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
   constexpr int kMedals = 300;
   constexpr int kKills = 40;
   UserManager& player = Player();
-  // In the order of `Records()`.
-  constexpr std::array kSaves = {&UserManager::SaveUserInfo,
-                                 &UserManager::SaveGoodsInfo,
-                                 &UserManager::SaveMatchData,
-                                 &UserManager::SaveUserStoreData,
-                                 &UserManager::SaveStickDataList,
-                                 &UserManager::SaveAccDataList,
-                                 &UserManager::SaveGasDataList,
-                                 &UserManager::SaveFoodDataList,
-                                 &UserManager::SaveSkillDataList,
-                                 &UserManager::SaveEmojiDataList,
-                                 &UserManager::SaveMedalDataList,
-                                 &UserManager::SaveUserRewardAdData,
-                                 &UserManager::SaveUserMatchMapData,
-                                 &UserManager::SaveUserPackageData,
-                                 &UserManager::SaveUserGoldRush,
-                                 &UserManager::SaveUserMagicPower,
-                                 &UserManager::SaveUserUserMatchAgility,
-                                 &UserManager::SaveUserMission,
-                                 &UserManager::SaveUserAttendance};
-  static_assert(kSaves.size() == UserManager::kRecordCount);
   const auto saveRound = [&](int round) {
     UserGoodsData& goods = player.m_UserGoodsData;
     goods.gold = goods.bill = goods.grumePoint = round;
     for (const OwnedItem& medal : player.m_UserMedalData.userItemDataList) medal->count = round;
-    for (int i = 0; i < UserManager::kRecordCount; ++i) {
-      player.Records()[i]->lastTransactionId = std::to_string(round);
-      (player.*kSaves[i])();
-    }
+    SaveRound(player, round);
   };
   for (int i = 0; i < kMedals; ++i) player.m_UserMedalData.AddItem(70000 + i, 0);
   // A half-written file lies beside its record until the rename.
