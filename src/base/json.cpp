@@ -1,5 +1,8 @@
 #include "base/json.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -16,7 +19,7 @@ auto& Expect(Value& value, const char* kind) {
 // costs no more than its length; of two with the same key, `Find` gives the first.
 class Reader {
  public:
-  explicit Reader(int maxDepth) : m_maxDepth(maxDepth) {}
+  Reader(std::string_view text, int maxDepth) : m_text(text), m_maxDepth(maxDepth) {}
 
   Json Take() { return std::move(m_root); }
 
@@ -35,9 +38,12 @@ class Reader {
     m_open.back().members.push_back({std::move(key), {}});
     return true;
   }
-  // The parser's own message quotes the text, which may hold a secret.
+  // The parser's own message quotes the text, which may hold a secret. The line is what a person editing a file needs.
   bool parse_error(std::size_t position, const std::string&, const std::exception&) {
-    throw JsonError("malformed JSON at byte " + std::to_string(position));
+    const std::string_view before = m_text.substr(0, position > 0 ? position - 1 : 0);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = before.size() - (lineStart == before.npos ? 0 : lineStart + 1) + 1;
+    throw JsonError(fmt::format("malformed JSON at line {}, column {}", std::ranges::count(before, '\n') + 1, column));
   }
 
  private:
@@ -70,6 +76,7 @@ class Reader {
     return true;
   }
 
+  std::string_view m_text;
   int m_maxDepth;
   std::vector<Container> m_open;
   Json m_root;
@@ -150,7 +157,7 @@ Json::~Json() = default;
 bool Json::operator==(const Json&) const = default;
 
 Json Json::Parse(std::string_view text, int maxDepth) {
-  Reader reader(maxDepth);
+  Reader reader(text, maxDepth);
   nlohmann::json::sax_parse(text, &reader);
   return reader.Take();
 }

@@ -62,7 +62,8 @@ TEST_F(Tables, ABrokenTableStopsTheGameAndNamesTheFileAndRow) {
   };
   EXPECT_THAT([&] { tables.LoadFoodItem(); }, stopsWith("cannot be read"));
   EXPECT_THAT([&] { LoadFoods(R"({"id": 1}, {"score": "ten"})"); }, stopsWith("row 2: score"));
-  EXPECT_THAT([&] { LoadFoods(R"({"id": 1)"); }, stopsWith("malformed JSON"));
+  EXPECT_THAT([&] { LoadFoods("\n{\"id\": 1},\n{\"id\": 2\n"); }, stopsWith("malformed JSON at line 4, column 1"));
+  EXPECT_THAT([&] { LoadFoods("\n{\"id\": 1},\n{\"id\" 2}"); }, stopsWith("malformed JSON at line 3, column 7"));
 }
 
 TEST_F(Tables, RowsOutliveAnotherRead) {

@@ -11,6 +11,8 @@
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
 #include "platform/headless/monkey.h"
+#include "player/sample_records.h"
+#include "player/storage/local_files.h"
 #include "player/user_manager.h"
 
 namespace skewer {
@@ -106,6 +108,65 @@ TEST_P(Kills, TheGameStartsAgainWithAllThatWasConfirmed) {
     // No thread may be running at the next fork.
     Quit();
   }
+}
+
+// A child saves every record, round after round, and reports each round once its saves have arrived. Killed at a random
+// moment, on the backend together with the server inside it, it leaves each record as of the round it reported or the
+// one it was in the middle of.
+TEST_P(Kills, KilledWhileSavingEveryRecordEachIsFoundOldOrNew) {
+  RandomStream chance(Dial("SKEWER_SEED", 1));
+  int mixed = 0;
+  const int kills = Dial("SKEWER_KILLS", 7);
+  for (int kill = 0; kill < kills; ++kill) {
+    SCOPED_TRACE(kill);
+    options.seed = chance.Next();
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(reports[0]);
+      try {
+        StartInLobby();
+        for (int round = 1;; ++round) {
+          SaveRound(Game().UserManager(), round);
+          if (!ConfirmSaves()) throw DriveError("a save has failed");
+          if (write(reports[1], &round, sizeof round) < 0) _exit(1);
+        }
+      } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        _exit(1);
+      }
+    }
+    close(reports[1]);
+    int saved = 0;
+    ASSERT_GT(read(reports[0], &saved, sizeof saved), 0);
+    usleep(chance.Range(0, 50'000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    while (read(reports[0], &saved, sizeof saved) > 0) continue;
+    close(reports[0]);
+
+    StartInLobby();
+    UserManager& player = Game().UserManager();
+    if (GetParam()) {
+      // Without the backend these two are not read at a start.
+      ASSERT_TRUE(local_files::Read(player.m_UserMissionData));
+      ASSERT_TRUE(local_files::Read(player.m_UserAttendanceData));
+    }
+    std::set<std::string> rounds;
+    for (const BackEndData* record : player.Records()) {
+      EXPECT_THAT(record->lastTransactionId, testing::AnyOf(std::to_string(saved), std::to_string(saved + 1)))
+          << record->tableName;
+      rounds.insert(record->lastTransactionId);
+    }
+    mixed += rounds.size() > 1;
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("set aside")));
+    Quit();
+  }
+  std::cerr << mixed << " of " << kills << " kills came between the saves of one round\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Kills, testing::Bool(), InBothModes::NameOf);

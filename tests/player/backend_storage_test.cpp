@@ -114,6 +114,15 @@ TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
     Answer();
     EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
     EXPECT_EQ(StoredGold(), 1000);
+
+    // Once the server answers again, the button leads to the title and the records are read afresh.
+    Server().failures.clear();
+    if (isRowSpoilt) rows["UserGoodsData"][0].Set("bill", Json().Set("S", "0"));
+    Drive().Tap("ServerOkButton");
+    Drive().Until([] { return Scenes::IsLoaded("TitleScene") && !Scenes::IsLoaded("LoadingScene"); });
+    LoadRecords();
+    EXPECT_TRUE(Player().m_bIsLoadBackEndData);
+    EXPECT_EQ(wallet::Balance(GT_GOLD), 1000);
   }
 }
 

@@ -5,8 +5,10 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "base/files.h"
+#include "base/text.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
 #include "player/sample_records.h"
@@ -141,21 +143,33 @@ TEST_F(LocalStorage, ASaveThatFailsKeepsTheChangeInMemoryAndTheOldFile) {
   EXPECT_EQ(FileOf(Player().m_UserGoodsData).At("gold").AsNumber(), 100);
 }
 
-// A child process saves one round after another and reports each. Every field of a round holds the round's number, so
-// a torn or lost file shows.
+// A child process saves every record, round after round, and reports each round. Each record carries the number of
+// its last round in the mark that a purchase leaves on it, and the goods and medals hold it in every field as well, so
+// a torn, lost or mixed-up file shows. The child does nothing but save, so every kill comes in the middle of one.
 TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
   constexpr int kMedals = 300;
+  constexpr int kKills = 40;
+  UserManager& player = Player();
   const auto saveRound = [&](int round) {
-    UserGoodsData& goods = Player().m_UserGoodsData;
+    UserGoodsData& goods = player.m_UserGoodsData;
     goods.gold = goods.bill = goods.grumePoint = round;
-    Player().SaveGoodsInfo();
-    for (const OwnedItem& medal : Player().m_UserMedalData.userItemDataList) medal->count = round;
-    Player().SaveMedalDataList();
+    for (const OwnedItem& medal : player.m_UserMedalData.userItemDataList) medal->count = round;
+    SaveRound(player, round);
   };
-  for (int i = 0; i < kMedals; ++i) Player().m_UserMedalData.AddItem(70000 + i, 0);
+  for (int i = 0; i < kMedals; ++i) player.m_UserMedalData.AddItem(70000 + i, 0);
+  // A half-written file lies beside its record until the rename.
+  const auto caughtWriting = [&] {
+    std::set<std::string> tables;
+    for (const BackEndData* record : player.Records()) {
+      if (FileExists(PathOf(*record) + ".tmp")) tables.insert(record->tableName);
+    }
+    return tables;
+  };
 
   std::mt19937 chance(1);
-  for (int kill = 0; kill < 40; ++kill) {
+  std::set<std::string> caught;
+  int killsInAWrite = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
     saveRound(0);
     int reports[2];
     ASSERT_EQ(pipe(reports), 0);
@@ -177,15 +191,33 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
     while (read(reports[0], &saved, sizeof saved) > 0) continue;
     close(reports[0]);
 
-    Player().Init();
-    const auto oldOrNew = testing::AnyOf(saved, saved + 1);
-    const auto& medals = Player().m_UserMedalData.userItemDataList;
-    EXPECT_THAT(wallet::Balance(GT_GOLD), oldOrNew);
-    EXPECT_EQ(wallet::Balance(GT_BILL), wallet::Balance(GT_GOLD));
+    const std::set<std::string> writing = caughtWriting();
+    killsInAWrite += !writing.empty();
+    caught.insert(writing.begin(), writing.end());
+    player.Init();
+    // Missions and attendance belong to the backend, so a start does not read them.
+    ASSERT_TRUE(local_files::Read(player.m_UserMissionData));
+    ASSERT_TRUE(local_files::Read(player.m_UserAttendanceData));
+
+    // The records are saved in order, so those of the unfinished round come first.
+    std::string rounds;
+    for (const BackEndData* record : player.Records()) {
+      const std::optional<int> round = ParseNumber<int>(record->lastTransactionId);
+      ASSERT_TRUE(round == saved || round == saved + 1) << record->tableName << " " << record->lastTransactionId;
+      rounds += *round == saved ? "o" : "n";
+    }
+    EXPECT_THAT(rounds, testing::MatchesRegex("n*o*")) << kill;
+    const int goodsRound = std::stoi(player.m_UserGoodsData.lastTransactionId);
+    const auto& medals = player.m_UserMedalData.userItemDataList;
+    EXPECT_EQ(wallet::Balance(GT_GOLD), goodsRound);
+    EXPECT_EQ(wallet::Balance(GT_BILL), goodsRound);
     ASSERT_EQ(medals.size(), kMedals);
-    EXPECT_THAT(medals.front()->count, oldOrNew);
+    EXPECT_EQ(medals.front()->count, std::stoi(player.m_UserMedalData.lastTransactionId));
     EXPECT_EQ(medals.back()->count, medals.front()->count);
   }
+  for (const BackEndData* record : player.Records()) EXPECT_FALSE(FileExists(PathOf(*record) + ".unreadable"));
+  // About a third of the kills come before a file's rename, and most of the others while the folder is synced after it.
+  EXPECT_GE(killsInAWrite, kKills / 10) << testing::PrintToString(caught);
 }
 
 TEST_F(LocalStorage, APriceIsTakenWholeOrNotAtAll) {

@@ -4,6 +4,37 @@
 
 namespace skewer {
 
+// The save of each record, in the order of `UserManager::Records()`.
+inline constexpr std::array<void (UserManager::*)(), UserManager::kRecordCount> kEverySave = {
+    &UserManager::SaveUserInfo,
+    &UserManager::SaveGoodsInfo,
+    &UserManager::SaveMatchData,
+    &UserManager::SaveUserStoreData,
+    &UserManager::SaveStickDataList,
+    &UserManager::SaveAccDataList,
+    &UserManager::SaveGasDataList,
+    &UserManager::SaveFoodDataList,
+    &UserManager::SaveSkillDataList,
+    &UserManager::SaveEmojiDataList,
+    &UserManager::SaveMedalDataList,
+    &UserManager::SaveUserRewardAdData,
+    &UserManager::SaveUserMatchMapData,
+    &UserManager::SaveUserPackageData,
+    &UserManager::SaveUserGoldRush,
+    &UserManager::SaveUserMagicPower,
+    &UserManager::SaveUserUserMatchAgility,
+    &UserManager::SaveUserMission,
+    &UserManager::SaveUserAttendance,
+};
+
+// Marks every record with the number of a round of saves, in the field that a purchase marks, and saves each.
+inline void SaveRound(UserManager& player, int round) {
+  for (int i = 0; i < UserManager::kRecordCount; ++i) {
+    player.Records()[i]->lastTransactionId = std::to_string(round);
+    (player.*kEverySave[i])();
+  }
+}
+
 // Gives every stored field of every record a value of its own, none of them a default.
 inline void PlayForAWhile(UserManager& player) {
   for (int kind = IT_STICK; kind <= IT_MEDAL; ++kind) {
