@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/launcher.h"
+#include "base/log.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/engine.h"
 #include "scenes/game.h"
@@ -18,14 +19,24 @@ int main(int argc, char** argv) {
     if (options->dataDir.empty()) options->dataDir = DefaultDataFolder();
     options->seed = std::random_device()();
 
-    const Launcher launcher(*options);
-    HostSettings settings = launcher.Settings();
-    settings.systemLanguage = DesktopHost::SystemLanguageCode();
-    settings.audio = true;
+    try {
+      const Launcher launcher(*options);
+      HostSettings settings = launcher.Settings();
+      settings.systemLanguage = DesktopHost::SystemLanguageCode();
+      settings.audio = true;
 
-    DesktopHost host(options->fullscreen);
-    Engine engine(host, settings);
-    StartGame();
-    host.Run(engine);
+      try {
+        DesktopHost host(options->fullscreen);
+        Engine engine(host, settings);
+        StartGame();
+        host.Run(engine);
+      } catch (const std::exception& error) {
+        log::Error("{}", error.what());
+        throw;
+      }
+    } catch (const std::exception& error) {
+      DesktopHost::ShowFatalError(error.what());
+      throw;
+    }
   });
 }

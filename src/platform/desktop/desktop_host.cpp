@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <thread>
 #include <utility>
@@ -184,6 +185,12 @@ void DesktopHost::SetTextInput(std::optional<Rect> field) {
   const SDL_Rect area{int(corner.x), int(corner.y), int(size.x), int(size.y)};
   SDL_StartTextInput();
   SDL_SetTextInputRect(&area);
+}
+
+void DesktopHost::ShowFatalError(const std::string& message) {
+  // Without a display this fails at once, and the terminal has the line anyway.
+  if (::isatty(STDERR_FILENO)) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skewer", message.c_str(), nullptr);
 }
 
 }  // namespace skewer

@@ -18,6 +18,8 @@ class DesktopHost : public Host {
 
   // A value of SystemLanguage.
   static int SystemLanguageCode();
+  // Why the game cannot go on, in a dialog for a player who started it from the desktop and sees no terminal.
+  static void ShowFatalError(const std::string& message);
 
   // Runs frames until the game quits or its window is closed.
   void Run(Engine& engine);
