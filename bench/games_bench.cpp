@@ -1,5 +1,7 @@
 // usage: games-bench [GAMES]
-// Plays that many seeded single games (200 by default) for each kind of player, and prints how they went.
+// Plays that many seeded single games (200 by default) for each kind of player, and prints how they went. Then throws
+// a volley of each level for as many seeds, and prints how the five foods of each came down through the centre line.
+// Last it plays a long run of games with continues in one scene, and counts what the pools hold after each.
 
 #include <fmt/core.h>
 
@@ -10,8 +12,19 @@
 #include "app/launcher.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "data/tables/stage_tables.h"
 #include "framework/game_manager.h"
+#include "gameplay/fever/amor_fati.h"
+#include "gameplay/fever/event_manager.h"
+#include "gameplay/field/stage.h"
+#include "gameplay/food/charater_bomb.h"
+#include "gameplay/food/food_center.h"
+#include "gameplay/food/food_manager.h"
+#include "gameplay/food/new_food.h"
 #include "gameplay/game_state.h"
+#include "gameplay/in_game_manager.h"
+#include "gameplay/stick/stick.h"
+#include "gameplay/throwing/thrower_manager.h"
 #include "platform/random.h"
 #include "player/user_manager.h"
 #include "scenes/game.h"
@@ -106,6 +119,151 @@ void Print(const PlayerKind& player, const std::vector<AutoplayReport>& games) {
   std::fflush(stdout);
 }
 
+// How a volley's foods passed downwards through the centre line.
+struct Crossing {
+  int count = 0;
+  float spreadSeconds = 0;  // From the first to the last.
+  float left = 0;
+  float right = 0;
+  float highest = 0;  // The highest any of them flew.
+};
+
+Crossing ThrowOneVolley(Driver& driver, int level) {
+  Stage& field = InGameManager::Instance()->LocalStage();
+  field.Thrower_Manager().LevelUp(level);
+  field.FoodCenter().LevelUp(level);
+  const std::vector<Ref<NewFood>> thrown = field.FoodCenter().GetFood();
+  field.Thrower_Manager().ThrowFood(thrown);
+
+  std::vector<float> times;
+  std::vector<float> places;
+  std::vector<const NewFood*> above;
+  float highest = -100;
+  driver.Until([&] {
+    bool flying = false;
+    for (const Ref<NewFood>& food : thrown) {
+      if (!food->m_bIngUse) continue;
+      flying = true;
+      const Vec2 at = food->GetNode().WorldPosition();
+      highest = std::max(highest, at.y);
+      const bool wasAbove = std::erase(above, food.Get()) > 0;
+      if (at.y > 0) above.push_back(food.Get());
+      if (at.y > 0 || !wasAbove) continue;
+      times.push_back(Time::Now());
+      places.push_back(at.x);
+    }
+    return !flying;
+  });
+  if (times.empty()) return {};
+  const auto [left, right] = std::ranges::minmax(places);
+  return {static_cast<int>(times.size()), times.back() - times.front(), left, right, highest};
+}
+
+void PrintVolleys(Driver& driver, int seedCount) {
+  std::map<THROWER_TYPE, std::vector<Crossing>> byType;
+  for (int seed = 1; seed <= seedCount; ++seed) {
+    Random::Stream() = RandomStream(seed);
+    Scenes::Load(kInGameSceneName);
+    driver.RunFrames();
+    // With the game over, neither the clock nor the level timer throws or ends anything meanwhile.
+    InGameManager::Instance()->InGameResult();
+    for (int level = 0; level < kLevels; ++level) {
+      const Crossing crossing = ThrowOneVolley(driver, level);
+      byType[InGameManager::Instance()->LocalStage().Thrower_Manager().eType].push_back(crossing);
+    }
+  }
+
+  fmt::print("\n{:<12}{:>7}{:>9}{:>16}{:>7}{:>7}{:>17}{:>9}\n", "volleys", "thrown", "all five", "spread ms", "left",
+             "right", "width", "highest");
+  fmt::print("{:<12}{:>7}{:>9}{:>16}{:>7}{:>7}{:>17}{:>9}\n", "", "", "crossed", "50%  99%  max", "", "",
+             "1%  10%  50%", "");
+  const char* const names[] = {"mixed", "one fan", "spread fan"};
+  for (auto& [type, crossings] : byType) {
+    const auto at = [&](auto value, int percent) {
+      std::vector<float> values;
+      for (const Crossing& each : crossings) values.push_back(value(each));
+      std::ranges::sort(values);
+      return values[(values.size() - 1) * percent / 100];
+    };
+    const auto spread = [](const Crossing& each) { return 1000 * each.spreadSeconds; };
+    const auto width = [](const Crossing& each) { return each.right - each.left; };
+    fmt::print("{:<12}{:>7}{:>9}{:>6.0f}{:>5.0f}{:>5.0f}{:>7.1f}{:>7.1f}{:>7.1f}{:>5.1f}{:>5.1f}{:>9.1f}\n",
+               names[type], crossings.size(), std::ranges::count(crossings, kVolleySize, &Crossing::count),
+               at(spread, 50), at(spread, 99), at(spread, 100), at([](const Crossing& each) { return each.left; }, 0),
+               at([](const Crossing& each) { return each.right; }, 100), at(width, 1), at(width, 10), at(width, 50),
+               at([](const Crossing& each) { return each.highest; }, 100));
+  }
+}
+
+// What is out of its pool, or missing from it, when no game runs. All zero when everything is accounted for.
+struct Leftovers {
+  int foodsInUse = 0;
+  int foodsMissing = 0;  // Or more than there were.
+  int foodsListed = 0;
+  int sticksInUse = 0;
+  int bombs = 0;
+  int lettersOut = 0;  // On a food, not collected.
+
+  Leftovers& operator+=(const Leftovers& other) {
+    foodsInUse += other.foodsInUse;
+    foodsMissing += other.foodsMissing;
+    foodsListed += other.foodsListed;
+    sticksInUse += other.sticksInUse;
+    bombs += other.bombs;
+    lettersOut += other.lettersOut;
+    return *this;
+  }
+};
+
+Leftovers CountLeftovers(int poolSize) {
+  InGameManager& game = *InGameManager::Instance();
+  const auto foods = game.FoodManager().GetNode().FindAllBelow<NewFood>(Search::All);
+  const AmorFati& fever = game.EventManager().AmorFatiEvent();
+  return {
+      .foodsInUse = static_cast<int>(std::ranges::count_if(foods, &NewFood::m_bIngUse)),
+      .foodsMissing = std::abs(poolSize - static_cast<int>(foods.size())),
+      .foodsListed = static_cast<int>(game.LocalStage().FoodCenter().FoodsInFlight().size()),
+      .sticksInUse = static_cast<int>(std::ranges::count_if(Scenes::FindAll<Stick>(Search::All), &Stick::IsUsing)),
+      .bombs = game.FoodManager().Bomb().GetNode().IsActive() ? 1 : 0,
+      .lettersOut =
+          static_cast<int>(std::ranges::count(fever.CheckAmorFatis, true) - std::ssize(fever.checkAmorFaisList)),
+  };
+}
+
+// Each game is played at three kinds of scatter, with a continue after each, and the scene is kept from game to game.
+void PrintLongRun(Driver& driver, int gameCount) {
+  constexpr float kScatters[] = {0.12f, 0.06f, 0.2f};
+  Random::Stream() = RandomStream(1);
+  Scenes::Load(kInGameSceneName);
+  driver.RunFrames();
+  const int poolSize =
+      static_cast<int>(InGameManager::Instance()->FoodManager().GetNode().FindAllBelow<NewFood>(Search::All).size());
+  Leftovers total;
+  int runs = 0;
+  int fevers = 0;
+  float seconds = 0;
+  for (int game = 0; game < gameCount; ++game) {
+    for (const float scatter : kScatters) {
+      const AutoplayReport report = Autoplay(driver, scatter);
+      ++runs;
+      fevers += report.fevers;
+      seconds += report.seconds;
+      driver.Wait(5);
+      total += CountLeftovers(poolSize);
+      Scenes::Unload("ResultScene");
+      InGameManager::Instance()->InGameContinue();
+    }
+    // The game that the last continue revived starts again from nothing.
+    InGameManager::Instance()->InGameReset();
+  }
+  fmt::print("\nlong run: {} games, {} played to their end ({:.0f} s of play, {} fevers), pool of {} foods\n",
+             gameCount, runs, seconds, fevers, poolSize);
+  fmt::print(
+      "left over, summed over the ends: {} foods in use, {} missing or extra, {} listed as flying, {} sticks in use, "
+      "{} bombs, {} letters out\n",
+      total.foodsInUse, total.foodsMissing, total.foodsListed, total.sticksInUse, total.bombs, total.lettersOut);
+}
+
 void Run(int gameCount) {
   const TemporaryFolder data;
   const Launcher launcher({.local = true, .dataDir = data.Path()});
@@ -125,6 +283,9 @@ void Run(int gameCount) {
     for (int seed = 1; seed <= gameCount; ++seed) games.push_back(PlayOneGame(driver, player, seed));
     Print(player, games);
   }
+  Equip(kStarting);
+  PrintVolleys(driver, gameCount);
+  PrintLongRun(driver, std::max(1, gameCount / 4));
 }
 
 }  // namespace

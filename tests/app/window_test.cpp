@@ -8,6 +8,7 @@
 #include "platform/headless/inspection.h"
 #include "platform/screen.h"
 #include "player/user_manager.h"
+#include "player/wallet.h"
 #include "server_support/process.h"
 #include "support/game_test.h"
 
@@ -84,10 +85,13 @@ class WindowTest : public GameTest {
     };
     PassTitle(driver);
     PassWelcome(driver);
+    startingGold = wallet::Balance(GT_GOLD);
     Play("tap SoloMode\nuntil LobbyButton\nwait 2\ntap LobbyButton");
     Quit();
     return places;
   }
+
+  double startingGold = 0;
 };
 
 TEST_F(WindowTest, TheMainRoadWorksWithRealMouseAndKeyEvents) {
@@ -127,6 +131,9 @@ TEST_F(WindowTest, TheMainRoadWorksWithRealMouseAndKeyEvents) {
   StartAtLobbyDoor();
   EXPECT_EQ(Game().UserManager().m_UserInfoData.nickname, "Pepper");
   EXPECT_GT(Game().UserManager().m_UserInfoData.levelPoint, 0);
+  // The blind taps catch little or nothing, but whatever the game earned is there.
+  const double earned = wallet::Balance(GT_GOLD) - startingGold;
+  EXPECT_EQ(std::trunc(earned), Game().UserManager().m_UserGoldRushData.earnGold) << earned;
   Quit();
 }
 
