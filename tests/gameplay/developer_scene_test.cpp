@@ -28,11 +28,12 @@ class DeveloperScene : public InGameTest {
 
   static AmorFati& Fever() { return Root().EventManager().AmorFatiEvent(); }
 
-  // Five sprite foods of that template, still hidden.
-  std::vector<Ref<Food>> MakeVolley(std::string prefab = "Food") {
-    m_row = *Game().DataManager().GetFoodData(40000);
-    m_row.prefab_name = std::move(prefab);
-    Root().FoodManager().AddFoodItem(m_row);
+  // Five sprite foods of that template, still hidden. The row passed in is gone before they fly: the pool keeps its
+  // own.
+  static std::vector<Ref<Food>> MakeVolley(std::string prefab = "Food") {
+    FoodItemData row = *Game().DataManager().GetFoodData(40000);
+    row.prefab_name = std::move(prefab);
+    Root().FoodManager().AddFoodItem(row);
     return Root().FoodManager().GetFood();
   }
 
@@ -42,9 +43,6 @@ class DeveloperScene : public InGameTest {
     Field().FoodCenter().UsedFoodAdd(food);
     return food;
   }
-
- private:
-  FoodItemData m_row;
 };
 
 TEST_F(DeveloperScene, ItsMenuHighlightsAButtonOrStartsTheSceneAgain) {

@@ -69,6 +69,14 @@ TEST_F(DormantGameplay, QuestsCompleteLowestGoalFirst) {
   EXPECT_EQ(last.GetQuestName(GAME_LANGUEGE(1)), "Twins");
   EXPECT_EQ(last.GetQuestName(THAILAND), "");
   EXPECT_EQ(last.GetQuestNameSub(THAILAND), "???");
+
+  // A food wanted twice must be given twice, wherever it stands.
+  for (const auto& [given, complete] : {std::pair{std::vector{9, 7, 9}, true}, {{7, 9, 7}, false}, {{9}, false}}) {
+    Quest twins(10, 0, 0, 0, 0, {9, 9});
+    std::vector<int> ids = given;
+    EXPECT_EQ(twins.IsCompleteCombenamtion(ids), complete) << ids.size();
+    EXPECT_EQ(twins.Complete, complete);
+  }
 }
 
 TEST_F(DormantGameplay, TheQuestPanelShowsItsCountAndSlidesAway) {

@@ -2,10 +2,13 @@
 
 #include <stdexcept>
 
+#include "data/tables/item_tables.h"
 #include "gameplay/food/charater_bomb.h"
 #include "gameplay/food/new_food.h"
 
 namespace skewer {
+
+FoodManager::~FoodManager() = default;
 
 void FoodManager::ManagerInit() {
   m_bomb = Instantiate(m_BombPrefab, GetNode()).Get<CharaterBomb>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ struct Sprite;
 // The pool of foods that both fields share, and the one bomb. Nothing is made or destroyed during a game.
 class FoodManager final : public Component, public IManager {
  public:
+  ~FoodManager() override;
+
   void ManagerInit() override;
   // A hook for a new game; foods come back by themselves.
   void ManagerReset() override {}
@@ -41,7 +44,8 @@ class FoodManager final : public Component, public IManager {
 
   // ---- The older sprite foods, in dormant/sprite_food
 
-  // Makes `m_iCreateCnt` foods of that row, from the template that the row names.
+  // Makes `m_iCreateCnt` foods of that row, from the template that the row names. The pool keeps its own copy of the
+  // row, which its foods point to.
   void AddFoodItem(const FoodItemData& row);
   // A whole volley of normal foods, or nothing at all.
   std::vector<Ref<Food>> GetFood();
@@ -62,6 +66,8 @@ class FoodManager final : public Component, public IManager {
   // All sprite foods, and the free ones in the order they go out.
   std::map<ERATING_TYPE, std::vector<Ref<Food>>> foods;
   std::map<ERATING_TYPE, std::vector<Ref<Food>>> m_QueueFoods;
+  // A list, so that a row stays where it is when more are added.
+  std::list<FoodItemData> m_ListFoodItem;
 };
 
 }  // namespace skewer

@@ -28,7 +28,8 @@ void MixHalves(std::vector<Ref<Food>>& foods) {
 
 }  // namespace
 
-void FoodManager::AddFoodItem(const FoodItemData& row) {
+void FoodManager::AddFoodItem(const FoodItemData& given) {
+  const FoodItemData& row = m_ListFoodItem.emplace_back(given);
   InGameManager::Instance()->UI().InGame().MultipleEvent().AddFiveTimeRigelSkinName(row.dance_skin_name);
   const auto prefab = foodsprefabs.find(row.prefab_name);
   if (prefab == foodsprefabs.end()) return;
