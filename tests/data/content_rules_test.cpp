@@ -146,6 +146,11 @@ TEST_F(Content, NoBoxCanDrawFromAnEmptySet) {
     const std::array weights{box.probability_normal, box.probability_rare, box.probability_unique, box.probability_epic,
                              box.probability_legend};
     EXPECT_FLOAT_EQ(std::reduce(weights.begin(), weights.end()), 100);
+    // The table of each kind of box's odds, which nothing reads yet, says the same.
+    const auto odds =
+        FindRows(serializableBoxProbabilityData.ProbabilityDatas, &BoxProbabilityData::box_type, box.box_type);
+    EXPECT_EQ(odds.size(), weights.size());
+    for (const BoxProbabilityData* row : odds) EXPECT_FLOAT_EQ(row->probability, weights.at(row->rating_type));
     EXPECT_TRUE(0 < box.gold_min && box.gold_min <= box.gold_max);
     EXPECT_TRUE(0 < box.grume_point_min && box.grume_point_min <= box.grume_point_max);
     for (const auto& [kind, least, most] :

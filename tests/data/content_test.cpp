@@ -1,6 +1,7 @@
 // Every text, sprite, skin and clip that the tables or the code name must exist, and every text must be readable.
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -48,11 +49,18 @@ struct Literal {
   bool isLookedUp;  // It is handed straight to something that finds a text, sprite or clip.
 };
 
-// The game's string literals that are words joined by underscores. One that ends in an underscore or in "_{}" is the
+// The game's string literals that are words joined by underscores, or a single word handed to something that finds a
+// text, sprite or clip. One that ends in an underscore or in "_{}" is the
 // stem of names made at run time, and is given up to that underscore.
 std::vector<Literal> NamesInTheCode() {
   static const std::regex kName(
-      R"re(((?:Localize|LocalizeText|PlayEffect|Sound|Sprites::Get|Sprite)\()?"([A-Za-z][A-Za-z0-9]*_\w*)(?:\{\})?")re");
+      R"re(((?:Localize|LocalizeText|LangaugeText>|PlayEffect|Sound|FindClip|Sprites::Get|Sprite)\(|_key = )?"([A-Za-z][A-Za-z0-9]*(?:_\w*)?)(?:\{\})?")re");
+  // What follows on the line in lower case is a text key or a picture: the builders of the shared widgets and of images
+  // take nothing else in words joined by underscores. Their nodes' names begin in upper case.
+  static const std::regex kWidget(
+      R"((?:widgets::(?:Text|Button|IconButton|PriceButton|MenuTile|Switch|Tab|InputField|Popup|EmptyNote)|\.Image)\()");
+  // Clips that are played at random from a list are numbered.
+  static const std::regex kNumberedClip(R"([A-Z][A-Za-z]*(?:_[A-Za-z]+)*(?:_\d+)+)");
   std::vector<Literal> literals;
   for (const char* floor : {"framework", "player", "ui", "gameplay", "match", "lobby", "store", "services", "scenes"}) {
     const auto folder = std::filesystem::path(SourcePath("src")) / floor;
@@ -61,8 +69,15 @@ std::vector<Literal> NamesInTheCode() {
       if (!file.is_regular_file()) continue;
       for (const std::string& line : Split(ReadFile(file.path()).value(), '\n')) {
         if (line.find('"') == std::string::npos || Trim(line).starts_with("//")) continue;
+        std::smatch widget;
+        const auto widgetAt = std::regex_search(line, widget, kWidget) ? widget.position(0) : std::string::npos;
         for (std::sregex_iterator match(line.begin(), line.end(), kName), end; match != end; ++match) {
-          literals.push_back({match->str(2), file.path(), (*match)[1].matched});
+          const std::string name = match->str(2);
+          const bool isLookedUp =
+              (*match)[1].matched || std::regex_match(name, kNumberedClip) ||
+              (std::islower(name[0]) && widgetAt != std::string::npos && std::size_t(match->position(0)) > widgetAt);
+          // A single word is a name only where it is looked up.
+          if (isLookedUp || name.find('_') != std::string::npos) literals.push_back({name, file.path(), isLookedUp});
         }
       }
     }

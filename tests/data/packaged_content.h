@@ -1,6 +1,6 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 
@@ -27,6 +27,9 @@ class Content : public EngineTest, protected GameTables {
       (this->*load)();
     }
   }
+
+  // Whatever the checks loaded, such as a skeleton's sprites, reports what it lacks as a fault.
+  void TearDown() override { EXPECT_THAT(driver.GetEngine().TakeFaults(), testing::IsEmpty()); }
 
   const std::vector<LocalizeData>& texts = serializableLocalizeData.LocalizeDatas;
   const std::vector<FoodItemData>& foods = serializeableFoodItemDatas.datas;
