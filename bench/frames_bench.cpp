@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "app/autoplay.h"
@@ -37,6 +38,7 @@ double Elapsed(clockid_t clock) {
 struct Cost {
   double drawCpu = 0;
   double drawWall = 0;
+  double slowestDrawWall = 0;
   double rest = 0;
   int drawCalls = 0;
 };
@@ -57,6 +59,7 @@ Cost Measure(Driver& driver, const std::function<void()>& play, const std::funct
       painter.PaintOffscreen(host.width, host.height);
       total.drawCpu += Elapsed(CLOCK_PROCESS_CPUTIME_ID) - cpu;
       total.drawWall += Elapsed(CLOCK_MONOTONIC) - wall;
+      total.slowestDrawWall = std::max(total.slowestDrawWall, Elapsed(CLOCK_MONOTONIC) - wall);
       total.drawCalls = std::max(total.drawCalls, painter.DrawCalls());
       ++frames;
     }
@@ -65,7 +68,7 @@ Cost Measure(Driver& driver, const std::function<void()>& play, const std::funct
   play();
   driver.afterFrame = nullptr;
   if (frames < kFrames) throw DriveError("the screen to be measured did not last");
-  return {total.drawCpu / frames, total.drawWall / frames, total.rest / frames, total.drawCalls};
+  return {total.drawCpu / frames, total.drawWall / frames, total.slowestDrawWall, total.rest / frames, total.drawCalls};
 }
 
 // What the game's own thread has done so far that could hold a frame up.
@@ -166,11 +169,11 @@ void Run() {
   Scenes::Load("OnePicture");
   const Cost picture = MeasureStill(driver);
   fmt::print(
-      "| screen | drawing, CPU ms | x one picture | drawing, ms | draw calls | all else, ms "
-      "|\n|---|---|---|---|---|---|\n");
+      "| screen | drawing, CPU ms | x one picture | drawing, ms | slowest drawing, ms | draw calls | all else, ms "
+      "|\n|---|---|---|---|---|---|---|\n");
   const auto print = [&](const char* name, const Cost& cost) {
-    fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {} | {:.3f} |\n", name, cost.drawCpu, cost.drawCpu / picture.drawCpu,
-               cost.drawWall, cost.drawCalls, cost.rest);
+    fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.1f} | {} | {:.3f} |\n", name, cost.drawCpu,
+               cost.drawCpu / picture.drawCpu, cost.drawWall, cost.slowestDrawWall, cost.drawCalls, cost.rest);
   };
   print("one picture", picture);
 
