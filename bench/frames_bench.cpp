@@ -226,6 +226,15 @@ void Run() {
       "made "
       "{} reads and {} writes on files or sockets, and waited {} times.\n",
       watched, held.textures, held.reads, held.writes, held.waits);
+  const std::string status = ReadFile("/proc/self/status").value_or("");
+  const auto mebibytes = [&](const char* field) {
+    const std::size_t at = status.find(field);
+    return at == std::string::npos ? 0L : std::atol(status.c_str() + at + std::strlen(field)) / 1024;
+  };
+  fmt::print(
+      "The process, with the embedded server and without a window, has been resident in {} MiB at most, and is now "
+      "in {} MiB.\n",
+      mebibytes("VmHWM:"), mebibytes("VmRSS:"));
 }
 
 }  // namespace
