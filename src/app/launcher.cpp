@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -66,6 +67,9 @@ Launcher::Launcher(const Options& options, const server::ServerSettings& embedde
                  .serverCa = options.serverCa,
                  .serverIdentity = options.server},
       m_lock(std::make_unique<FolderLock>(m_settings.dataDir)) {
+  // Textures and decoded pictures come and go in blocks of megabytes. Once one such block was freed, the allocator
+  // would serve the next ones from its heap, which keeps them after they are freed: map them each time instead.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   log::Open({.file = m_settings.dataDir + "/skewer.log", .terminal = options.verbose});
   log::Info("Skewer {} starts", m_settings.version);
   if (!options.server.empty()) return;

@@ -7,6 +7,11 @@
 #include "platform/resources.h"
 
 namespace skewer {
+namespace {
+
+int g_madeOnDevice = 0;
+
+}  // namespace
 
 std::pair<int, Vec2> Texture::HalfCopyOf(int file) const {
   return {static_cast<int>(m_description.files.size()) + file / 4, Vec2(file % 2, file / 2 % 2) * 0.5f};
@@ -25,7 +30,10 @@ void Texture::Bind() {
   for (const Patch& patch : std::exchange(m_patches, {})) Upload(patch);
 }
 
+int Texture::MadeOnDevice() { return g_madeOnDevice; }
+
 void Texture::Create() {
+  ++g_madeOnDevice;
   const auto& [width, height, layers, files, halfCopies] = m_description;
   glGenTextures(1, &m_name);
   glBindTexture(GL_TEXTURE_2D_ARRAY, m_name);

@@ -38,6 +38,8 @@ class Texture {
   void Unload();
   // Brings it up to date on the device and selects it.
   void Bind();
+  // How many textures have been made on the device so far.
+  static int MadeOnDevice();
 
  private:
   struct Patch {

@@ -37,6 +37,7 @@ void Driver::RunFrame() {
     throw DriveError("a request to the server was never answered");
   }
   m_host.unixSeconds += seconds;
+  if (beforeFrame) beforeFrame();
   m_engine.RunFrame(seconds);
   if (const auto faults = m_engine.TakeFaults(); !faults.empty()) {
     throw DriveError(fmt::format("{}", fmt::join(faults, "; ")));

@@ -30,7 +30,8 @@ class Driver {
 
   // Frames take their real time and do not wait for the server: for playing against another process.
   bool realTime = false;
-  // Called after every frame.
+  // Called just before and after every frame, without the wait for the server in between frames.
+  std::function<void()> beforeFrame;
   std::function<void()> afterFrame;
 
   HeadlessHost& GetHost() { return m_host; }
