@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <random>
 
 #include "app/launcher.h"
@@ -10,9 +8,6 @@
 
 int main(int argc, char** argv) {
   using namespace skewer;
-  // Otherwise the heap keeps the megabytes of every picture that has been decoded and sent to the graphics device.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
-
   return ExitStatusOf([&] {
     auto options = ParseOptions(Program::Game, argc, argv);
     if (!options) return;
