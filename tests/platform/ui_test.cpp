@@ -1,8 +1,11 @@
 #include "platform/ui.h"
 
+#include <map>
+
 #include "base/text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/headless/inspection.h"
+#include "platform/ui/text_layout.h"
 #include "support/engine_test.h"
 
 namespace skewer {
@@ -103,6 +106,18 @@ TEST_F(UiTest, TextWrapsWhereItsLanguageAllowsAndShrinksRatherThanSplitAWord) {
     EXPECT_FALSE(label.Overflows()) << text;
   }
   EXPECT_TRUE(canvas.Label("Long", std::string(300, 'W'), {}, ui::Sized(100, 30)).Get<ui::Label>().Overflows());
+
+  // Japanese goes to the next line after its comma rather than leave the last two characters alone there.
+  const auto linesOf = [&](const std::string& text, float width) {
+    std::map<float, std::u32string, std::greater<>> lines;
+    for (const ui::Letter& letter : ui::LayOutText(text, {.size = 24}, {width, 200}).letters)
+      lines[letter.position.y] += letter.character;
+    std::vector<std::string> shown;
+    for (const auto& [height, line] : lines) shown.push_back(EncodeUtf8(line));
+    return shown;
+  };
+  EXPECT_THAT(linesOf("串であり、具でもある。", 230), ElementsAre("串であり、", "具でもある。"));
+  EXPECT_THAT(linesOf("あ、いうえおかきくけこさしすせそ", 230), ElementsAre("あ、いうえおかきく", "けこさしすせそ"));
   for (const char32_t c : DecodeUtf8("Aéя漢あ가똠뷁")) EXPECT_TRUE(AnyFontDraws(c)) << int(c);
   EXPECT_FALSE(AnyFontDraws(0x10FFFD));
 }

@@ -51,6 +51,12 @@ bool CanBreakBetween(char32_t before, char32_t after) {
          kNeverLast.find(before) == std::u32string_view::npos;
 }
 
+// Japanese reads best broken after a comma or a full stop, so a line ends there rather than a few characters on, as
+// long as that keeps at least half of the line.
+bool EndsAPhrase(char32_t character) {
+  return std::u32string_view(U"、。！？").find(character) != std::u32string_view::npos;
+}
+
 // A word wider than the line stands out over its end, unless `splitWords`.
 std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, float plainSize, bool splitWords) {
   std::vector<Line> lines;
@@ -64,18 +70,25 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, fl
     lines.push_back(line);
   };
 
-  std::size_t begin = 0, lastBreak = 0;
-  float used = 0;
+  std::size_t begin = 0, lastBreak = 0, lastPhrase = 0;
+  float used = 0, usedAtPhrase = 0;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const char32_t character = letters[i].character;
-    if (i > begin && CanBreakBetween(letters[i - 1].character, character)) lastBreak = i;
+    if (i > begin && CanBreakBetween(letters[i - 1].character, character)) {
+      lastBreak = i;
+      if (EndsAPhrase(letters[i - 1].character)) {
+        lastPhrase = i;
+        usedAtPhrase = used;
+      }
+    }
     used += letters[i].advance;
     if (character == '\n') {
       addLine(begin, i, true);
       begin = i + 1;
       used = 0;
     } else if (used > width && character != ' ' && i > begin && (lastBreak > begin || splitWords)) {
-      const std::size_t end = lastBreak > begin ? lastBreak : i;
+      const bool atPhrase = lastPhrase > begin && usedAtPhrase >= width / 2;
+      const std::size_t end = atPhrase ? lastPhrase : lastBreak > begin ? lastBreak : i;
       addLine(begin, end, true);
       begin = end;
       used = 0;
