@@ -1,8 +1,11 @@
 #include "platform/ui.h"
 
+#include <map>
+
 #include "base/text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/headless/inspection.h"
+#include "platform/ui/text_layout.h"
 #include "support/engine_test.h"
 
 namespace skewer {
@@ -103,6 +106,21 @@ TEST_F(UiTest, TextWrapsWhereItsLanguageAllowsAndShrinksRatherThanSplitAWord) {
     EXPECT_FALSE(label.Overflows()) << text;
   }
   EXPECT_TRUE(canvas.Label("Long", std::string(300, 'W'), {}, ui::Sized(100, 30)).Get<ui::Label>().Overflows());
+
+  // Japanese goes to the next line after its comma, or else evens out its lines, rather than leave its last two
+  // characters alone; a last line of some length stays as it is.
+  const auto linesOf = [&](const std::string& text, float width) {
+    std::map<float, std::u32string, std::greater<>> lines;
+    for (const ui::Letter& letter : ui::LayOutText(text, {.size = 24}, {width, 200}).letters)
+      if (letter.character != '\n') lines[letter.position.y] += letter.character;
+    std::vector<std::string> shown;
+    for (const auto& [height, line] : lines) shown.push_back(EncodeUtf8(line));
+    return shown;
+  };
+  EXPECT_THAT(linesOf("串であり、具でもある。", 230), ElementsAre("串であり、", "具でもある。"));
+  EXPECT_THAT(linesOf("あ、いうえおかきくけこさしすせそ", 230), ElementsAre("あ、いうえおかきく", "けこさしすせそ"));
+  EXPECT_THAT(linesOf("相手の次のフードを小さくする。", 330), ElementsAre("相手の次のフード", "を小さくする。"));
+  EXPECT_THAT(linesOf("相手の次の\nフードを小さくする。", 330), ElementsAre("相手の次の", "フードを小さくする。"));
   for (const char32_t c : DecodeUtf8("Aéя漢あ가똠뷁")) EXPECT_TRUE(AnyFontDraws(c)) << int(c);
   EXPECT_FALSE(AnyFontDraws(0x10FFFD));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/text_layout.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/text.h"
@@ -41,18 +42,25 @@ std::size_t ApplyTag(std::u32string_view rest, const TextStyle& style, Letter& p
   return close + 1;
 }
 
+bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+
 // Japanese has no spaces and breaks between any two characters; Korean breaks at its spaces, like the rest.
 bool CanBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view kNeverFirst = U"、。，．！？!?,.:：）」』…ー〜ぁぃぅぇぉっゃゅょァィゥェォッャュョ・";
   constexpr std::u32string_view kNeverLast = U"（「『(";
-  const auto isJapanese = [](char32_t c) { return (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); };
   if (before == ' ') return true;
-  return (isJapanese(before) || isJapanese(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
+  return (IsJapanese(before) || IsJapanese(after)) && kNeverFirst.find(after) == std::u32string_view::npos &&
          kNeverLast.find(before) == std::u32string_view::npos;
 }
 
+// Japanese reads best broken after a comma or a full stop, so a line ends there rather than a few characters on, as
+// long as that keeps at least half of the line.
+bool EndsAPhrase(char32_t character) {
+  return std::u32string_view(U"、。！？").find(character) != std::u32string_view::npos;
+}
+
 // A word wider than the line stands out over its end, unless `splitWords`.
-std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, float plainSize, bool splitWords) {
+std::vector<Line> BreakGreedily(const std::vector<Letter>& letters, float width, float plainSize, bool splitWords) {
   std::vector<Line> lines;
   const auto addLine = [&](std::size_t begin, std::size_t end, bool wrapped) {
     Line line{begin, end, 0, begin == end ? plainSize : 0};
@@ -64,18 +72,25 @@ std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, fl
     lines.push_back(line);
   };
 
-  std::size_t begin = 0, lastBreak = 0;
-  float used = 0;
+  std::size_t begin = 0, lastBreak = 0, lastPhrase = 0;
+  float used = 0, usedAtPhrase = 0;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const char32_t character = letters[i].character;
-    if (i > begin && CanBreakBetween(letters[i - 1].character, character)) lastBreak = i;
+    if (i > begin && CanBreakBetween(letters[i - 1].character, character)) {
+      lastBreak = i;
+      if (EndsAPhrase(letters[i - 1].character)) {
+        lastPhrase = i;
+        usedAtPhrase = used;
+      }
+    }
     used += letters[i].advance;
     if (character == '\n') {
       addLine(begin, i, true);
       begin = i + 1;
       used = 0;
     } else if (used > width && character != ' ' && i > begin && (lastBreak > begin || splitWords)) {
-      const std::size_t end = lastBreak > begin ? lastBreak : i;
+      const bool atPhrase = lastPhrase > begin && usedAtPhrase >= width / 2;
+      const std::size_t end = atPhrase ? lastPhrase : lastBreak > begin ? lastBreak : i;
       addLine(begin, end, true);
       begin = end;
       used = 0;
@@ -90,6 +105,29 @@ Vec2 SizeOf(const std::vector<Line>& lines) {
   Vec2 size(0);
   for (const Line& line : lines) size = {std::max(size.x, line.width), size.y + line.size * kLineHeight};
   return size;
+}
+
+// Japanese whose last line would hold a character or two on its own gets lines of about the same length instead. It
+// is left alone otherwise, as breaking at even lengths splits more of its words, and so is text with line breaks of its
+// own.
+std::vector<Line> BreakLines(const std::vector<Letter>& letters, float width, float plainSize, bool splitWords) {
+  std::vector<Line> lines = BreakGreedily(letters, width, plainSize, splitWords);
+  const auto japanese = [](const Letter& letter) { return IsJapanese(letter.character); };
+  const auto newline = [](const Letter& letter) { return letter.character == '\n'; };
+  if (lines.size() < 2 || lines.back().width >= width / 4 || !std::ranges::any_of(letters, japanese) ||
+      std::ranges::any_of(letters, newline)) {
+    return lines;
+  }
+
+  float low = 0, high = width;
+  for (const Letter& letter : letters) low += letter.advance / static_cast<float>(lines.size());
+  constexpr int kSteps = 12;
+  for (int step = 0; step < kSteps && low < high; ++step) {
+    const float middle = (low + high) / 2;
+    (BreakGreedily(letters, middle, plainSize, splitWords).size() == lines.size() ? high : low) = middle;
+  }
+  std::vector<Line> even = BreakGreedily(letters, high, plainSize, splitWords);
+  return even.size() == lines.size() && SizeOf(even).x <= width ? even : lines;
 }
 
 float FractionOf(Align align) { return align == Align::Start ? 0 : align == Align::Centre ? 0.5f : 1; }
