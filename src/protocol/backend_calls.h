@@ -305,8 +305,8 @@ struct GetRTRankList {
   static constexpr char kName[] = "GetRTRankList";
 };
 
-struct GetRTRankByUuid {
-  static constexpr char kName[] = "GetRTRankByUuid";
+// `limit` entries of the board from `offset`.
+struct RankPage {
   std::string uuid;
   int limit = 10;
   int offset = 0;
@@ -318,14 +318,21 @@ struct GetRTRankByUuid {
 };
 
 // The caller's entry with up to `gap` on each side; no rows while it has none.
-struct GetMyRTRank {
-  static constexpr char kName[] = "GetMyRTRank";
+struct RankAroundCaller {
   std::string uuid;
   int gap = 0;
   void Declare(Fields& f) {
     f.Text("uuid", uuid, kKey);
     f.Number("gap", gap, {0, 25});
   }
+};
+
+struct GetRTRankByUuid : RankPage {
+  static constexpr char kName[] = "GetRTRankByUuid";
+};
+
+struct GetMyRTRank : RankAroundCaller {
+  static constexpr char kName[] = "GetMyRTRank";
 };
 
 // Sets the caller's own entry on the board of that column, whatever `inDate` is.
@@ -350,26 +357,12 @@ struct GetRankList {
   static constexpr char kName[] = "GetRankList";
 };
 
-struct GetRankByUuid {
+struct GetRankByUuid : RankPage {
   static constexpr char kName[] = "GetRankByUuid";
-  std::string uuid;
-  int limit = 10;
-  int offset = 0;
-  void Declare(Fields& f) {
-    f.Text("uuid", uuid, kKey);
-    f.Number("limit", limit, kPageSize);
-    f.Number("offset", offset, {0, 1'000'000});
-  }
 };
 
-struct GetMyRank {
+struct GetMyRank : RankAroundCaller {
   static constexpr char kName[] = "GetMyRank";
-  std::string uuid;
-  int gap = 0;
-  void Declare(Fields& f) {
-    f.Text("uuid", uuid, kKey);
-    f.Number("gap", gap, {0, 25});
-  }
 };
 
 // The entries with exactly that score.

@@ -59,6 +59,9 @@ TEST_F(Content, EveryFoodCanBeCaughtAndEverySkillHasWhatItActsOn) {
     const Vec2 size = food.food_shape_type == FST_RECT ? food.collider_size : Vec2(food.collider_radius);
     EXPECT_GT(std::min({size.x, size.y, food.rigel_scale.x, food.rigel_scale.y}), 0);
     if (food.is_display) EXPECT_TRUE(food.item_rating < RT_NONE && food.score > 0 && food.defense > 0);
+    // The profile icons are the foods on show.
+    const ItemDataBase* icon = FindRow(serializableIconData.datas, &ItemDataBase::id, food.id);
+    EXPECT_EQ(icon && icon->icon_name == food.icon_name, food.is_display) << "run tools/tables.py";
   }
   for (int kind = FKT_MEAT; kind <= FKT_BOMB; ++kind) {
     EXPECT_TRUE(FindRow(foods, &FoodItemData::kind_type, kind)) << "no food to disguise as, of kind " << kind;

@@ -86,7 +86,10 @@ void MatchTest::BeginMatch(GAME_MODE mode, Role role) {
 
 void MatchTest::Await(const std::function<bool()>& condition) {
   MainQueue& queue = *Drive().GetEngine().Queue();
-  peer->Await(condition, [&] { while (!condition() && queue.RunOne()); });
+  peer->Await(condition, [&] {
+    while (!condition() && queue.RunOne()) {
+    }
+  });
 }
 
 void MatchTest::Settle() {

@@ -79,6 +79,7 @@ void SlowLink::Run(std::stop_token stop) {
       const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
       const sockaddr_in address = Loopback(m_serverPort);
       // A server that is not there ends the lane at its first read.
+      // NOLINTNEXTLINE(bugprone-unused-return-value)
       ::connect(server, reinterpret_cast<const sockaddr*>(&address), sizeof address);
       const int on = 1;
       for (const int end : {client, server}) ::setsockopt(end, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

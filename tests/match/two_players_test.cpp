@@ -49,7 +49,8 @@ class RemotePlayer {
     Do("expect " + nickname + "\ntexts");
     std::string printed;
     for (std::string line; line != nickname + "\n"; printed += line) {
-      if ((line = m_process->ReadLine()).empty()) throw std::runtime_error(nickname + "'s game has ended:\n" + printed);
+      line = m_process->ReadLine();
+      if (line.empty()) throw std::runtime_error(nickname + "'s game has ended:\n" + printed);
     }
   }
 

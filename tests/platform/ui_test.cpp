@@ -19,7 +19,7 @@ class UiTest : public EngineTest {
 
   // The red, green and blue at a screen position.
   std::array<int, 3> PixelAt(const Bitmap& picture, Vec2 at) {
-    const std::uint8_t* pixel = picture.At(int(picture.width / 2 + at.x), int(picture.height / 2 - at.y));
+    const std::uint8_t* pixel = picture.At(int(picture.width / 2.0f + at.x), int(picture.height / 2.0f - at.y));
     return {pixel[0], pixel[1], pixel[2]};
   }
 };

@@ -34,7 +34,8 @@ Process::Process(const std::vector<std::string>& command) {
   m_pipe = ::fdopen(ends[0], "r");
 }
 
-Process::~Process() {
+// Stop cannot throw here, as the process has not ended.
+Process::~Process() {  // NOLINT(bugprone-exception-escape)
   if (m_id != 0) Stop(SIGKILL);
   std::fclose(m_pipe);
 }

@@ -129,9 +129,12 @@ void LobbyNetwork::SearchElsewhere() {
 }
 
 void LobbyNetwork::OnFrame() {
-  if (m_bIngMatch && (m_fCurMatchTime += Time::Delta()) > m_fMatchTimeLength) {
-    m_bIngMatch = false;
-    CreateRoom();
+  if (m_bIngMatch) {
+    m_fCurMatchTime += Time::Delta();
+    if (m_fCurMatchTime > m_fMatchTimeLength) {
+      m_bIngMatch = false;
+      CreateRoom();
+    }
   }
   if (m_bIngWaitOtherPlayer && Multiplayer().InRoom()) WaitForOtherPlayer();
 }
@@ -144,7 +147,8 @@ void LobbyNetwork::WaitForOtherPlayer() {
     if (isTooLate) SearchElsewhere();
     return;
   }
-  if ((m_fCurfWaitOtherPlayerTime += Time::Delta()) <= m_fWaitOtherPlayerTimeLength) return;
+  m_fCurfWaitOtherPlayerTime += Time::Delta();
+  if (m_fCurfWaitOtherPlayerTime <= m_fWaitOtherPlayerTimeLength) return;
   m_fCurfWaitOtherPlayerTime = 0;
   if (Versa().SetBotData()) GameStart();
 }

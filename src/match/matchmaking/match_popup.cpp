@@ -45,12 +45,14 @@ void UIMatchPopup::Setup() {
 
 void UIMatchPopup::OnFrame() {
   const float seconds = Time::Delta() * Time::Scale();
-  if ((m_time += seconds) > kSecondsPerDot) {
+  m_time += seconds;
+  if (m_time > kSecondsPerDot) {
     m_time = 0;
     ShowDots(m_loadingDotCount < kMostDots ? m_loadingDotCount + 1 : 0);
   }
   float& fill = m_gaugeImage->fillAmount;
-  if ((fill += kGaugeFillPerSecond * seconds) >= 1) fill = 0;
+  fill += kGaugeFillPerSecond * seconds;
+  if (fill >= 1) fill = 0;
 }
 
 void UIMatchPopup::ShowDots(int count) {

@@ -28,7 +28,7 @@ BackendResult ToResult(const std::string& call, const wire::HttpAnswer& answer) 
     if (body.IsObject() && (answer.status / 100 == 2 || noVersion)) {
       return BackendResult::Success(std::move(body), answer.status);
     }
-  } catch (const JsonError&) {
+  } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): it fails below
     // Something in between has answered, such as a proxy with its error page.
   }
   return BackendResult::Failure(answer.status, backend_error::kServerFault, "the answer is not the backend's");

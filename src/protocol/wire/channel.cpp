@@ -67,7 +67,7 @@ Channel::~Channel() = default;
 
 void Channel::Close() {
   error_code ignored;
-  m_socket.close(ignored);
+  m_socket.close(ignored);  // NOLINT(bugprone-unused-return-value): it returns `ignored`
 }
 
 bool Channel::RefusedCertificate() const {
@@ -76,7 +76,7 @@ bool Channel::RefusedCertificate() const {
 
 void Channel::StartHandshake(const std::string& host, std::function<void(error_code)> done) {
   error_code ignored;
-  m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+  m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);  // NOLINT(bugprone-unused-return-value): likewise
   if (!m_tls) return asio::post(get_executor(), [done = std::move(done)] { done({}); });
   if (!host.empty()) ExpectHost(m_tls->stream.native_handle(), host);
   m_tls->stream.async_handshake(host.empty() ? ssl::stream_base::server : ssl::stream_base::client, std::move(done));

@@ -37,6 +37,8 @@ std::unique_ptr<Channel> Dialer::NewChannel(asio::any_io_executor executor) cons
   return std::make_unique<Channel>(tcp::socket(executor), m_tls);
 }
 
+// Every caller awaits it at once, and the dialer and the channel outlive that caller's frame.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 asio::awaitable<void> Dialer::Connect(Channel& channel) const {
   try {
     error_code notAnAddress;

@@ -27,6 +27,8 @@ bool HasHungUp(Channel& channel) {
   return ::poll(&watched, 1, 0) != 0;
 }
 
+// The dialer belongs to the client's state, whose io_context, which alone runs this, goes first.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 asio::awaitable<HttpAnswer> Exchange(const Dialer& dialer, std::shared_ptr<Channel> channel, Request request) {
   if (!channel->Socket().is_open()) co_await dialer.Connect(*channel);
   try {

@@ -29,7 +29,9 @@ class RelaySocket::Runner {
     m_thread = std::thread([this] { m_io.run(); });
   }
 
-  ~Runner() {
+  // Only running short of memory could throw here, and that ends the game anyway. It never runs on m_thread: the
+  // listener's calls only queue work for the main thread.
+  ~Runner() {  // NOLINT(bugprone-exception-escape)
     asio::post(m_io, [this] {
       if (!m_open) return End(Ending::Closed, "");
       m_closing = true;

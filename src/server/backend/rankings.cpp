@@ -137,15 +137,10 @@ Json Handle(Context& context, const calls::GetRankByScore& call) {
 
 Json Handle(Context& context, const calls::GetRTRankList&) { return ListBoards(context, false); }
 Json Handle(Context& context, const calls::GetRankList&) { return ListBoards(context, true); }
-Json Handle(Context& context, const calls::GetMyRTRank& call) { return AroundCaller(context, call.uuid, call.gap); }
-Json Handle(Context& context, const calls::GetMyRank& call) { return AroundCaller(context, call.uuid, call.gap); }
-
-Json Handle(Context& context, const calls::GetRTRankByUuid& call) {
-  return Page(context, call.uuid, call.offset, call.limit);
+Json Handle(Context& context, const calls::RankAroundCaller& call) {
+  return AroundCaller(context, call.uuid, call.gap);
 }
 
-Json Handle(Context& context, const calls::GetRankByUuid& call) {
-  return Page(context, call.uuid, call.offset, call.limit);
-}
+Json Handle(Context& context, const calls::RankPage& call) { return Page(context, call.uuid, call.offset, call.limit); }
 
 }  // namespace skewer::server

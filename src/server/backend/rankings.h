@@ -15,12 +15,11 @@ std::vector<Standing> ReadBoard(Database& db, std::int64_t board, std::int64_t o
 void RemoveFromBoards(Database& db, std::int64_t account);
 
 Json Handle(Context& context, const calls::GetRTRankList& call);
-Json Handle(Context& context, const calls::GetRTRankByUuid& call);
-Json Handle(Context& context, const calls::GetMyRTRank& call);
 Json Handle(Context& context, const calls::UpdateRTRankTable& call);
 Json Handle(Context& context, const calls::GetRankList& call);
-Json Handle(Context& context, const calls::GetRankByUuid& call);
-Json Handle(Context& context, const calls::GetMyRank& call);
 Json Handle(Context& context, const calls::GetRankByScore& call);
+// The real-time reads and the classic ones alike.
+Json Handle(Context& context, const calls::RankPage& call);
+Json Handle(Context& context, const calls::RankAroundCaller& call);
 
 }  // namespace skewer::server

@@ -28,6 +28,10 @@ std::string After(std::string_view prefix, std::string_view text) {
   return std::string(text.starts_with(prefix) ? text.substr(prefix.size()) : "");
 }
 
+// What the coroutines below take by reference belongs to the listener, which runs them on its thread and joins it
+// before it lets go of any of that.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
+
 class RelayClient final : public Relay::Peer, public std::enable_shared_from_this<RelayClient> {
  public:
   RelayClient(std::shared_ptr<Connection> connection, const Limits& limits)
@@ -153,5 +157,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
     connection->isAnswering = false;
   }
 }
+
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 }  // namespace skewer::server

@@ -32,7 +32,7 @@ struct Connection {
 };
 
 // Speaks HTTP with the client, and WebSocket once it has asked for the relay. It ends, mostly by throwing, when the
-// connection is of no more use.
+// connection is of no more use. The backend, the relay and the limits must outlive the thread that runs it.
 boost::asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendService& backend, Relay& relay,
                                    const Limits& limits);
 

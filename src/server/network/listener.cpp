@@ -89,6 +89,8 @@ class Listener::Runner {
   std::string url;
 
  private:
+  // The backend outlives the thread, which Stop joins.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
   asio::awaitable<void> Accept(BackendService& backend) {
     while (m_acceptor.is_open()) {
       error_code error;
@@ -153,7 +155,8 @@ class Listener::Runner {
 };
 
 Listener::Listener(const ServerSettings& settings) : m_runner(std::make_unique<Runner>(settings)) {}
-Listener::~Listener() { Stop(); }
+// Only running short of memory could throw here, and then the server cannot stop in order anyway.
+Listener::~Listener() { Stop(); }  // NOLINT(bugprone-exception-escape)
 
 const std::string& Listener::Url() const { return m_runner->url; }
 void Listener::Start(BackendService& backend) { m_runner->Start(backend); }

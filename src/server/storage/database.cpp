@@ -118,7 +118,7 @@ void Database::Transaction(const std::function<void()>& work) {
   } catch (...) {
     try {
       Execute("ROLLBACK");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError&) {  // NOLINT(bugprone-empty-catch)
       // The first error has ended the transaction or the connection already, and says more than this one.
     }
     throw;
