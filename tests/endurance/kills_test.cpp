@@ -120,34 +120,14 @@ TEST_P(Kills, KilledWhileSavingEveryRecordEachIsFoundOldOrNew) {
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(kill);
     options.seed = chance.Next();
-    int reports[2];
-    ASSERT_EQ(pipe(reports), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(reports[0]);
-      try {
-        StartInLobby();
-        for (int round = 1;; ++round) {
+    const int pause = chance.Range(0, 50'000);
+    const int saved = KillWhileSaving(
+        [&](int round) {
+          if (round == 1) StartInLobby();
           SaveRound(Game().UserManager(), round);
           if (!ConfirmSaves()) throw DriveError("a save has failed");
-          if (write(reports[1], &round, sizeof round) < 0) _exit(1);
-        }
-      } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-        _exit(1);
-      }
-    }
-    close(reports[1]);
-    int saved = 0;
-    ASSERT_GT(read(reports[0], &saved, sizeof saved), 0);
-    usleep(chance.Range(0, 50'000));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    while (read(reports[0], &saved, sizeof saved) > 0) continue;
-    close(reports[0]);
+        },
+        pause);
 
     StartInLobby();
     UserManager& player = Game().UserManager();

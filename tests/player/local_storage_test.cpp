@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -171,25 +168,7 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
   int killsInAWrite = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     saveRound(0);
-    int reports[2];
-    ASSERT_EQ(pipe(reports), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(reports[0]);
-      for (int round = 1;; ++round) {
-        saveRound(round);
-        if (write(reports[1], &round, sizeof round) < 0) _exit(1);
-      }
-    }
-    close(reports[1]);
-    int saved = 0;
-    ASSERT_GT(read(reports[0], &saved, sizeof saved), 0);
-    usleep(chance() % 30'000);
-    ::kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(reports[0], &saved, sizeof saved) > 0) continue;
-    close(reports[0]);
+    const int saved = KillWhileSaving(saveRound, static_cast<int>(chance() % 30'000));
 
     const std::set<std::string> writing = caughtWriting();
     killsInAWrite += !writing.empty();

@@ -1,5 +1,13 @@
 #pragma once
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+
 #include "player/user_manager.h"
 
 namespace skewer {
@@ -33,6 +41,41 @@ inline void SaveRound(UserManager& player, int round) {
     player.Records()[i]->lastTransactionId = std::to_string(round);
     (player.*kEverySave[i])();
   }
+}
+
+// Runs `saveRound(1)`, `saveRound(2)`, ... in a child process, which reports each round once it returns, and kills the
+// child with SIGKILL that many microseconds after its first report. Gives the last round that the child reported.
+inline int KillWhileSaving(const std::function<void(int round)>& saveRound, int pauseMicroseconds) {
+  int reports[2];
+  if (pipe(reports) != 0) throw std::runtime_error("Cannot make a pipe");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("Cannot fork");
+  if (child == 0) {
+    close(reports[0]);
+    try {
+      for (int round = 1;; ++round) {
+        saveRound(round);
+        if (write(reports[1], &round, sizeof round) < 0) _exit(1);
+      }
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << std::endl;
+      _exit(1);
+    }
+  }
+  close(reports[1]);
+  int saved = 0;
+  const bool started = read(reports[0], &saved, sizeof saved) > 0;
+  if (started) usleep(pauseMicroseconds);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (read(reports[0], &saved, sizeof saved) > 0) continue;
+  close(reports[0]);
+  if (!started) throw std::runtime_error("The saving child ended before its first round");
+  if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+    throw std::runtime_error("The saving child ended by itself, with " + std::to_string(status));
+  }
+  return saved;
 }
 
 // Gives every stored field of every record a value of its own, none of them a default.
