@@ -206,16 +206,15 @@ void Run() {
 
   belongings::Grant(FirstItemId(IT_SKILL), 1);
   Game().UserManager().m_UserInfoData.EquipSkill(0, belongings::Find(FirstItemId(IT_SKILL)));
-  driver.Tap("SkillMode");
-  const char* join = "MapCard1/UnLockPanel/JoinButton";
-  driver.Until([&] { return driver.CanTap(join); });
-  driver.Tap(join);
-  Autoplay(driver, 0.04f, 10);
-  print("skill match", Measure(driver, play));
   const auto tapWhenShown = [&](const char* button) {
     driver.Until([&] { return driver.CanTap(button); });
     driver.Tap(button);
   };
+  driver.Tap("SkillMode");
+  const char* join = "MapCard1/UnLockPanel/JoinButton";
+  tapWhenShown(join);
+  Autoplay(driver, 0.04f, 10);
+  print("skill match", Measure(driver, play));
   tapWhenShown("MatchConfirmButton");
   tapWhenShown("LobbyButton");
   watched += WatchPlay(driver, [&] { tapWhenShown(join), play(); }, held);

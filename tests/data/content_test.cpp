@@ -50,8 +50,8 @@ struct Literal {
 };
 
 // The game's string literals that are words joined by underscores, or a single word handed to something that finds a
-// text, sprite or clip. One that ends in an underscore or in "_{}" is the
-// stem of names made at run time, and is given up to that underscore.
+// text, sprite or clip. One that ends in an underscore or in "_{}" is the stem of names made at run time, and is given
+// up to that underscore.
 std::vector<Literal> NamesInTheCode() {
   static const std::regex kName(
       R"re(((?:Localize|LocalizeText|LangaugeText>|PlayEffect|Sound|FindClip|Sprites::Get|Sprite)\(|_key = )?"([A-Za-z][A-Za-z0-9]*(?:_\w*)?)(?:\{\})?")re");
