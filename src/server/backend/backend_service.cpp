@@ -50,6 +50,13 @@ BackendService::BackendService(ServerSettings settings)
             UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
 
+  // So that the first player to look at a board does not wait for it to be read.
+  m_transactions.Submit({.work = [this](Database& db) { m_ranks.Prepare(db); },
+                         .done =
+                             [](const std::exception_ptr& error) {
+                               if (error) log::Error("The boards could not be read at start, and will be at first use");
+                             }});
+
   m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
     SignUp(request, Fields::Read<calls::SignUp>(arguments), reply);
   };
@@ -95,7 +102,7 @@ void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
   m_transactions.Submit({
       .work =
           [this, response, work = std::move(work)](Database& db) {
-            Context context{db, m_settings, m_settings.clock()};
+            Context context{db, m_settings, m_ranks, m_settings.clock()};
             response->body = work(context).Dump();
             response->status = context.status;
           },
