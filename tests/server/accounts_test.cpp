@@ -87,10 +87,12 @@ TEST_P(Backend, ATokenSaysWhyItNoLongerWorks) {
 TEST_P(Backend, ThrottlesGuessesAtOneId) {
   Caller kim = Player("kim");
   Player("lee");
-  for (int i = 0; i < 3 * settings.limits.attemptsPerId; ++i) ASSERT_EQ(kim(SignIn{"kim", kPassword}).Error(), "");
+  for (int i = 0; i < 3 * settings.limits.attemptsPerIdAndAddress; ++i) {
+    ASSERT_EQ(kim(SignIn{"kim", kPassword}).Error(), "");
+  }
 
   Caller guesser = Stranger();
-  for (int i = 0; i < settings.limits.attemptsPerId; ++i) {
+  for (int i = 0; i < settings.limits.attemptsPerIdAndAddress; ++i) {
     ASSERT_EQ(guesser(SignIn{"kim", "guess"}).Error(), kBadUnauthorized);
   }
   EXPECT_EQ(guesser(SignIn{"kim", kPassword}).Error(), kTooManyAttempts);

@@ -154,6 +154,22 @@ TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
   EXPECT_EQ(guess(5, "127.0.0.4"), "");
 }
 
+TEST_F(Network, WrongPasswordsSlowTheGuesserAndNotTheOwnerUntilTheyComeFromEverywhere) {
+  const std::string url = Start({.limits = {.attemptsPerIdAndAddress = 3, .attemptsPerId = 5}});
+  Caller({url})(calls::SignUp{"kim", "right"});
+  const auto signIn = [&](const char* password, const char* from) {
+    return Exchange(url, Post("SignIn", fmt::format(R"({{"id":"kim","password":"{}"}})", password)), from)
+        .substr(0, 12);
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("guess", "127.0.0.2"), "HTTP/1.1 401");
+  EXPECT_EQ(signIn("right", "127.0.0.2"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 200");
+  // Two more guessers bring the id to its ceiling, for everybody.
+  for (const char* from : {"127.0.0.4", "127.0.0.5"}) EXPECT_EQ(signIn("guess", from), "HTTP/1.1 401");
+  EXPECT_EQ(signIn("guess", "127.0.0.6"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 429");
+}
+
 // Were they hashed on the network thread, none would ever be seen waiting.
 TEST_F(Network, PasswordsAreHashedElsewhereAndARushOfThemIsTurnedAway) {
   running.emplace(folder.Path(), server::ServerSettings{.limits = {.passwordsWaiting = 1}});

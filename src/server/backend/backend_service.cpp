@@ -36,6 +36,7 @@ BackendResponse ToResponse(const Refusal& refusal) {
 
 BackendService::BackendService(ServerSettings settings)
     : m_settings(std::move(settings)),
+      m_attemptsByIdAndAddress(m_settings.limits.attemptsPerIdAndAddress, m_settings.limits.attemptWindow),
       m_attemptsById(m_settings.limits.attemptsPerId, m_settings.limits.attemptWindow),
       m_attemptsByAddress(m_settings.limits.attemptsPerAddress, m_settings.limits.attemptWindow),
       m_transactions(m_settings.database),
@@ -129,11 +130,14 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
   AdmitPasswordWork(request.address);
   // By its hash, so that long ids take no more memory than short ones.
   const std::string idKey = Fingerprint(call.id);
+  const std::string pairKey = idKey + ' ' + request.address;
+  if (!m_attemptsByIdAndAddress.Attempt(pairKey, m_settings.clock())) throw TooManyAttempts();
   if (!m_attemptsById.Attempt(idKey, m_settings.clock())) throw TooManyAttempts();
 
   const auto credentials = std::make_shared<Credentials>();
-  const auto onVerified = [this, credentials, idKey, address = request.address, reply](bool matches) {
+  const auto onVerified = [this, credentials, idKey, pairKey, address = request.address, reply](bool matches) {
     if (!matches) return reply(ToResponse(WrongIdOrPassword()));
+    m_attemptsByIdAndAddress.Forgive(pairKey);
     m_attemptsById.Forgive(idKey);
     m_attemptsByAddress.Forgive(address);
     Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply);

@@ -53,6 +53,7 @@ class BackendService {
 
   const ServerSettings m_settings;
   std::map<std::string, Route> m_routes;
+  Throttle m_attemptsByIdAndAddress;
   Throttle m_attemptsById;
   Throttle m_attemptsByAddress;
   RankIndex m_ranks;
