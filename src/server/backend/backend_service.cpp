@@ -51,11 +51,15 @@ BackendService::BackendService(ServerSettings settings)
             UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
 
-  // So that the first player to look at a board does not wait for it to be read.
+  // Nicknames from before their keys get them. The boards are read now, so that the first player to look at one does
+  // not wait for it; a board that cannot be read is read at its first use.
+  m_transactions.Submit({.work = KeyNicknames, .done = [](const std::exception_ptr& error) {
+                           if (error) log::Error("The old nicknames could not be given their keys");
+                         }});
   m_transactions.Submit({.work = [this](Database& db) { m_ranks.Prepare(db); },
                          .done =
                              [](const std::exception_ptr& error) {
-                               if (error) log::Error("The boards could not be read at start, and will be at first use");
+                               if (error) log::Error("The boards could not be read at start");
                              }});
 
   m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
