@@ -28,7 +28,7 @@ using test::Caller;
 
 constexpr int kSamples = 500;
 constexpr int kPageSize = 10;
-constexpr char kToken[] = "1.token";
+std::string TokenOf(int account) { return fmt::format("{}.token", account); }
 
 // Ten to a score, the earlier first, so that account 1 is last: the dearest rank to count.
 void Populate(const std::string& database, int entries) {
@@ -36,11 +36,14 @@ void Populate(const std::string& database, int entries) {
   Migrate(db);
   db.Transaction([&] {
     for (int account = 1; account <= entries; ++account) {
-      db.Execute("INSERT INTO accounts (id, nickname) VALUES (?, ?)", account, fmt::format("player{}", account));
+      const std::string nickname = fmt::format("player{}", account);
+      db.Execute("INSERT INTO accounts (id, nickname, nickname_key) VALUES (?, ?, ?)", account, nickname, nickname);
       db.Execute("INSERT INTO board_entries VALUES (?, 1, ?, ?)", account, account / 10, account);
     }
-    db.Execute("UPDATE accounts SET token_hash = ?, token_expires = ? WHERE id = 1", Fingerprint(kToken),
-               server::SystemTime() + server::kDay);
+    for (const int account : {1, 2}) {
+      db.Execute("UPDATE accounts SET token_hash = ?, token_expires = ? WHERE id = ?", Fingerprint(TokenOf(account)),
+                 server::SystemTime() + server::kDay, account);
+    }
     db.Execute("UPDATE boards SET entries = ? WHERE id = 1", entries);
   });
 }
@@ -100,8 +103,12 @@ void Measure(int entries) {
 
   const auto server = StartOnOneCore({SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database});
   start = Clock::now();
-  Caller caller({test::ReadServerUrl(*server)});
-  if (!caller(calls::SignInWithToken{kToken}).Error().empty()) throw std::runtime_error("Cannot sign in");
+  const std::string url = test::ReadServerUrl(*server);
+  Caller caller({url}), writer({url});
+  if (!caller(calls::SignInWithToken{TokenOf(1)}).Error().empty() ||
+      !writer(calls::SignInWithToken{TokenOf(2)}).Error().empty()) {
+    throw std::runtime_error("Cannot sign in");
+  }
   // Waits for the board to be read.
   caller(calls::GetMyRTRank{"1", 4});
   const double ready = Milliseconds(Clock::now() - start) / 1000;
@@ -115,7 +122,7 @@ void Measure(int entries) {
     return spent;
   };
   const std::string last = std::to_string(entries);
-  std::vector<double> status, own, byScore, deepest;
+  std::vector<double> status, own, byScore, deepest, changes;
   for (int i = 0; i < kSamples; ++i) {
     // The same way through the server with hardly any work at its end, to tell the board's cost from the rest.
     const auto before = Clock::now();
@@ -125,6 +132,12 @@ void Measure(int entries) {
     // Accounts 1 to 9 hold the lowest score, 0.
     byScore.push_back(timed(calls::GetRankByScore{"1", 0}, last.c_str()));
     deepest.push_back(timed(calls::GetRTRankByUuid{"1", kPageSize, entries - kPageSize}, last.c_str()));
+    // Account 2 moves between two places above account 1, which stays last; each change waits for the disk.
+    const auto sent = Clock::now();
+    if (!writer(calls::UpdateRTRankTable{"UserMatchData", "maxScore", 5 + i % 2, ""}).Error().empty()) {
+      throw std::runtime_error("A score change failed");
+    }
+    changes.push_back(Milliseconds(Clock::now() - sent));
   }
 
   const std::string memory = ReadFile(fmt::format("/proc/{}/status", server->Id())).value();
@@ -133,9 +146,10 @@ void Measure(int entries) {
   for (const auto& [name, delays] : {std::pair("status call", &status),
                                      {"own rank", &own},
                                      {"rank by score", &byScore},
-                                     {"deepest page", &deepest}}) {
+                                     {"deepest page", &deepest},
+                                     {"score change", &changes}}) {
     fmt::print("  {:<14} {:.3f} ms median, {:.3f} ms at the 99th percentile{}\n", name, Percentile(*delays, 50),
-               Percentile(*delays, 99), delays == &status ? "" : " (aim: 1 and 2)");
+               Percentile(*delays, 99), delays == &status || delays == &changes ? "" : " (aim: 1 and 2)");
   }
   if (server->Stop(SIGTERM) != 0) throw std::runtime_error("The server failed: " + server->output);
 }

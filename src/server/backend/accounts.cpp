@@ -1,5 +1,7 @@
 #include "server/backend/accounts.h"
 
+#include <limits>
+
 #include "server/backend/nicknames.h"
 #include "server/backend/rankings.h"
 
@@ -26,13 +28,21 @@ std::optional<std::int64_t> FindAccountByNickname(Database& db, const std::strin
 
 // A key that another account holds already stays unset, and that account keeps it.
 void KeyNicknames(Database& db) {
-  for (const auto& [account, nickname] : db.Query<std::int64_t, std::string>(
-           "SELECT id, nickname FROM accounts WHERE nickname IS NOT NULL AND nickname_key IS NULL")) {
-    const std::string key = NicknameKey(nickname);
-    db.Execute(
-        "UPDATE accounts SET nickname_key = ? WHERE id = ? AND NOT EXISTS "
-        "(SELECT 1 FROM accounts WHERE nickname_key = ?)",
-        key, account, key);
+  constexpr std::int64_t kAtOnce = 10'000;
+  for (std::int64_t after = std::numeric_limits<std::int64_t>::min();;) {
+    const auto accounts = db.Query<std::int64_t, std::string>(
+        "SELECT id, nickname FROM accounts WHERE nickname IS NOT NULL AND nickname_key IS NULL AND id > ? "
+        "ORDER BY id LIMIT ?",
+        after, kAtOnce);
+    for (const auto& [account, nickname] : accounts) {
+      const std::string key = NicknameKey(nickname);
+      db.Execute(
+          "UPDATE accounts SET nickname_key = ? WHERE id = ? AND NOT EXISTS "
+          "(SELECT 1 FROM accounts WHERE nickname_key = ?)",
+          key, account, key);
+      after = account;
+    }
+    if (std::ssize(accounts) < kAtOnce) return;
   }
 }
 
