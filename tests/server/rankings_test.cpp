@@ -252,13 +252,17 @@ TEST_P(RankedBackend, AnswersAsTheCountingQueriesDidOnEveryServerAfterChangesAnd
 // A server that dies between its writes leaves the table and the log of changes in step, for the server that goes on.
 TEST_P(RankedBackend, AnotherServerKeepsTheRightRanksWhenOneIsKilledWhileItWrites) {
   ExpectTheOldAnswers(running->Url());
+  Database db(database);
+  const auto changes = [&] { return db.Get<int64_t>("SELECT version FROM boards WHERE id = 1").value(); };
   for (int round = 0; round < 3; ++round) {
+    const int64_t before = changes();
     Process doomed({SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database});
     const std::string url = ReadServerUrl(doomed);
     std::jthread writer([&] { ChangeScores({url}, 100'000, true); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300 + 100 * round));
     EXPECT_EQ(doomed.Stop(SIGKILL), 128 + SIGKILL);
     writer.join();
+    EXPECT_GT(changes(), before) << "It was killed before it wrote";
     ExpectTheOldAnswers(running->Url());
   }
 }
