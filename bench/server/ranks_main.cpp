@@ -1,4 +1,4 @@
-// usage: server-ranks [ENTRIES...]
+// usage: server-ranks [--postgresql] [ENTRIES...]
 // Times the rank calls at the bottom of a board of 1,000, 100,000 and 1,000,000 entries, or of those given: the
 // caller's own rank, the rank of the lowest score and the deepest page, in turn. The server is held to one core and
 // called over plain HTTP on loopback, one call at a time.
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "base/files.h"
@@ -35,11 +36,11 @@ void Populate(const std::string& database, int entries) {
   server::Database db(database);
   Migrate(db);
   db.Transaction([&] {
-    for (int account = 1; account <= entries; ++account) {
-      const std::string nickname = fmt::format("player{}", account);
-      db.Execute("INSERT INTO accounts (id, nickname, nickname_key) VALUES (?, ?, ?)", account, nickname, nickname);
-      db.Execute("INSERT INTO board_entries VALUES (?, 1, ?, ?)", account, account / 10, account);
-    }
+    db.Execute(
+        "WITH RECURSIVE counted (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM counted WHERE n < ?) "
+        "INSERT INTO accounts (id, nickname, nickname_key) SELECT n, 'player' || n, 'player' || n FROM counted",
+        entries);
+    db.Execute("INSERT INTO board_entries SELECT id, 1, id / 10, id FROM accounts");
     for (const int account : {1, 2}) {
       db.Execute("UPDATE accounts SET token_hash = ?, token_expires = ? WHERE id = ?", Fingerprint(TokenOf(account)),
                  server::SystemTime() + server::kDay, account);
@@ -94,9 +95,18 @@ std::unique_ptr<test::Process> StartOnOneCore(const std::vector<std::string>& co
   return process;
 }
 
-void Measure(int entries) {
+// SQLite, or the PostgreSQL that tools/with-postgres has started, in a schema of its own.
+void Measure(int entries, bool postgreSql) {
   const TemporaryFolder folder;
-  const std::string database = folder.Path() + "/ranks.db";
+  const char* const postgreSqlUrl = std::getenv("SKEWER_TEST_POSTGRES");
+  if (postgreSql && !postgreSqlUrl) throw std::runtime_error("--postgresql runs under tools/with-postgres");
+  const std::string database =
+      postgreSql ? fmt::format("{}&options=-csearch_path%3Dranks", postgreSqlUrl) : folder.Path() + "/ranks.db";
+  if (postgreSql) {
+    server::Database administrator(postgreSqlUrl);
+    administrator.Execute("DROP SCHEMA IF EXISTS ranks CASCADE");
+    administrator.Execute("CREATE SCHEMA ranks");
+  }
   auto start = Clock::now();
   Populate(database, entries);
   const double populated = Milliseconds(Clock::now() - start) / 1000;
@@ -160,10 +170,12 @@ void Measure(int entries) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    const bool postgreSql = std::erase(words, "--postgresql") > 0;
     std::vector<int> sizes{1'000, 100'000, 1'000'000};
-    if (argc > 1) sizes.assign(argc - 1, 0);
-    for (int i = 1; i < argc; ++i) sizes[i - 1] = std::stoi(argv[i]);
-    for (const int entries : sizes) skewer::bench::Measure(entries);
+    if (!words.empty()) sizes.clear();
+    for (const std::string& word : words) sizes.push_back(std::stoi(word));
+    for (const int entries : sizes) skewer::bench::Measure(entries, postgreSql);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;
