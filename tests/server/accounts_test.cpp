@@ -214,17 +214,17 @@ TEST_P(Backend, RefusesNicknamesThatShowNothingOrLookLikeAnotherOne) {
 
   for (const char* invisible :
        {"a\u200Bb", "\u202Ekim", "ki\u00ADm", "a\u2028b", "\uE000x", "k\u3164", "a\u00A0b", "a\u3000b", "kim ",
-        "a\u2060", "a\uFE0Fb", "\U000E0041x", "a\uFFFD", "\u115Fa", "a\x7F"}) {
+        "a\u2060", "\U000E0041x", "a\uFFFD", "\u115Fa", "a\x7F"}) {
     EXPECT_EQ(kim(UpdateNickname{invisible}).Error(), kUndefinedParameter) << invisible;
   }
-  for (const char* lookalike : {"ｌｅｅ", "𝐥𝐞𝐞", "𝚕𝚎𝚎", "\u1100\u1161", "ｶﾞ", "カ\u3099", "ﾊﾟ", "ｏｌｄ"}) {
+  for (const char* lookalike : {"ｌｅｅ", "𝐥𝐞𝐞", "𝚕𝚎𝚎", "le\uFE0Fe", "\u1100\u1161", "ｶﾞ", "カ\u3099", "ﾊﾟ", "ｏｌｄ"}) {
     EXPECT_EQ(kim(CheckNicknameDuplication{lookalike}).Error(), kDuplicatedParameter) << lookalike;
     EXPECT_EQ(kim(UpdateNickname{lookalike}).Error(), kDuplicatedParameter) << lookalike;
   }
   EXPECT_THAT(kim(GetGamerIndateByNickname{"ｌｅｅ"}).Column("inDate"), testing::SizeIs(1));
 
   // As it was typed, and one's own in another width is still one's own.
-  for (const char* fine : {"ｋｉｍ", "k i m", "Lee", "kim", "ｶﾞｷﾞ"}) {
+  for (const char* fine : {"ｋｉｍ", "k i m", "Lee", "\u2764\uFE0Fkim", "kim", "ｶﾞｷﾞ"}) {
     EXPECT_EQ(kim(UpdateNickname{fine}).Error(), "") << fine;
     EXPECT_EQ(kim(GetUserInfo{}).body.At("row").At("nickname"), Json(fine));
   }

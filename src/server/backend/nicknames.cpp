@@ -13,16 +13,19 @@ using Range = std::pair<char32_t, char32_t>;
 
 // Every control (Cc), format (Cf), line and paragraph separator (Zl, Zp) and private-use (Co) character of Unicode 15,
 // the blanks (Zs) but the space, the fillers and joiners that show nothing, the noncharacters of the first plane, and
-// the replacement character, which stands for bytes that were no UTF-8.
+// the replacement character, which stands for bytes that were no UTF-8. The variation selectors, which choose between
+// the looks of the character before them, are allowed, and left out of the key.
 constexpr Range kRefused[] = {
     {0x0000, 0x001F},   {0x007F, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
     {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
     {0x115F, 0x1160},   {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},
     {0x2028, 0x202F},   {0x205F, 0x2064},   {0x2066, 0x206F},   {0x2800, 0x2800},   {0x3000, 0x3000},
-    {0x3164, 0x3164},   {0xE000, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
+    {0x3164, 0x3164},   {0xE000, 0xF8FF},   {0xFDD0, 0xFDEF},   {0xFEFF, 0xFEFF},
     {0xFFA0, 0xFFA0},   {0xFFF9, 0xFFFD},   {0xFFFE, 0xFFFF},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE00FF}, {0xE01F0, 0xE0FFF}, {0xF0000, 0x10FFFF},
 };
+
+bool IsVariationSelector(char32_t c) { return (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF); }
 
 bool IsRefused(char32_t c) {
   if ((c & 0xFFFE) == 0xFFFE) return true;  // The noncharacters at the end of every plane.
@@ -113,6 +116,7 @@ bool IsNickname(std::string_view nickname) {
 std::string NicknameKey(std::string_view nickname) {
   std::u32string key;
   for (const char32_t c : DecodeUtf8(nickname)) {
+    if (IsVariationSelector(c)) continue;
     const char32_t folded = Folded(c);
     const char32_t joined = key.empty() ? 0 : std::max(Voiced(key.back(), folded), Syllable(key.back(), folded));
     if (joined != 0) {

@@ -14,7 +14,8 @@ inline constexpr std::size_t kLongestNickname = 20;
 bool IsNickname(std::string_view nickname);
 
 // The nickname with its full-width and half-width forms and mathematical letters and digits folded to the common
-// ones, and Hangul letters and kana marks joined as they would be typed: two nicknames with one key look the same.
+// ones, Hangul letters and kana marks joined as they would be typed, and without variation selectors: two nicknames
+// with one key look the same.
 std::string NicknameKey(std::string_view nickname);
 
 }  // namespace skewer::server
