@@ -212,12 +212,12 @@ TEST_P(Backend, RefusesNicknamesThatShowNothingOrLookLikeAnotherOne) {
   for (const char* taken : {"lee", "가", "ガ", "パ"}) Player(taken);
   Caller kim = Player("kim");
 
-  for (const char* invisible :
-       {"a\u200Bb", "\u202Ekim", "ki\u00ADm", "a\u2028b", "\uE000x", "k\u3164", "a\u00A0b", "a\u3000b", "kim ",
-        "a\u2060", "\U000E0041x", "a\uFFFD", "\u115Fa", "a\x7F"}) {
+  for (const char* invisible : {"a\u200Bb", "\u202Ekim", "ki\u00ADm", "a\u2028b", "\uE000x", "k\u3164", "a\u00A0b",
+                                "a\u3000b", "kim ", "a\u2060", "\U000E0041x", "a\uFFFD", "\u115Fa", "a\x7F"}) {
     EXPECT_EQ(kim(UpdateNickname{invisible}).Error(), kUndefinedParameter) << invisible;
   }
-  for (const char* lookalike : {"ｌｅｅ", "𝐥𝐞𝐞", "𝚕𝚎𝚎", "le\uFE0Fe", "\u1100\u1161", "ｶﾞ", "カ\u3099", "ﾊﾟ", "ｏｌｄ"}) {
+  for (const char* lookalike :
+       {"ｌｅｅ", "𝐥𝐞𝐞", "𝚕𝚎𝚎", "le\uFE0Fe", "\u1100\u1161", "ｶﾞ", "カ\u3099", "ﾊﾟ", "ｏｌｄ"}) {
     EXPECT_EQ(kim(CheckNicknameDuplication{lookalike}).Error(), kDuplicatedParameter) << lookalike;
     EXPECT_EQ(kim(UpdateNickname{lookalike}).Error(), kDuplicatedParameter) << lookalike;
   }
