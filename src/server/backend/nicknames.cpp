@@ -12,7 +12,7 @@ namespace {
 using Range = std::pair<char32_t, char32_t>;
 
 // Every control (Cc), format (Cf), line and paragraph separator (Zl, Zp) and private-use (Co) character of Unicode 15,
-// the blanks (Zs) but the space, the fillers and joiners that show nothing, the noncharacters of the first plane, and
+// the blanks (Zs) but the space, the fillers and joiners that show nothing, the noncharacters of every plane, and
 // the replacement character, which stands for bytes that were no UTF-8. The variation selectors, which choose between
 // the looks of the character before them, are allowed, and left out of the key.
 constexpr Range kRefused[] = {
