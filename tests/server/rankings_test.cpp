@@ -50,8 +50,9 @@ TEST(RankTree, CountsAndFindsAsASortedSetDoes) {
   }
 }
 
-// A change that is undone leaves no trace in the tree, even when its number is taken by another change later.
-TEST_P(StorageTest, ATreeForgetsAChangeThatWasUndone) {
+// A change that is undone leaves no trace in the tree, even when its number is taken by another change later, and one
+// that the log no longer holds is found in the table.
+TEST_P(StorageTest, ATreeFollowsTheTableThroughUndoneAndForgottenChanges) {
   Database db(database);
   server::Migrate(db);
   for (int account = 1; account <= 3; ++account) {
@@ -78,6 +79,13 @@ TEST_P(StorageTest, ATreeForgetsAChangeThatWasUndone) {
   db.Transaction([&] { enter(3, 5); });
   index.Read(db, 1, [&](const server::RankTree& tree) { seen = topAccounts(tree); });
   EXPECT_EQ(seen, "13");
+
+  // Changes that have been forgotten before this process saw them, as those of long ago are.
+  db.Transaction([&] { enter(2, 7); });
+  db.Transaction([&] { server::ChangeBoard(db, 1, {.account = 1, .before = RankKey{10, -1, 1}}); });
+  db.Execute("DELETE FROM board_changes WHERE version < 4");
+  index.Read(db, 1, [&](const server::RankTree& tree) { seen = topAccounts(tree); });
+  EXPECT_EQ(seen, "23");
 }
 
 // The counting queries that ranked the boards before the index, and how an answer shows.
