@@ -209,9 +209,8 @@ void RankIndex::Rebuild(Database& db, int64_t board, Copy& copy) {
   RankKey after{kLeast, kLeast, kLeast};
   for (bool more = true; more;) {
     const auto entries = db.Query<int64_t, int64_t, int64_t>(
-        "SELECT score, seniority, account FROM board_entries WHERE board = ? AND (score, seniority, account) > (?, ?, "
-        "?) "
-        "ORDER BY score, seniority, account LIMIT ?",
+        "SELECT score, seniority, account FROM board_entries "
+        "WHERE board = ? AND (score, seniority, account) > (?, ?, ?) ORDER BY score, seniority, account LIMIT ?",
         board, after.score, after.seniority, after.account, kReadAtOnce);
     for (const auto& [score, seniority, account] : entries) copy.tree.Insert(after = {score, seniority, account});
     more = std::ssize(entries) == kReadAtOnce;
@@ -220,7 +219,8 @@ void RankIndex::Rebuild(Database& db, int64_t board, Copy& copy) {
   if (!CatchUp(db, board, copy)) throw DatabaseError("The board's changes do not follow one another");
 }
 
-// False when the tree holds a change that the log no longer has, because it was undone or has been forgotten.
+// False when the tree holds a change that the log no longer has, because it was undone, or when the log has forgotten
+// changes that the tree lacks.
 bool RankIndex::CatchUp(Database& db, int64_t board, Copy& copy) {
   const auto changes = db.Query<int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t>(
       "SELECT version, stamp, account, kind, old_score, old_seniority, new_score, new_seniority FROM board_changes "
