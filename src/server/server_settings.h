@@ -20,8 +20,10 @@ struct Limits {
   int connections = 50'000;
   // Loopback is exempt from both limits per address.
   int connectionsPerAddress = 256;
-  // Failed sign-ins, and for an address its sign-ups too, within `attemptWindow` seconds.
-  int attemptsPerId = 10;
+  // Failed sign-ins within `attemptWindow` seconds: at one id from one address, which slows a guesser and not the
+  // owner elsewhere; at one id from all addresses together; and from one address at any id, where sign-ups count too.
+  int attemptsPerIdAndAddress = 10;
+  int attemptsPerId = 100;
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
   // Passwords that wait to be hashed; more are turned away.

@@ -106,15 +106,22 @@ TEST_F(Network, BadRequestsGetAnErrorOrLoseTheirConnection) {
       {Post("GetLatestVersion", R"({"platform":7})"), "400"},
       {Post("GetServerStatus", std::string(17, '[') + std::string(17, ']')), "400"},
       {Post("GetServerStatus", std::string(90'000, '[')), "400"},
+      {Post("GetServerStatus", "{}" + std::string(kLargestBackendRequest, ' ')), "413"},
+      {"POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n{}", "413"},
+      {"POST /v1/backend/GetServerStatus HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", kLargestBackendRequest + 1,
+                       std::string(kLargestBackendRequest + 1, ' ')),
+       "413"},
+      {"POST /v1/backend/GetServerStatus HTTP/1.1\r\nX: " + std::string(10 << 10, 'x') + "\r\n\r\n{}", "431"},
+      {"POST / HTTP/1.1\r\nX: " + std::string(20'000, 'x'), "431"},
   };
   for (const auto& [request, status] : refused) {
-    EXPECT_THAT(Exchange(url, request), StartsWith(std::string("HTTP/1.1 ") + status)) << request.substr(0, 100);
+    const std::string answer = Exchange(url, request);
+    EXPECT_THAT(answer, StartsWith(std::string("HTTP/1.1 ") + status)) << request.substr(0, 100);
+    EXPECT_THAT(answer, HasSubstr("errorCode")) << request.substr(0, 100);
   }
   for (const std::string& request : {
            std::string("\x16\x03\x01 not HTTP\r\n\r\n"),
-           Post("GetServerStatus", "{}" + std::string(kLargestBackendRequest, ' ')),
-           "POST / HTTP/1.1\r\nX: " + std::string(20'000, 'x'),
-           std::string("POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n{}"),
            "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(300'000, 'x'),
        }) {
     EXPECT_EQ(Exchange(url, request), "") << request.substr(0, 100);
@@ -145,6 +152,22 @@ TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
   EXPECT_EQ(guess(4, "127.0.0.4"), "HTTP/1.1 401");
   for (int i = 0; i < 6; ++i) held.emplace_back(url);
   EXPECT_EQ(guess(5, "127.0.0.4"), "");
+}
+
+TEST_F(Network, WrongPasswordsSlowTheGuesserAndNotTheOwnerUntilTheyComeFromEverywhere) {
+  const std::string url = Start({.limits = {.attemptsPerIdAndAddress = 3, .attemptsPerId = 5}});
+  Caller({url})(calls::SignUp{"kim", "right"});
+  const auto signIn = [&](const char* password, const char* from) {
+    return Exchange(url, Post("SignIn", fmt::format(R"({{"id":"kim","password":"{}"}})", password)), from)
+        .substr(0, 12);
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("guess", "127.0.0.2"), "HTTP/1.1 401");
+  EXPECT_EQ(signIn("right", "127.0.0.2"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 200");
+  // Two more guessers bring the id to its ceiling, for everybody.
+  for (const char* from : {"127.0.0.4", "127.0.0.5"}) EXPECT_EQ(signIn("guess", from), "HTTP/1.1 401");
+  EXPECT_EQ(signIn("guess", "127.0.0.6"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 429");
 }
 
 // Were they hashed on the network thread, none would ever be seen waiting.

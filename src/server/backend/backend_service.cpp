@@ -36,6 +36,7 @@ BackendResponse ToResponse(const Refusal& refusal) {
 
 BackendService::BackendService(ServerSettings settings)
     : m_settings(std::move(settings)),
+      m_attemptsByIdAndAddress(m_settings.limits.attemptsPerIdAndAddress, m_settings.limits.attemptWindow),
       m_attemptsById(m_settings.limits.attemptsPerId, m_settings.limits.attemptWindow),
       m_attemptsByAddress(m_settings.limits.attemptsPerAddress, m_settings.limits.attemptWindow),
       m_transactions(m_settings.database),
@@ -49,6 +50,17 @@ BackendService::BackendService(ServerSettings settings)
   AddRoutes<ChangeCustomToFederation, UpdateCustomEmail, LogOut, SignOut, UpdateNickname, CreateNickname,
             UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
+
+  // Nicknames from before their keys get them. The boards are read now, so that the first player to look at one does
+  // not wait for it; a board that cannot be read is read at its first use.
+  m_transactions.Submit({.work = KeyNicknames, .done = [](const std::exception_ptr& error) {
+                           if (error) log::Error("The old nicknames could not be given their keys");
+                         }});
+  m_transactions.Submit({.work = [this](Database& db) { m_ranks.Prepare(db); },
+                         .done =
+                             [](const std::exception_ptr& error) {
+                               if (error) log::Error("The boards could not be read at start");
+                             }});
 
   m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
     SignUp(request, Fields::Read<calls::SignUp>(arguments), reply);
@@ -95,7 +107,7 @@ void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
   m_transactions.Submit({
       .work =
           [this, response, work = std::move(work)](Database& db) {
-            Context context{db, m_settings, m_settings.clock()};
+            Context context{db, m_settings, m_ranks, m_settings.clock()};
             response->body = work(context).Dump();
             response->status = context.status;
           },
@@ -122,11 +134,14 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
   AdmitPasswordWork(request.address);
   // By its hash, so that long ids take no more memory than short ones.
   const std::string idKey = Fingerprint(call.id);
+  const std::string pairKey = idKey + ' ' + request.address;
+  if (!m_attemptsByIdAndAddress.Attempt(pairKey, m_settings.clock())) throw TooManyAttempts();
   if (!m_attemptsById.Attempt(idKey, m_settings.clock())) throw TooManyAttempts();
 
   const auto credentials = std::make_shared<Credentials>();
-  const auto onVerified = [this, credentials, idKey, address = request.address, reply](bool matches) {
+  const auto onVerified = [this, credentials, idKey, pairKey, address = request.address, reply](bool matches) {
     if (!matches) return reply(ToResponse(WrongIdOrPassword()));
+    m_attemptsByIdAndAddress.Forgive(pairKey);
     m_attemptsById.Forgive(idKey);
     m_attemptsByAddress.Forgive(address);
     Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply);

@@ -6,6 +6,7 @@
 
 #include "server/backend/context.h"
 #include "server/backend/passwords.h"
+#include "server/backend/rank_index.h"
 #include "server/backend/throttle.h"
 #include "server/storage/transaction_pool.h"
 
@@ -52,8 +53,10 @@ class BackendService {
 
   const ServerSettings m_settings;
   std::map<std::string, Route> m_routes;
+  Throttle m_attemptsByIdAndAddress;
   Throttle m_attemptsById;
   Throttle m_attemptsByAddress;
+  RankIndex m_ranks;
   TransactionPool m_transactions;
   PasswordHasher m_passwords;
 };

@@ -1,5 +1,7 @@
 #include "server/network/connection.h"
 
+#include <array>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -124,6 +126,27 @@ asio::awaitable<BackendResponse> CallBackend(Connection& connection, Request& re
       use_awaitable);
 }
 
+// A request over a limit is answered, and the connection closed. What the client is still sending is first read and
+// dropped for a moment: closing on unread bytes resets the connection, and a reset loses the answer on its way.
+asio::awaitable<void> RefuseTooLarge(Connection& connection, http::status status, const char* reason) {
+  constexpr std::size_t kMostDropped = 1 << 20;
+  constexpr auto kLinger = std::chrono::seconds(1);
+  const BackendResponse answer = ToResponse(Refusal(static_cast<int>(status), backend_error::kLimitExceeded, reason));
+  http::response<http::string_body> response(status, 11, answer.body);
+  response.set(http::field::content_type, "application/json");
+  response.keep_alive(false);
+  response.prepare_payload();
+  connection.ExpireAfter(kLinger);
+  co_await http::async_write(connection.channel, response, use_awaitable);
+  wire::error_code error;
+  connection.channel.Socket().shutdown(asio::ip::tcp::socket::shutdown_send, error);
+  std::array<char, 16 << 10> dropped;
+  for (std::size_t total = 0; !error && total < kMostDropped;) {
+    total +=
+        co_await connection.channel.async_read_some(asio::buffer(dropped), asio::redirect_error(use_awaitable, error));
+  }
+}
+
 }  // namespace
 
 asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendService& backend, Relay& relay,
@@ -138,8 +161,19 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
     http::request_parser<http::string_body> parser;
     parser.body_limit(kLargestBackendRequest);
     // In two steps, because the parser lets a body over the limit through when it arrives with its header.
-    co_await http::async_read_header(channel, buffer, parser, use_awaitable);
-    if (!parser.is_done()) co_await http::async_read(channel, buffer, parser, use_awaitable);
+    wire::error_code error;
+    co_await http::async_read_header(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    if (!error && !parser.is_done()) {
+      co_await http::async_read(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    }
+    if (error == http::error::header_limit) {
+      co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,
+                                        "the request's header is too large");
+    }
+    if (error == http::error::body_limit) {
+      co_return co_await RefuseTooLarge(*connection, http::status::payload_too_large, "the request is too large");
+    }
+    if (error) throw boost::system::system_error(error);
     Request request = parser.release();
     if (websocket::is_upgrade(request) && View(request.target()) == kRelayPath) {
       co_return co_await ServeRelay(connection, std::move(request), relay, limits);
