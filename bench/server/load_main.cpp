@@ -2,7 +2,6 @@
 // Loads the real server over TLS on loopback. The server is held to one core, and the load comes from the others.
 
 #include <fmt/core.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -14,12 +13,10 @@
 #include <thread>
 
 #include "crowd.h"
-#include "protocol/secrets.h"
 #include "server/server_settings.h"
-#include "server/storage/database.h"
-#include "server/storage/migrations.h"
 #include "server_support/caller.h"
 #include "server_support/process.h"
+#include "setup.h"
 
 namespace skewer::bench {
 namespace {
@@ -35,22 +32,6 @@ constexpr int kRooms = 1'000;
 // About what a player's throws, shots and catches come to.
 constexpr int kCallsPerSecond = 5;
 constexpr auto kSpan = 5s;
-
-std::string TokenOf(int account) { return fmt::format("{}.token", account); }
-
-// Account 1 is last on the board, which is the dearest rank to find.
-void Populate(const std::string& database) {
-  server::Database db(database);
-  Migrate(db);
-  db.Transaction([&] {
-    for (int account = 1; account <= kAccounts; ++account) {
-      db.Execute("INSERT INTO accounts (id, nickname, token_hash, token_expires) VALUES (?, ?, ?, ?)", account,
-                 fmt::format("player{}", account), Fingerprint(TokenOf(account)), server::SystemTime() + server::kDay);
-      db.Execute("INSERT INTO board_entries VALUES (?, 1, ?, ?)", account, account / 10, account);
-    }
-    db.Execute("UPDATE boards SET entries = ? WHERE id = 1", kAccounts);
-  });
-}
 
 // The size of a profile, about a kilobyte.
 std::string SaveRequest(const std::string& row, int level) {
@@ -160,18 +141,10 @@ void Run(std::string_view only) {
 
   const test::Certificate certificate;
   const std::string database = certificate.folder.Path() + "/load.db";
-  Populate(database);
+  Populate(database, kAccounts);
 
-  cpu_set_t cores, serverCore;
-  ::sched_getaffinity(0, sizeof cores, &cores);
-  const int core = ::sched_getcpu();
-  CPU_ZERO(&serverCore);
-  CPU_SET(core, &serverCore);
-  ::sched_setaffinity(0, sizeof serverCore, &serverCore);
-  test::Process process({SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database, "--tls-cert",
-                         certificate.file, "--tls-key", certificate.keyFile});
-  if (CPU_COUNT(&cores) > 1) CPU_CLR(core, &cores);
-  ::sched_setaffinity(0, sizeof cores, &cores);
+  const auto running = ServeOnOneCore(database, certificate);
+  test::Process& process = *running;
 
   const ServerAddress server{ReadServerUrl(process), certificate.file};
   if (only.empty() || only == "backend") MeasureBackend(server);

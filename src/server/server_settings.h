@@ -24,6 +24,8 @@ struct Limits {
   int attemptsPerId = 10;
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
+  // Backend calls under way at once from one address; more wait for their turn.
+  int callsPerAddress = 8;
   // Passwords that wait to be hashed; more are turned away.
   std::size_t passwordsWaiting = 128;
 

@@ -154,6 +154,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
 
     connection->isAnswering = true;
     connection->ExpireAfter(limits.backendIdle);
+    // Held until the answer is written, which for a large one is the dearer part.
+    const CallGate::Pass pass = co_await connection->gate.Enter(connection->address);
     BackendResponse answer = co_await CallBackend(*connection, request, backend);
     http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
     response.set(http::field::content_type, "application/json");

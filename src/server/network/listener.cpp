@@ -58,7 +58,10 @@ std::string LimitedAs(asio::ip::address address) {
 class Listener::Runner {
  public:
   explicit Runner(const ServerSettings& settings)
-      : m_limits(settings.limits), m_connectionLimit(ConnectionLimit(m_limits.connections)), m_relay(m_limits) {
+      : m_limits(settings.limits),
+        m_connectionLimit(ConnectionLimit(m_limits.connections)),
+        m_gate(m_limits.callsPerAddress),
+        m_relay(m_limits) {
     auto place = wire::HostPort::Parse(settings.listen);
     if (place && place->host == "localhost") place->host = "127.0.0.1";
     error_code error;
@@ -91,6 +94,7 @@ class Listener::Runner {
     asio::post(m_io, [this] {
       m_acceptor.close();
       m_tick.cancel();
+      m_gate.Open();
       for (const auto& connection : m_connections) {
         connection->isEnding = true;
         connection->ExpireAfter(kLastAnswer);
@@ -128,7 +132,7 @@ class Listener::Runner {
   void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
     if (std::ssize(m_connections) >= m_connectionLimit) return;
     if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
-    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls);
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate);
     connection->address = address;
     ++m_countByAddress[address];
     const auto place = m_connections.insert(m_connections.end(), connection);
@@ -163,6 +167,7 @@ class Listener::Runner {
   wire::TlsContext m_tls;
   tcp::acceptor m_acceptor{m_io};
   asio::steady_timer m_tick{m_io};
+  CallGate m_gate;
   Relay m_relay;
   std::list<std::shared_ptr<Connection>> m_connections;
   std::map<std::string, int> m_countByAddress;

@@ -57,10 +57,15 @@ void TransactionPool::Submit(Job job) {
   m_changed.notify_one();
 }
 
-std::optional<TransactionPool::Taken> TransactionPool::Take(bool wait) {
+std::optional<TransactionPool::Taken> TransactionPool::Take() {
   std::unique_lock lock(m_mutex);
-  if (wait) m_changed.wait(lock, [this] { return m_closed || !m_jobs.IsEmpty(); });
+  m_changed.wait(lock, [this] { return m_closed || !m_jobs.IsEmpty(); });
   return m_jobs.Pop();
+}
+
+std::optional<TransactionPool::Taken> TransactionPool::TakeWithin(Clock::duration span) {
+  const std::lock_guard lock(m_mutex);
+  return m_jobs.Pop(span);
 }
 
 void TransactionPool::Charge(const Turn& turn, Clock::duration spent) {
@@ -69,7 +74,7 @@ void TransactionPool::Charge(const Turn& turn, Clock::duration spent) {
 }
 
 void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) {
-  for (std::optional<Taken> first; (first = Take(true));) {
+  for (std::optional<Taken> first; (first = Take());) {
     std::vector<Taken> batch;
     batch.push_back(std::move(*first));
     std::vector<std::exception_ptr> errors;
@@ -82,10 +87,12 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
           begun = true;
           const auto start = Clock::now();
           for (std::size_t i = 0;; ++i) {
-            // More join the batch while it is short, in the order of their turns.
+            // More join the batch while it is short, in the order of their turns, as long as the next is likely
+            // to fit: a dear one would keep those before it waiting as well.
             if (i == batch.size()) {
-              if (batch.size() >= batchSize || Clock::now() - start >= kLongestBatch) break;
-              std::optional<Taken> next = Take(false);
+              const auto spent = Clock::now() - start;
+              if (batch.size() >= batchSize || spent >= kLongestBatch) break;
+              std::optional<Taken> next = TakeWithin(kLongestBatch - spent);
               if (!next) break;
               batch.push_back(std::move(*next));
             }

@@ -38,8 +38,10 @@ class TransactionPool {
   using Taken = std::pair<Job, Turn>;
 
   void Work(std::unique_ptr<Database> db, std::size_t batchSize);
-  // Waits for a job, unless `wait` is false. Gives none once the pool is closing and has none left.
-  std::optional<Taken> Take(bool wait);
+  // Waits for a job. Gives none once the pool is closing and has none left.
+  std::optional<Taken> Take();
+  // One that is likely to take no longer than that, if there is one.
+  std::optional<Taken> TakeWithin(std::chrono::steady_clock::duration span);
   void Charge(const Turn& turn, std::chrono::steady_clock::duration spent);
 
   const std::string m_location;

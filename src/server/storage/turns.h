@@ -38,11 +38,13 @@ class Turns {
     ++m_waiting;
   }
 
-  // The next job and whom to charge for it. Nothing when empty.
-  std::optional<std::pair<Job, Turn>> Pop() {
+  // The next job and whom to charge for it. Nothing when empty, nor when the jobs of the account whose turn it is
+  // have lately taken longer than `within`.
+  std::optional<std::pair<Job, Turn>> Pop(std::optional<Duration> within = std::nullopt) {
     if (m_waiting == 0) return std::nullopt;
     auto& [addressKey, address] = *Next(m_addresses, m_rota);
     auto& [accountKey, account] = *Next(address.accounts, address.rota);
+    if (within && account.usual > *within) return std::nullopt;
     std::pair<Job, Turn> taken{std::move(account.jobs.front()), Turn{addressKey, accountKey}};
     account.jobs.pop_front();
     --m_waiting;
@@ -59,6 +61,7 @@ class Turns {
     const auto account = address->second.accounts.find(turn.account);
     if (account != address->second.accounts.end()) {
       account->second.credit -= spent;
+      account->second.usual += (spent - account->second.usual) / 4;
       Forget(address->second.accounts, account);
     }
     Forget(m_addresses, address);
@@ -68,6 +71,8 @@ class Turns {
   struct Account {
     std::deque<Job> jobs;
     Duration credit{};
+    // What its jobs take, mostly the last few.
+    Duration usual{};
   };
   struct Address {
     std::map<std::string, Account> accounts;
