@@ -1,4 +1,4 @@
-// usage: server-abuse [seconds]
+// usage: server-abuse [SECONDS [ABUSE...]]
 // Abuses the real server over TLS on loopback, each abuse from an address of its own (127.0.0.2 and on), beside an
 // honest client on 127.0.0.1 that makes backend calls and plays matches. Prints the honest client's delays under
 // each. The server is held to one core, and the load comes from the others.
@@ -410,7 +410,7 @@ long ResidentMiB(pid_t process) {
   return std::stol(status.substr(status.find("VmRSS:") + 6)) / 1024;
 }
 
-void Run(Clock::duration span) {
+void Run(Clock::duration span, const std::vector<std::string>& only) {
   const test::Certificate certificate;
   const std::string database = certificate.folder.Path() + "/abuse.db";
   Populate(database, kAccounts);
@@ -426,16 +426,17 @@ void Run(Clock::duration span) {
 
   const Phase phases[] = {
       {"nobody else", "", {}},
-      {"large public reads", "reads", PublicReads},
-      {"relay flood", "calls relayed", RelayFlood},
-      {"rank queries", "queries", RankQueries},
+      {"public-reads", "reads", PublicReads},
+      {"relay-flood", "calls relayed", RelayFlood},
+      {"rank-queries", "queries", RankQueries},
       {"descriptors", "", Descriptors},
-      {"room notices", "rooms made and left", RoomNotices},
+      {"room-notices", "rooms made and left", RoomNotices},
   };
   int address = 2;
   for (const Phase& phase : phases) {
-    std::optional<Swarm> abuser;
     const std::string from = fmt::format("127.0.0.{}", address++);
+    if (phase.abuse && !only.empty() && std::ranges::find(only, phase.name) == only.end()) continue;
+    std::optional<Swarm> abuser;
     if (phase.abuse) {
       abuser.emplace(3);
       phase.abuse(*abuser, target, from);
@@ -474,7 +475,8 @@ void Run(Clock::duration span) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    skewer::bench::Run(std::chrono::seconds(argc > 1 ? std::stoi(argv[1]) : 6));
+    skewer::bench::Run(std::chrono::seconds(argc > 1 ? std::stoi(argv[1]) : 6),
+                       std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

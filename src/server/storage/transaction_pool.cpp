@@ -9,7 +9,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPostgreSqlConnections = 8;
 constexpr std::size_t kSqliteBatch = 256;
-// A job is answered once its transaction has committed, so a batch that ran long keeps all of its jobs waiting.
 constexpr auto kLongestBatch = std::chrono::milliseconds(4);
 constexpr auto kQuantum = std::chrono::milliseconds(1);
 
@@ -57,15 +56,20 @@ void TransactionPool::Submit(Job job) {
   m_changed.notify_one();
 }
 
-std::optional<TransactionPool::Taken> TransactionPool::Take() {
+std::optional<TransactionPool::Taken> TransactionPool::Take(std::size_t& waiting) {
   std::unique_lock lock(m_mutex);
   m_changed.wait(lock, [this] { return m_closed || !m_jobs.IsEmpty(); });
-  return m_jobs.Pop();
+  std::optional<Taken> taken = m_jobs.Pop();
+  waiting = m_jobs.Size();
+  return taken;
 }
 
-std::optional<TransactionPool::Taken> TransactionPool::TakeWithin(Clock::duration span) {
+// A batch is answered only once it has committed, so it stops after a while, and takes no job that is likely to run
+// past that: a dear one would keep those before it waiting as well.
+std::optional<TransactionPool::Taken> TransactionPool::TakeMore(Clock::duration spent) {
   const std::lock_guard lock(m_mutex);
-  return m_jobs.Pop(span);
+  if (spent >= kLongestBatch) return std::nullopt;
+  return m_jobs.Pop(kLongestBatch - spent);
 }
 
 void TransactionPool::Charge(const Turn& turn, Clock::duration spent) {
@@ -74,7 +78,10 @@ void TransactionPool::Charge(const Turn& turn, Clock::duration spent) {
 }
 
 void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) {
-  for (std::optional<Taken> first; (first = Take());) {
+  std::size_t waiting = 0;
+  for (std::optional<Taken> first; (first = Take(waiting));) {
+    // Those that came later wait for the next batch, so that the answers of this one are not held up by them.
+    const std::size_t most = std::min(batchSize, 1 + waiting);
     std::vector<Taken> batch;
     batch.push_back(std::move(*first));
     std::vector<std::exception_ptr> errors;
@@ -87,12 +94,10 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
           begun = true;
           const auto start = Clock::now();
           for (std::size_t i = 0;; ++i) {
-            // More join the batch while it is short, in the order of their turns, as long as the next is likely
-            // to fit: a dear one would keep those before it waiting as well.
+            // More join the batch in the order of their turns.
             if (i == batch.size()) {
-              const auto spent = Clock::now() - start;
-              if (batch.size() >= batchSize || spent >= kLongestBatch) break;
-              std::optional<Taken> next = TakeWithin(kLongestBatch - spent);
+              if (batch.size() >= most) break;
+              std::optional<Taken> next = TakeMore(Clock::now() - start);
               if (!next) break;
               batch.push_back(std::move(*next));
             }

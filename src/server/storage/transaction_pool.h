@@ -38,10 +38,10 @@ class TransactionPool {
   using Taken = std::pair<Job, Turn>;
 
   void Work(std::unique_ptr<Database> db, std::size_t batchSize);
-  // Waits for a job. Gives none once the pool is closing and has none left.
-  std::optional<Taken> Take();
-  // One that is likely to take no longer than that, if there is one.
-  std::optional<Taken> TakeWithin(std::chrono::steady_clock::duration span);
+  // Waits for a job. Gives none once the pool is closing and has none left. `waiting` is how many are left then.
+  std::optional<Taken> Take(std::size_t& waiting);
+  // The next for a batch that has run for `spent`, if there is one.
+  std::optional<Taken> TakeMore(std::chrono::steady_clock::duration spent);
   void Charge(const Turn& turn, std::chrono::steady_clock::duration spent);
 
   const std::string m_location;
