@@ -25,7 +25,7 @@ struct Limits {
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
   // Backend calls under way at once from one address; more wait for their turn.
-  int callsPerAddress = 8;
+  int callsPerAddress = 4;
   // Passwords that wait to be hashed; more are turned away.
   std::size_t passwordsWaiting = 128;
 
