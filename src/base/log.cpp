@@ -86,6 +86,8 @@ Shared& TheLog() {
 void Open(const Destinations& destinations) {
   const std::lock_guard lock(TheLog().mutex);
   TheLog().logger = MakeLogger(destinations);
+  // A new log has nothing in it to repeat.
+  TheLog().recent.clear();
 }
 
 void Close() { Open(kUnopened); }

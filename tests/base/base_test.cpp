@@ -113,6 +113,12 @@ TEST(Log, HoldsBackAWarningThatRepeatsButNoOtherLine) {
   EXPECT_EQ(count("Cannot accept a connection: Too many open files"), 1);
   EXPECT_EQ(count("The disk is full"), 1);
   EXPECT_EQ(count("Success Update UserInfoData"), 3);
+
+  // A new log has nothing in it to repeat.
+  log::Open({.file = file + "2"});
+  log::Warning("Cannot accept a connection: {}", "Too many open files");
+  log::Close();
+  EXPECT_THAT(ReadFile(file + "2").value(), HasSubstr("Cannot accept a connection"));
 }
 
 TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {
