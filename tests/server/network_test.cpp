@@ -30,12 +30,13 @@ class Network : public testing::Test {
     return running.emplace(folder.Path(), settings).Url();
   }
 
-  std::unique_ptr<RawSocket> Member(const std::string& request) {
-    auto member = std::make_unique<RawSocket>(running->Url());
+  std::unique_ptr<RawSocket> Member(const std::string& request, const char* from = "127.0.0.1",
+                                    std::string_view answer = "RoomEntered") {
+    auto member = std::make_unique<RawSocket>(running->Url(), from);
     member->UpgradeToRelay();
     member->SendMessage(Encode(relay::Hello{"1"}));
     member->SendMessage(request);
-    EXPECT_THAT(member->ReadUntil("RoomEntered"), HasSubstr("RoomEntered"));
+    EXPECT_THAT(member->ReadUntil(answer), HasSubstr(answer));
     return member;
   }
 
@@ -243,6 +244,60 @@ TEST_F(Network, AFloodIsSlowedDownAndNothingOfItIsLost) {
   }
   EXPECT_GT(receiver->ReadUntil(R"("view":16)").size(), 75'000);
   EXPECT_GT(std::chrono::steady_clock::now() - start, 500ms);
+}
+
+TEST_F(Network, TheConnectionsFromOneAddressShareOneRelayAllowance) {
+  Start({.limits = {.relayBytesPerSecond = 1 << 30, .relayBytesPerAddress = 4'000}});
+  const auto host = Member(Encode(relay::CreateRoom{{.name = "room", .maxPlayers = 4}}));
+  const auto greedy = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.2");
+  const auto sibling = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.2");
+  const auto stranger = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.3");
+  const auto call = [](int view, std::size_t size) {
+    return Encode(relay::Call{view, "x", CallTarget::Others, Json::Array{std::string(size, 'x')}});
+  };
+  // Sent to three, that is some seconds of the address's allowance, which the sibling then has to wait out.
+  greedy->SendMessage(call(1, 7'000));
+  EXPECT_THAT(host->ReadUntil(R"("view":1)"), HasSubstr(R"("view":1)"));
+  sibling->SendMessage(call(2, 10));
+  sibling->SendMessage(call(3, 10));
+  stranger->SendMessage(call(4, 10));
+  const std::string heard = host->ReadUntil(R"("view":4)");
+  EXPECT_THAT(heard, HasSubstr(R"("view":2)"));
+  EXPECT_THAT(heard, Not(HasSubstr(R"("view":3)")));
+}
+
+TEST_F(Network, WhoeverChangesTheRoomListPaysForTellingTheLobby) {
+  Start({.limits = {.relayBytesPerSecond = 10'000}});
+  std::vector<std::unique_ptr<RawSocket>> watchers;
+  for (int i = 0; i < 30; ++i) watchers.push_back(Member(Encode(relay::JoinLobby{}), "127.0.0.1", "LobbyJoined"));
+  Json properties;
+  properties.Set("pad", std::string(900, 'x'));
+  // Told to thirty watchers, the room costs its maker some seconds, and its leaving waits for them.
+  const auto maker = Member(Encode(relay::CreateRoom{{.name = "costly", .properties = properties}}), "127.0.0.2");
+  maker->SendMessage(Encode(relay::LeaveRoom{}));
+  const auto other = Member(Encode(relay::CreateRoom{{.name = "cheap"}}), "127.0.0.3");
+  const std::string heard = watchers.front()->ReadUntil("cheap");
+  EXPECT_THAT(heard, HasSubstr("costly"));
+  EXPECT_EQ(heard.find("costly"), heard.rfind("costly")) << "The room was left before its maker had paid";
+}
+
+TEST_F(Network, ARelayClientThatSaysNoHelloIsDroppedThoughItPings) {
+  const std::string url = Start({.limits = {.relaySilence = 3s, .hello = 300ms}});
+  RawSocket stranger(url), player(url);
+  stranger.UpgradeToRelay();
+  player.UpgradeToRelay();
+  player.SendMessage(Encode(relay::Hello{"1"}));
+  EXPECT_THAT(player.ReadUntil("Welcome"), HasSubstr("Welcome"));
+  const std::string ping = std::string("\x89\x80", 2) + std::string(4, '\0');
+  for (int i = 0; i < 10; ++i) {
+    stranger.Send(ping);
+    player.Send(ping);
+    std::this_thread::sleep_for(100ms);
+  }
+  stranger.SendMessage(Encode(relay::Hello{"1"}));
+  player.SendMessage(Encode(relay::JoinLobby{}));
+  EXPECT_THAT(player.ReadUntil("LobbyJoined"), HasSubstr("LobbyJoined"));
+  EXPECT_THAT(stranger.ReadToEnd(), Not(HasSubstr("Welcome")));
 }
 
 }  // namespace

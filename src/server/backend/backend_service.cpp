@@ -28,6 +28,14 @@ BackendResponse ToFailure(const std::exception_ptr& error) {
   }
 }
 
+// The account is the one that the session names, whether or not it is that account's: the turn is taken within the
+// caller's address anyway, and so costs nobody else anything.
+Turn TurnOf(const BackendRequest& request) {
+  constexpr std::size_t kLongestKey = 20;
+  return {.address = request.address,
+          .account = request.session.substr(0, std::min(request.session.find('.'), kLongestKey))};
+}
+
 }  // namespace
 
 BackendResponse ToResponse(const Refusal& refusal) {
@@ -78,7 +86,7 @@ void BackendService::AddRoutes(Access access) {
         if (access != Access::Anyone) Authenticate(context, session, access == Access::AccountWrites);
         return Handle(context, call);
       };
-      Transact(std::move(work), reply);
+      Transact(std::move(work), reply, TurnOf(request));
     };
   };
   (m_routes.emplace(Calls::kName, routeOf.template operator()<Calls>()), ...);
@@ -102,7 +110,7 @@ void BackendService::Serve(const BackendRequest& request, const Reply& reply) {
   }
 }
 
-void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
+void BackendService::Transact(std::function<Json(Context&)> work, Reply reply, Turn turn) {
   const auto response = std::make_shared<BackendResponse>();
   m_transactions.Submit({
       .work =
@@ -113,6 +121,7 @@ void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
           },
       .done = [response, reply = std::move(reply)](
                   std::exception_ptr error) { reply(error ? ToFailure(error) : std::move(*response)); },
+      .turn = std::move(turn),
   });
 }
 
@@ -124,10 +133,11 @@ void BackendService::AdmitPasswordWork(const std::string& address) {
 void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply) {
   if (HasControlCharacter(call.id)) throw Refusal::Malformed("this cannot be an id");
   AdmitPasswordWork(request.address);
-  m_passwords.Hash(call.password, [this, id = call.id, reply](std::optional<std::string> hash) {
-    if (!hash) return reply(ToResponse(ServerFault()));
-    Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply);
-  });
+  m_passwords.Hash(
+      call.password, [this, id = call.id, address = request.address, reply](std::optional<std::string> hash) {
+        if (!hash) return reply(ToResponse(ServerFault()));
+        Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply, {address});
+      });
 }
 
 void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& call, const Reply& reply) {
@@ -144,7 +154,7 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
     m_attemptsByIdAndAddress.Forgive(pairKey);
     m_attemptsById.Forgive(idKey);
     m_attemptsByAddress.Forgive(address);
-    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply);
+    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply, {address});
   };
   m_transactions.Submit({
       .work = [credentials, id = call.id](Database& db) { *credentials = FindCredentials(db, id); },
@@ -153,6 +163,7 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
             if (error) return reply(ToFailure(error));
             m_passwords.Verify(password, credentials->passwordHash, onVerified);
           },
+      .turn = {request.address},
   });
 }
 
