@@ -1,8 +1,16 @@
-// usage: matches-bench [MATCHES]
-// Plays that many seeded matches (100 by default) against the bot for each map, mode and steadiness of hand, and prints
-// how often the player wins. The player has the starting equipment and uses no skills.
+// usage: matches-bench [MATCHES [FIRST_SEED [PROCESSES]]]
+// Plays that many seeded matches (400 by default, from seed 1) against the bot for each map, mode and steadiness of
+// hand, and prints how often the player wins, and the catches (agility) or the score (skill) of both sides. The player
+// has the starting equipment and uses no skills. The seeds are shared out among that many processes (4 by default),
+// each with a game of its own.
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "app/launcher.h"
@@ -15,6 +23,7 @@
 #include "match/matchmaking/matchmaking_layout.h"
 #include "match/scoring/in_game_match_manager.h"
 #include "match/versus/matching_lobby_panel.h"
+#include "platform/faults.h"
 #include "platform/random.h"
 #include "scenes/game.h"
 
@@ -22,12 +31,17 @@ namespace skewer {
 namespace {
 
 constexpr float kScatterSeconds[] = {0.03f, 0.06f, 0.12f};
+constexpr GAME_MODE kModes[] = {GM_MATCH_AGILITY, GM_MATCH_SKILL};
+constexpr int kMaps = 5;
+constexpr int kCells = kMaps * std::size(kModes) * std::size(kScatterSeconds);
 
 struct Tally {
-  int wins = 0;
-  int catches = 0;
-  int botCatches = 0;
+  long wins = 0;
+  long mine = 0;  // Catches in the agility match, the score in the skill match.
+  long bots = 0;
 };
+
+using Table = std::array<Tally, kCells>;
 
 void BuildHastyLobby(Node& root) {
   BuildMatchmaking(ui::Builder(root).Canvas("Canvas")).m_fWaitOtherPlayerTimeLength = 0;
@@ -44,12 +58,14 @@ void PlayOneMatch(Driver& driver, float scatterSeconds, int seed, Tally& tally) 
 
   InGameMatchManager& scores = InGameManager::Instance()->InGameMatchManager();
   scores.MatchAward();
+  const bool skill = Game().GAME_MODE == GM_MATCH_SKILL;
   tally.wins += scores.WinIdx == 1;
-  tally.catches += scores.m_iMyCatchCount;
-  tally.botCatches += scores.m_iEnermyCatchCount;
+  tally.mine += skill ? scores.m_iMyScore : scores.m_iMyCatchCount;
+  tally.bots += skill ? scores.m_iEnermyScore : scores.m_iEnermyCatchCount;
 }
 
-void Run(int matchCount) {
+// Plays the seeds first, first + step, ... below end, in every cell.
+Table PlaySeeds(int first, int step, int end) {
   const TemporaryFolder data;
   const Launcher launcher({.local = true, .dataDir = data.Path()});
   Driver driver(launcher.Settings());
@@ -59,19 +75,83 @@ void Run(int matchCount) {
   Scenes::Register("ResultScene", [](Node&) {});
   driver.Until("TitleScene");
 
-  fmt::print("{:<14}", "map  mode");
-  for (const float scatter : kScatterSeconds) fmt::print("{:>6.0f} ms: won, catches", 1000 * scatter);
-  for (const MatchMapData& map : Game().DataManager().serializableMatchMapDataDatas.datas) {
-    for (const GAME_MODE mode : {GM_MATCH_AGILITY, GM_MATCH_SKILL}) {
+  Table table;
+  const auto& maps = Game().DataManager().serializableMatchMapDataDatas.datas;
+  if (maps.size() != kMaps) throw FatalError(fmt::format("expected {} match maps, found {}", kMaps, maps.size()));
+  int cell = 0;
+  for (const MatchMapData& map : maps) {
+    for (const GAME_MODE mode : kModes) {
       Game().CurMatchMapData = &map;
       Game().GAME_MODE = mode;
-      fmt::print("\n{:<5}{:<9}", map.id - kFirstMatchMapId + 1, mode == GM_MATCH_SKILL ? "skill" : "agility");
       for (const float scatter : kScatterSeconds) {
-        Tally tally;
-        for (int seed = 1; seed <= matchCount; ++seed) PlayOneMatch(driver, scatter, seed, tally);
-        fmt::print("{:>13}%{:>5}:{:<3}", 100 * tally.wins / matchCount, tally.catches / matchCount,
-                   tally.botCatches / matchCount);
-        std::fflush(stdout);
+        for (int seed = first; seed < end; seed += step) PlayOneMatch(driver, scatter, seed, table[cell]);
+        ++cell;
+      }
+    }
+  }
+  return table;
+}
+
+// Each child process writes its table into a pipe of its own; a child that fails writes nothing.
+Table PlayInProcesses(int matchCount, int firstSeed, int processes) {
+  struct Child {
+    pid_t pid;
+    int pipe;
+  };
+  std::vector<Child> children;
+  for (int i = 0; i < processes; ++i) {
+    int ends[2];
+    if (pipe(ends) != 0) throw FatalError("cannot make a pipe");
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) throw FatalError("cannot start a process");
+    if (pid == 0) {
+      close(ends[0]);
+      const int status = ExitStatusOf([&] {
+        const Table table = PlaySeeds(firstSeed + i, processes, firstSeed + matchCount);
+        if (write(ends[1], table.data(), sizeof table) != sizeof table) throw FatalError("cannot write the results");
+      });
+      _exit(status);
+    }
+    close(ends[1]);
+    children.push_back({pid, ends[0]});
+  }
+
+  Table sum;
+  bool failed = false;
+  for (const Child& child : children) {
+    Table part;
+    failed |= read(child.pipe, part.data(), sizeof part) != sizeof part;
+    close(child.pipe);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+      sum[cell].wins += part[cell].wins;
+      sum[cell].mine += part[cell].mine;
+      sum[cell].bots += part[cell].bots;
+    }
+  }
+  if (failed) throw FatalError("a process that played matches failed");
+  return sum;
+}
+
+void Run(int matchCount, int firstSeed, int processes) {
+  fmt::print("{} matches in each cell, seeds {} to {}: won, then catches (agility) or score (skill) against the bot's\n",
+             matchCount, firstSeed, firstSeed + matchCount - 1);
+  std::fflush(stdout);
+  const Table table = PlayInProcesses(matchCount, firstSeed, std::min(processes, matchCount));
+
+  fmt::print("{:<14}", "map  mode");
+  for (const float scatter : kScatterSeconds) fmt::print("{:>22}", fmt::format("{:.0f} ms hand", 1000 * scatter));
+  int cell = 0;
+  for (int map = 1; map <= kMaps; ++map) {
+    for (const GAME_MODE mode : kModes) {
+      fmt::print("\n{:<5}{:<9}", map, mode == GM_MATCH_SKILL ? "skill" : "agility");
+      for (size_t hand = 0; hand < std::size(kScatterSeconds); ++hand, ++cell) {
+        const Tally& tally = table[cell];
+        fmt::print("{:>8}%{:>13}", 100 * tally.wins / matchCount,
+                   fmt::format("{}:{}", tally.mine / matchCount, tally.bots / matchCount));
       }
     }
   }
@@ -83,5 +163,8 @@ void Run(int matchCount) {
 
 int main(int argc, char** argv) {
   using namespace skewer;
-  return ExitStatusOf([&] { Run(std::max(1, argc > 1 ? ParseNumber<int>(argv[1]).value_or(1) : 100)); });
+  const auto argument = [&](int i, int fallback) {
+    return std::max(1, argc > i ? ParseNumber<int>(argv[i]).value_or(fallback) : fallback);
+  };
+  return ExitStatusOf([&] { Run(argument(1, 400), argument(2, 1), argument(3, 4)); });
 }
