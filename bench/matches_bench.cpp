@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/autoplay.h"
@@ -64,8 +65,9 @@ void PlayOneMatch(Driver& driver, float scatterSeconds, int seed, Tally& tally) 
   tally.bots += skill ? scores.m_iEnermyScore : scores.m_iEnermyCatchCount;
 }
 
-// Plays the seeds first, first + step, ... below end, in every cell.
-Table PlaySeeds(int first, int step, int end) {
+// Plays the seeds first, first + step, ... below end, in every cell, and hands over the table while the game still
+// stands.
+void PlaySeeds(int first, int step, int end, const std::function<void(const Table&)>& report) {
   const TemporaryFolder data;
   const Launcher launcher({.local = true, .dataDir = data.Path()});
   Driver driver(launcher.Settings());
@@ -89,10 +91,11 @@ Table PlaySeeds(int first, int step, int end) {
       }
     }
   }
-  return table;
+  report(table);
 }
 
-// Each child process writes its table into a pipe of its own; a child that fails writes nothing.
+// Each child process writes its table into a pipe of its own; a child that fails writes nothing. A child leaves
+// without taking its game down, which waits at times for its connection's thread, and nothing of it needs keeping.
 Table PlayInProcesses(int matchCount, int firstSeed, int processes) {
   struct Child {
     pid_t pid;
@@ -107,11 +110,11 @@ Table PlayInProcesses(int matchCount, int firstSeed, int processes) {
     if (pid < 0) throw FatalError("cannot start a process");
     if (pid == 0) {
       close(ends[0]);
-      const int status = ExitStatusOf([&] {
-        const Table table = PlaySeeds(firstSeed + i, processes, firstSeed + matchCount);
-        if (write(ends[1], table.data(), sizeof table) != sizeof table) throw FatalError("cannot write the results");
-      });
-      _exit(status);
+      _exit(ExitStatusOf([&] {
+        PlaySeeds(firstSeed + i, processes, firstSeed + matchCount, [&](const Table& table) {
+          _exit(write(ends[1], table.data(), sizeof table) == sizeof table ? 0 : 1);
+        });
+      }));
     }
     close(ends[1]);
     children.push_back({pid, ends[0]});
@@ -137,8 +140,9 @@ Table PlayInProcesses(int matchCount, int firstSeed, int processes) {
 }
 
 void Run(int matchCount, int firstSeed, int processes) {
-  fmt::print("{} matches in each cell, seeds {} to {}: won, then catches (agility) or score (skill) against the bot's\n",
-             matchCount, firstSeed, firstSeed + matchCount - 1);
+  fmt::print(
+      "{} matches in each cell, seeds {} to {}: won, then catches (agility) or score (skill) against the bot's\n",
+      matchCount, firstSeed, firstSeed + matchCount - 1);
   std::fflush(stdout);
   const Table table = PlayInProcesses(matchCount, firstSeed, std::min(processes, matchCount));
 
