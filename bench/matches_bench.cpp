@@ -1,8 +1,8 @@
 // usage: matches-bench [MATCHES [FIRST_SEED [PROCESSES]]]
-// Plays that many seeded matches (400 by default, from seed 1) against the bot for each map, mode and steadiness of
+// Plays that many seeded matches (600 by default, from seed 1) against the bot for each map, mode and steadiness of
 // hand, and prints how often the player wins, and the catches (agility) or the score (skill) of both sides. The player
-// has the starting equipment and uses no skills. The seeds are shared out among that many processes (4 by default),
-// each with a game of its own.
+// has the starting equipment and uses no skills. The matches run in that many processes at a time (4 by default),
+// each with a game of its own for a run of up to 50 seeds of one cell.
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -10,22 +10,14 @@
 
 #include <array>
 #include <cstdio>
-#include <functional>
+#include <map>
 #include <vector>
 
-#include "app/autoplay.h"
+#include "app/bot_matches.h"
 #include "app/launcher.h"
 #include "base/files.h"
 #include "base/text.h"
-#include "data/data_manager.h"
-#include "framework/game_manager.h"
-#include "gameplay/in_game_manager.h"
-#include "match/matchmaking/lobby_network.h"
-#include "match/matchmaking/matchmaking_layout.h"
-#include "match/scoring/in_game_match_manager.h"
-#include "match/versus/matching_lobby_panel.h"
 #include "platform/faults.h"
-#include "platform/random.h"
 #include "scenes/game.h"
 
 namespace skewer {
@@ -44,99 +36,108 @@ struct Tally {
 
 using Table = std::array<Tally, kCells>;
 
-void BuildHastyLobby(Node& root) {
-  BuildMatchmaking(ui::Builder(root).Canvas("Canvas")).m_fWaitOtherPlayerTimeLength = 0;
+struct Cell {
+  int map;
+  GAME_MODE mode;
+  float scatterSeconds;
+};
+
+std::vector<Cell> Cells() {
+  std::vector<Cell> cells;
+  for (int map = 1; map <= kMaps; ++map) {
+    for (const GAME_MODE mode : kModes) {
+      for (const float scatter : kScatterSeconds) cells.push_back({map, mode, scatter});
+    }
+  }
+  return cells;
 }
 
-void PlayOneMatch(Driver& driver, float scatterSeconds, int seed, Tally& tally) {
-  Scenes::Load("LobbyScene");
-  driver.RunFrames(3);
-  Random::Stream() = RandomStream(seed);
-  Scenes::Find<LobbyNetwork>()->OnClick_StartMatch();
-  driver.Until(kVersusSceneName);
-  Scenes::Find<UIMatchingLobbyPanel>()->m_fMatchTimeLength = 0;
-  Autoplay(driver, scatterSeconds);
+// One process's share of a cell: a run of seeds in a game of its own. The game's clock counts in single precision
+// from its start, as a player's does, and in a long run of matches it would step by more than a frame at the end.
+struct Job {
+  int cell;
+  int firstSeed;
+  int endSeed;
+};
 
-  InGameMatchManager& scores = InGameManager::Instance()->InGameMatchManager();
-  scores.MatchAward();
-  const bool skill = Game().GAME_MODE == GM_MATCH_SKILL;
-  tally.wins += scores.WinIdx == 1;
-  tally.mine += skill ? scores.m_iMyScore : scores.m_iMyCatchCount;
-  tally.bots += skill ? scores.m_iEnermyScore : scores.m_iEnermyCatchCount;
-}
+constexpr int kMatchesInAJob = 50;
 
-// Plays the seeds first, first + step, ... below end, in every cell, and hands over the table while the game still
-// stands.
-void PlaySeeds(int first, int step, int end, const std::function<void(const Table&)>& report) {
+Tally PlayJob(const Cell& cell, const Job& job) {
   const TemporaryFolder data;
   const Launcher launcher({.local = true, .dataDir = data.Path()});
   Driver driver(launcher.Settings());
   StartGame();
-  Scenes::Register("LobbyScene", BuildHastyLobby);
-  // Its rewards would make each match depend on those before it.
-  Scenes::Register("ResultScene", [](Node&) {});
   driver.Until("TitleScene");
-
-  Table table;
-  const auto& maps = Game().DataManager().serializableMatchMapDataDatas.datas;
-  if (maps.size() != kMaps) throw FatalError(fmt::format("expected {} match maps, found {}", kMaps, maps.size()));
-  int cell = 0;
-  for (const MatchMapData& map : maps) {
-    for (const GAME_MODE mode : kModes) {
-      Game().CurMatchMapData = &map;
-      Game().GAME_MODE = mode;
-      for (const float scatter : kScatterSeconds) {
-        for (int seed = first; seed < end; seed += step) PlayOneMatch(driver, scatter, seed, table[cell]);
-        ++cell;
-      }
-    }
+  BotMatches matches(driver);
+  if (BotMatches::MapCount() != kMaps) {
+    throw FatalError(fmt::format("expected {} match maps, found {}", kMaps, BotMatches::MapCount()));
   }
-  report(table);
+  Tally tally;
+  for (int seed = job.firstSeed; seed < job.endSeed; ++seed) {
+    const BotMatches::Outcome outcome = matches.Play(cell.map, cell.mode, cell.scatterSeconds, seed);
+    tally.wins += outcome.won;
+    tally.mine += outcome.mine;
+    tally.bots += outcome.bots;
+  }
+  return tally;
 }
 
-// Each child process writes its table into a pipe of its own; a child that fails writes nothing. A child leaves
-// without taking its game down, which waits at times for its connection's thread, and nothing of it needs keeping.
+// Each job runs in a child process, which writes its tally into a pipe of its own; a child that fails writes nothing.
+// A child leaves without taking its game down, which waits at times for its connection's thread, and nothing of it
+// needs keeping.
 Table PlayInProcesses(int matchCount, int firstSeed, int processes) {
-  struct Child {
-    pid_t pid;
-    int pipe;
-  };
-  std::vector<Child> children;
-  for (int i = 0; i < processes; ++i) {
-    int ends[2];
-    if (pipe(ends) != 0) throw FatalError("cannot make a pipe");
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid < 0) throw FatalError("cannot start a process");
-    if (pid == 0) {
-      close(ends[0]);
-      _exit(ExitStatusOf([&] {
-        PlaySeeds(firstSeed + i, processes, firstSeed + matchCount, [&](const Table& table) {
-          _exit(write(ends[1], table.data(), sizeof table) == sizeof table ? 0 : 1);
-        });
-      }));
+  const std::vector<Cell> cells = Cells();
+  std::vector<Job> jobs;
+  for (int cell = 0; cell < kCells; ++cell) {
+    for (int seed = firstSeed; seed < firstSeed + matchCount; seed += kMatchesInAJob) {
+      jobs.push_back({cell, seed, std::min(seed + kMatchesInAJob, firstSeed + matchCount)});
     }
-    close(ends[1]);
-    children.push_back({pid, ends[0]});
   }
 
-  Table sum;
+  struct Child {
+    int job;
+    int pipe;
+  };
+  std::map<pid_t, Child> running;
+  Table table;
   bool failed = false;
-  for (const Child& child : children) {
-    Table part;
-    failed |= read(child.pipe, part.data(), sizeof part) != sizeof part;
-    close(child.pipe);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    failed |= !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-    for (int cell = 0; cell < kCells; ++cell) {
-      sum[cell].wins += part[cell].wins;
-      sum[cell].mine += part[cell].mine;
-      sum[cell].bots += part[cell].bots;
+  size_t next = 0;
+  while (next < jobs.size() || !running.empty()) {
+    if (next < jobs.size() && int(running.size()) < processes) {
+      const Job& job = jobs[next];
+      int ends[2];
+      if (pipe(ends) != 0) throw FatalError("cannot make a pipe");
+      std::fflush(nullptr);
+      const pid_t pid = fork();
+      if (pid < 0) throw FatalError("cannot start a process");
+      if (pid == 0) {
+        close(ends[0]);
+        _exit(ExitStatusOf([&] {
+          const Tally tally = PlayJob(cells[job.cell], job);
+          _exit(write(ends[1], &tally, sizeof tally) == sizeof tally ? 0 : 1);
+        }));
+      }
+      close(ends[1]);
+      running[pid] = {int(next++), ends[0]};
+      continue;
     }
+
+    int status = 0;
+    const pid_t pid = wait(&status);
+    const auto child = running.find(pid);
+    if (child == running.end()) continue;
+    Tally tally;
+    const bool read = ::read(child->second.pipe, &tally, sizeof tally) == sizeof tally;
+    close(child->second.pipe);
+    failed |= !read || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    Tally& sum = table[jobs[child->second.job].cell];
+    sum.wins += tally.wins;
+    sum.mine += tally.mine;
+    sum.bots += tally.bots;
+    running.erase(child);
   }
   if (failed) throw FatalError("a process that played matches failed");
-  return sum;
+  return table;
 }
 
 void Run(int matchCount, int firstSeed, int processes) {
@@ -144,7 +145,7 @@ void Run(int matchCount, int firstSeed, int processes) {
       "{} matches in each cell, seeds {} to {}: won, then catches (agility) or score (skill) against the bot's\n",
       matchCount, firstSeed, firstSeed + matchCount - 1);
   std::fflush(stdout);
-  const Table table = PlayInProcesses(matchCount, firstSeed, std::min(processes, matchCount));
+  const Table table = PlayInProcesses(matchCount, firstSeed, processes);
 
   fmt::print("{:<14}", "map  mode");
   for (const float scatter : kScatterSeconds) fmt::print("{:>22}", fmt::format("{:.0f} ms hand", 1000 * scatter));
@@ -170,5 +171,5 @@ int main(int argc, char** argv) {
   const auto argument = [&](int i, int fallback) {
     return std::max(1, argc > i ? ParseNumber<int>(argv[i]).value_or(fallback) : fallback);
   };
-  return ExitStatusOf([&] { Run(argument(1, 400), argument(2, 1), argument(3, 4)); });
+  return ExitStatusOf([&] { Run(argument(1, 600), argument(2, 1), argument(3, 4)); });
 }
