@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -62,7 +63,8 @@ struct Job {
 
 constexpr int kMatchesInAJob = 50;
 
-Tally PlayJob(const Cell& cell, const Job& job) {
+// Hands over the tally while the game still stands.
+void PlayJob(const Cell& cell, const Job& job, const std::function<void(const Tally&)>& report) {
   const TemporaryFolder data;
   const Launcher launcher({.local = true, .dataDir = data.Path()});
   Driver driver(launcher.Settings());
@@ -79,7 +81,7 @@ Tally PlayJob(const Cell& cell, const Job& job) {
     tally.mine += outcome.mine;
     tally.bots += outcome.bots;
   }
-  return tally;
+  report(tally);
 }
 
 // Each job runs in a child process, which writes its tally into a pipe of its own; a child that fails writes nothing.
@@ -113,8 +115,8 @@ Table PlayInProcesses(int matchCount, int firstSeed, int processes) {
       if (pid == 0) {
         close(ends[0]);
         _exit(ExitStatusOf([&] {
-          const Tally tally = PlayJob(cells[job.cell], job);
-          _exit(write(ends[1], &tally, sizeof tally) == sizeof tally ? 0 : 1);
+          PlayJob(cells[job.cell], job,
+                  [&](const Tally& tally) { _exit(write(ends[1], &tally, sizeof tally) == sizeof tally ? 0 : 1); });
         }));
       }
       close(ends[1]);
