@@ -49,9 +49,9 @@ float HiDpiScale(SDL_Window* window, int display) {
   constexpr float kOrdinaryDpi = 96;
   float dpi = 0;
   if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 1;
-  int width = 0, pixels = 0, height = 0;
+  int width = 0, height = 0, pixels = 0, pixelRows = 0;
   SDL_GetWindowSize(window, &width, &height);
-  SDL_GL_GetDrawableSize(window, &pixels, &height);
+  SDL_GL_GetDrawableSize(window, &pixels, &pixelRows);
   return dpi / kOrdinaryDpi / (width > 0 && pixels > width ? float(pixels) / width : 1.0f);
 }
 
