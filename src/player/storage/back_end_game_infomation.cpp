@@ -115,6 +115,31 @@ void BackEndGameInfomation::UpdateDataByAsncQueue(BackEndData& record, Completio
   Update({Route::Queued, &record, record.GetParam(), onDone});
 }
 
+void BackEndGameInfomation::ReadRows(const std::string& table, int limit,
+                                     std::function<void(const BackendResult&)> onAnswer) {
+  Request(Route::Queued, calls::GetPrivateRows{table, limit}, std::move(onAnswer));
+}
+
+void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
+                                         Completion<bool> onDone) {
+  calls::SaveRows call{.settledReceipts = std::move(receipts)};
+  for (BackEndData* record : records) call.rows.push_back({record->tableName, record->inDate, record->GetParam()});
+  Request(Route::Queued, std::move(call), [this, records, onDone](const BackendResult& result) {
+    const std::vector<BackendRow> keys = result.Rows();
+    const bool saved = result.IsSuccess() && keys.size() == records.size();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      NoteOutcome(*records[i], result);
+      if (saved && records[i]->inDate.empty()) records[i]->inDate = keys[i].TextOr("inDate");
+    }
+    if (!saved) {
+      log::Debug("Failed SaveRows\n{}", result.ToString());
+      for (const BackEndData* record : records) OnUpdateDataFailed.Raise(result.ErrorCode(), record->tableName);
+      if (result.ErrorCode() == backend_error::kBadUnauthorized) m_bFailedUpdateData = true;
+    }
+    onDone(saved);
+  });
+}
+
 void BackEndGameInfomation::Request(Route route, BackendCall call, std::function<void(const BackendResult&)> onAnswer) {
   BackendCompletion completion(m_account.get(), std::move(onAnswer));
   if (route == Route::Queued) {

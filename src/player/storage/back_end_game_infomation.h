@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/event.h"
 #include "platform/scene.h"
@@ -47,6 +48,13 @@ class BackEndGameInfomation final : public Component {
   void InsertDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
   void UpdateData(BackEndData& record, Completion<> onDone = {});
   void UpdateDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
+  // Writes the records' values as they are now, and settles those receipts of claims, in one transaction through the
+  // queue: all of it or none. Completes with whether it arrived.
+  void SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
+                    Completion<bool> onDone = {});
+  // The caller's private rows of a table, newest first, through the queue. Nothing is heard once the account is
+  // released.
+  void ReadRows(const std::string& table, int limit, std::function<void(const BackendResult&)> onAnswer);
   // Whether the record's last write failed.
   bool IsUnsaved(const BackEndData& record) const { return m_unsaved.contains(&record); }
 

@@ -47,7 +47,7 @@ BackendService::BackendService(ServerSettings settings)
             GetRTRankByUuid, GetMyRTRank, GetRankList, GetRankByUuid, GetMyRank, GetRankByScore, GetCouponList,
             GetNoticeList, GetEventList>(Access::AccountReads);
   AddRoutes<ChangeCustomToFederation, UpdateCustomEmail, LogOut, SignOut, UpdateNickname, CreateNickname,
-            UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
+            UpdateCountryCode, InsertRow, UpdateRow, SaveRows, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
 
   m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {

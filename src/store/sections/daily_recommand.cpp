@@ -11,6 +11,7 @@
 #include "store/slots/daily_item_slot.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_popup.h"
+#include "player/action.h"
 
 namespace skewer {
 
@@ -49,10 +50,14 @@ void UIStoreDailyRecommand::OnClickResetRecommand() {
 }
 
 void UIStoreDailyRecommand::ResetRecommand() {
-  if (!wallet::Charge(GT_GRUME_POINT, resetCost)) return;
+  {
+    // The new list is drawn and saved with the price.
+    PlayerAction action;
+    if (!wallet::Charge(action, {{GT_GRUME_POINT, resetCost}})) return;
+    Game().UserManager().m_UserStoreData.storeResetTimeStamp = 0;
+    SetupRecommandItems();
+  }
   RefreshGoodsCounters();
-  Game().UserManager().m_UserStoreData.storeResetTimeStamp = 0;
-  SetupRecommandItems();
 }
 
 }  // namespace skewer
