@@ -62,7 +62,7 @@ TEST_F(BackendStorage, GoingToTheBackgroundAlsoRetriesAPackageWhoseSaveFailed) {
     Answer();
     return Server().TakeCalls();
   };
-  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17), Contains("direct UpdateRow UserMissionData")));
+  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17), Contains("UpdateRow UserMissionData")));
 
   Server().failures["UpdateRow UserPackageData"] = backend_error::kTimeout;
   Player().SaveUserPackageData();
@@ -81,7 +81,8 @@ TEST_F(BackendStorage, AMixedBatchSavesEachListOnce) {
 TEST_F(BackendStorage, SavesBehindAnUnansweredInsertMakeOneRow) {
   LoadWithoutGoodsRow();
   for (int i = 0; i < 3; ++i) wallet::Add(GT_GOLD, 1);
-  EXPECT_THAT(Server().TakeCalls(), ElementsAre("InsertRow UserGoodsData"));
+  // Each names the caller's row of the table, which the first makes.
+  EXPECT_THAT(Server().TakeCalls(), testing::Each("InsertRow UserGoodsData"));
   Answer();
   EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
   EXPECT_EQ(StoredGold(), 103);
@@ -126,7 +127,7 @@ TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
   }
 }
 
-TEST_F(BackendStorage, OnlyAQueuedSaveThatIsRefusedReportsAnotherSignIn) {
+TEST_F(BackendStorage, EveryRefusedSaveReportsAnotherSignIn) {
   LoadRecords();
   Scope test;
   std::vector<std::string> failed;
@@ -134,9 +135,10 @@ TEST_F(BackendStorage, OnlyAQueuedSaveThatIsRefusedReportsAnotherSignIn) {
   Server().failures = {{"UpdateRow UserMissionData", backend_error::kBadUnauthorized},
                        {"UpdateRow UserGoodsData", backend_error::kBadUnauthorized}};
 
+  // The mission record goes through the queue like every other.
   Player().SaveUserMission();
   Answer();
-  EXPECT_FALSE(Tells("ui_notification_duplicate_login"));
+  EXPECT_TRUE(Tells("ui_notification_duplicate_login"));
   Player().SaveGoodsInfo();
   Answer();
   EXPECT_TRUE(Tells("ui_notification_duplicate_login"));
