@@ -1,0 +1,184 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <map>
+
+#include "base/fault_points.h"
+#include "data/data_manager.h"
+#include "endurance/endurance_test.h"
+#include "framework/game_manager.h"
+#include "lobby/upgrade/upgrade.h"
+#include "player/belongings.h"
+#include "player/user_manager.h"
+#include "player/wallet.h"
+
+namespace skewer {
+namespace {
+
+// The moments at which saves reach the disk or the database since the hook was set; the process dies at `g_killAt`.
+std::atomic<int> g_reached = 0;
+std::atomic<int> g_killAt = 0;
+
+void CountAndKill(std::string_view) {
+  if (++g_reached == g_killAt) raise(SIGKILL);
+}
+
+// What an action may change: the goods, and the count and level of every card.
+using Holdings = std::map<std::string, std::int64_t>;
+
+Holdings Held() {
+  Holdings held{{"gold", wallet::Balance(GT_GOLD)},
+                {"bill", wallet::Balance(GT_BILL)},
+                {"grume", wallet::Balance(GT_GRUME_POINT)}};
+  for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI, IT_MEDAL}) {
+    for (const OwnedItem& item : Game().UserManager().ItemList(kind)->userItemDataList) {
+      held["cards " + std::to_string(item->id)] = item->count;
+      held["level " + std::to_string(item->id)] = item->level;
+    }
+  }
+  return held;
+}
+
+std::string Show(const Holdings& holdings, const Holdings& against) {
+  std::string shown;
+  for (const auto& [name, amount] : holdings) {
+    const auto other = against.find(name);
+    if (other == against.end() || other->second != amount) shown += " " + name + "=" + std::to_string(amount);
+  }
+  return shown.empty() ? " (the same)" : shown;
+}
+
+// One action, from the Play screen: the steps that lead to it, and the step that commits it.
+struct Action {
+  const char* name;
+  std::function<void(EnduranceTest&)> approach;
+  std::function<void(EnduranceTest&)> commit;
+};
+
+class Commits : public InBothModes {
+ public:
+  void Press(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+      Drive().Until([&] { return Drive().CanTap(name); }, name, 10);
+      Drive().Tap(name);
+      Drive().Wait(0.7f);
+    }
+  }
+
+ protected:
+  // A player with enough of everything, saved, and the game closed.
+  void Prepare() {
+    StartInLobby();
+    wallet::Add({{GT_GOLD, 100'000}, {GT_BILL, 1'000}, {GT_GRUME_POINT, 1'000}});
+    std::vector<UserItemData> cards;
+    for (const ItemDataBase* stick : Game().DataManager().GetItemDatas(IT_STICK)) cards.emplace_back(IT_STICK, stick->id, 1, 50);
+    belongings::Grant(cards);
+    ASSERT_TRUE(ConfirmSaves());
+    before = Held();
+    Quit();
+    std::filesystem::copy(dataFolder.Path(), m_saved.Path() + "/data", std::filesystem::copy_options::recursive);
+  }
+
+  void Restore() {
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::copy(m_saved.Path() + "/data", dataFolder.Path(), std::filesystem::copy_options::recursive);
+  }
+
+  // In a child: goes to the action, commits it with a kill at that moment of saving, and reports how many moments the
+  // whole commit took, once it has arrived.
+  int Run(const Action& action, int killAt) {
+    Restore();
+    int report[2];
+    if (pipe(report) != 0) throw std::runtime_error("Cannot make a pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+      close(report[0]);
+      try {
+        StartInLobby();
+        action.approach(*this);
+        g_reached = 0;
+        g_killAt = killAt;
+        fault_points::SetHook(CountAndKill);
+        action.commit(*this);
+        if (!ConfirmSaves()) throw DriveError("a save has failed");
+        const int reached = g_reached;
+        fault_points::SetHook(nullptr);
+        if (write(report[1], &reached, sizeof reached) < 0) _exit(1);
+        _exit(0);
+      } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        _exit(1);
+      }
+    }
+    close(report[1]);
+    int reached = -1;
+    if (read(report[0], &reached, sizeof reached) <= 0) reached = -1;
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (reached < 0 && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+      throw std::runtime_error("The child failed with " + std::to_string(status));
+    }
+    return reached;
+  }
+
+  Holdings AfterRestart() {
+    StartInLobby();
+    Holdings held = Held();
+    Quit();
+    return held;
+  }
+
+  Holdings before;
+
+ private:
+  TemporaryFolder m_saved;
+};
+
+// Killed at each moment at which its commit reaches the disk or the database, an action leaves the player as before it
+// or with all of it, price and goods: never one without the other, and never twice.
+TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
+  const auto press = [](std::initializer_list<std::string_view> names) {
+    return [names = std::vector<std::string>(names.begin(), names.end())](EnduranceTest& test) {
+      auto& self = static_cast<Commits&>(test);
+      for (const std::string& name : names) self.Press({name});
+    };
+  };
+  const Action actions[] = {
+      {"a box for bills", press({"StoreMenu", "BoxTab", "RandomBox3/BuyButton"}), press({"PurchaseButton"})},
+      {"a box for grume points", press({"StoreMenu", "BoxTab", "GrumeBox/BuyButton"}), press({"PurchaseButton"})},
+      {"a gold pack", press({"StoreMenu", "GoodsTab", "GoldPack2/BuyButton"}), press({"PurchaseButton"})},
+      {"an upgrade", [](EnduranceTest&) {},
+       [](EnduranceTest&) {
+         const OwnedItem stick = Game().UserManager().m_UserStickData.userItemDataList.front();
+         if (upgrade::Buy(*stick) != upgrade::Verdict::Allowed) throw DriveError("the upgrade was refused");
+       }},
+  };
+  Prepare();
+  for (const Action& action : actions) {
+    SCOPED_TRACE(action.name);
+    const int moments = Run(action, 0);
+    ASSERT_GT(moments, 0);
+    const Holdings after = AfterRestart();
+    ASSERT_NE(after, before) << "the action changed nothing";
+    int kept = 0;
+    for (int kill = 1; kill <= moments; ++kill) {
+      SCOPED_TRACE(kill);
+      if (Run(action, kill) >= 0) continue;
+      const Holdings found = AfterRestart();
+      EXPECT_TRUE(found == before || found == after)
+          << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
+      kept += found == after;
+    }
+    std::cerr << action.name << ": " << moments << " moments, " << kept << " of the kills kept it\n";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Commits, testing::Bool(), InBothModes::NameOf);
+
+}  // namespace
+}  // namespace skewer
