@@ -15,6 +15,7 @@
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
+#include "server/operator.h"
 
 namespace skewer {
 namespace {
@@ -57,10 +58,13 @@ struct Action {
   const char* name;
   std::function<void(EnduranceTest&)> approach;
   std::function<void(EnduranceTest&)> commit;
+  // Mail exists only with the backend.
+  bool needsBackend = false;
 };
 
 class Commits : public InBothModes {
  public:
+  Driver& Driving() { return Drive(); }
   void Press(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
       Drive().Until([&] { return Drive().CanTap(name); }, name, 10);
@@ -79,6 +83,7 @@ class Commits : public InBothModes {
     belongings::Grant(cards);
     ASSERT_TRUE(ConfirmSaves());
     before = Held();
+    if (!GetParam()) server::Operator(DatabaseFile()).SendPost({.title = "Gift", .goods = {kGoldId, 500}});
     Quit();
     std::filesystem::copy(dataFolder.Path(), m_saved.Path() + "/data", std::filesystem::copy_options::recursive);
   }
@@ -128,6 +133,8 @@ class Commits : public InBothModes {
 
   Holdings AfterRestart() {
     StartInLobby();
+    // A claim whose goods did not arrive is paid at the start.
+    Drive().Wait(1);
     Holdings held = Held();
     Quit();
     return held;
@@ -157,9 +164,18 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
          const OwnedItem stick = Game().UserManager().m_UserStickData.userItemDataList.front();
          if (upgrade::Buy(*stick) != upgrade::Verdict::Allowed) throw DriveError("the upgrade was refused");
        }},
+      {"a post's goods", press({"MailButton"}),
+       [](EnduranceTest& test) {
+         const std::int64_t gold = wallet::Balance(GT_GOLD);
+         auto& self = static_cast<Commits&>(test);
+         self.Press({"GetButton"});
+         self.Driving().Until([&] { return wallet::Balance(GT_GOLD) > gold; }, "the post's gold", 10);
+       },
+       true},
   };
   Prepare();
   for (const Action& action : actions) {
+    if (action.needsBackend && GetParam()) continue;
     SCOPED_TRACE(action.name);
     const int moments = Run(action, 0);
     ASSERT_GT(moments, 0);
