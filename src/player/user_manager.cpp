@@ -6,11 +6,11 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/time_manager.h"
-#include "player/storage/back_end_game_infomation.h"
+#include "platform/backend.h"
 #include "player/action.h"
+#include "player/storage/back_end_game_infomation.h"
 #include "player/storage/local_files.h"
 #include "player/wallet.h"
-#include "platform/backend.h"
 #include "services/backend/back_end_manager.h"
 #include "services/backend/back_end_ranking.h"
 #include "services/backend/back_end_social.h"
@@ -147,9 +147,10 @@ void UserManager::Commit(Gathered gathered) {
   }
   if (records.empty() && receipts.empty()) return gathered.onDurable(true);
   const auto onAnswer = [this, receipts, onDurable = gathered.onDurable](bool saved) {
-    if (saved) std::erase_if(m_unsettled, [&](const Unsettled& unsettled) {
-      return std::ranges::find(receipts, unsettled.receipt) != receipts.end();
-    });
+    if (saved)
+      std::erase_if(m_unsettled, [&](const Unsettled& unsettled) {
+        return std::ranges::find(receipts, unsettled.receipt) != receipts.end();
+      });
     onDurable(saved);
   };
   Storage().SaveTogether(records, receipts, {this, onAnswer});

@@ -79,7 +79,8 @@ class Commits : public InBothModes {
     StartInLobby();
     wallet::Add({{GT_GOLD, 100'000}, {GT_BILL, 1'000}, {GT_GRUME_POINT, 1'000}});
     std::vector<UserItemData> cards;
-    for (const ItemDataBase* stick : Game().DataManager().GetItemDatas(IT_STICK)) cards.emplace_back(IT_STICK, stick->id, 1, 50);
+    for (const ItemDataBase* stick : Game().DataManager().GetItemDatas(IT_STICK))
+      cards.emplace_back(IT_STICK, stick->id, 1, 50);
     belongings::Grant(cards);
     ASSERT_TRUE(ConfirmSaves());
     before = Held();

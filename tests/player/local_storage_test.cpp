@@ -6,12 +6,12 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
 #include "player/sample_records.h"
 #include "player/storage/local_files.h"
 #include "player/wallet.h"
-#include "player/action.h"
 
 namespace skewer {
 namespace {

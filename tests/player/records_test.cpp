@@ -130,7 +130,8 @@ TEST_F(RecordColumns, OlderRowsAreReadWithTheirDefaults) {
   EXPECT_EQ(player.m_UserGoodsData.grumePoint, 0);
   EXPECT_EQ(player.m_UserGoodsData.bill, 5);
   // What a float on the way left in an older save reads as the whole amount below it.
-  player.m_UserGoodsData.Load(Json::Parse(R"([{"gold": {"S": "2.3149549997329712E+004"}, "bill": {"N": "73.70000076"}}])"));
+  player.m_UserGoodsData.Load(
+      Json::Parse(R"([{"gold": {"S": "2.3149549997329712E+004"}, "bill": {"N": "73.70000076"}}])"));
   EXPECT_EQ(player.m_UserGoodsData.gold, 23149);
   EXPECT_EQ(player.m_UserGoodsData.bill, 73);
 

@@ -46,7 +46,7 @@ struct MatchMapData : ItemDataBase {
   std::int64_t unlock_grume_point = 0;
   std::int64_t victory_reward_grume_point = 0;
   std::int64_t defeat_reward_grume_point = 0;  // Negative for a loss of points.
-  std::int64_t trophy_need_grume_point = 0;  // The map points that win its medal, and also the price of unlocking it.
+  std::int64_t trophy_need_grume_point = 0;    // The map points that win its medal, and also the price of unlocking it.
   int trophy_target_id = 0;
   std::int64_t reward_gold = 0;  // The prize that comes with the medal.
   std::string sign_open_sprite_name;

@@ -2,9 +2,9 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
-#include "player/action.h"
 
 namespace skewer::upgrade {
 

@@ -12,12 +12,12 @@
 #include "platform/animator.h"
 #include "platform/preferences.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_popup.h"
-#include "player/action.h"
 
 namespace skewer {
 namespace {

@@ -54,11 +54,11 @@ std::string Storable(Context& context, const BackendParam& columns) {
 
 std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells) {
   const Limits& limits = context.settings.limits;
-  const auto [rows, newest] = context.db
-                                  .Find<std::int64_t, std::int64_t>(
-                                      "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?",
-                                      context.account, table)
-                                  .value();
+  const auto [rows, newest] =
+      context.db
+          .Find<std::int64_t, std::int64_t>(
+              "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?", context.account, table)
+          .value();
   if (rows >= limits.rowsPerTable) throw Refusal::OverLimit("too many rows in this table");
   if (rows == 0 && context.db.Get<std::int64_t>("SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ?",
                                                 context.account) >= limits.tablesPerAccount) {

@@ -4,10 +4,10 @@
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "framework/utils_class.h"
+#include "player/action.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "store/goods_reward.h"
-#include "player/action.h"
 
 namespace skewer {
 namespace {

@@ -5,10 +5,10 @@
 #include "framework/utils_class.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/random.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "store/box/box_open_popup.h"
 #include "ui/common/goods/goods_counters.h"
-#include "player/action.h"
 
 namespace skewer {
 namespace {

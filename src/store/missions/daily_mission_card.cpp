@@ -6,11 +6,11 @@
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "player/action.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "store/goods_reward.h"
 #include "ui/common/language_text.h"
-#include "player/action.h"
 
 namespace skewer {
 namespace {

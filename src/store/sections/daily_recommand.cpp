@@ -5,13 +5,13 @@
 #include "framework/time_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "store/offers.h"
 #include "store/slots/ad_slot.h"
 #include "store/slots/daily_item_slot.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_popup.h"
-#include "player/action.h"
 
 namespace skewer {
 

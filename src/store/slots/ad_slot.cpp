@@ -6,10 +6,10 @@
 #include "framework/text_format.h"
 #include "framework/time_manager.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "services/ads/ads_manager.h"
 #include "store/goods_reward.h"
-#include "player/action.h"
 
 namespace skewer {
 

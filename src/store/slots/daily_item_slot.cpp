@@ -6,13 +6,13 @@
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "store/offers.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_item_card.h"
 #include "ui/common/rating_style.h"
-#include "player/action.h"
 
 namespace skewer {
 namespace {

@@ -4,10 +4,10 @@
 #include "framework/game_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "services/purchases/iap_manager.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_popup.h"
-#include "player/action.h"
 
 namespace skewer {
 
