@@ -1,6 +1,3 @@
-// TO THE DEVELOPER OF BRANCH commits: your brief ended with a placeholder by mistake; its missing part (rules, build
-// limits, the 12:45 deadline) is in /work/wt-commits/BRIEF-READ-FIRST.md. Read it, then delete this line (never commit
-// it).
 #pragma once
 
 #include <vector>
