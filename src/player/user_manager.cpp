@@ -134,16 +134,28 @@ void UserManager::Commit(Gathered gathered) {
     return gathered.onDurable(written);
   }
 
-  std::erase_if(records, [this](const BackEndData* record) {
-    if (std::ranges::find(m_readRecords, record) != m_readRecords.end()) return false;
+  const auto isRead = [this](const BackEndData* record) {
+    return std::ranges::find(m_readRecords, record) != m_readRecords.end();
+  };
+  std::erase_if(records, [&](const BackEndData* record) {
+    if (isRead(record)) return false;
     log::Debug("{} is not saved, because it has not been read", record->tableName);
     return true;
   });
   for (std::string& receipt : gathered.receipts) m_unsettled.push_back({std::move(receipt), records});
+
+  // The records of the receipts come first, so that they stay with them should the commit need more than one request.
+  std::vector<BackEndData*> own = std::exchange(records, {});
   std::vector<std::string> receipts;
   for (const Unsettled& unsettled : m_unsettled) {
     receipts.push_back(unsettled.receipt);
     for (BackEndData* record : unsettled.records) add(record);
+  }
+  for (BackEndData* record : own) add(record);
+  // Those whose last save failed go along too, as locally, so that a later action cannot save a part of a failed one.
+  // Not one that the server refused for good, which would take every later commit down with it.
+  for (BackEndData* record : Records()) {
+    if (Storage().IsUnsaved(*record) && !Storage().IsRefused(*record) && isRead(record)) add(record);
   }
   if (records.empty() && receipts.empty()) return gathered.onDurable(true);
   const auto onAnswer = [this, receipts, onDurable = gathered.onDurable](bool saved) {

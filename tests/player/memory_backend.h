@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "protocol/endpoints.h"
 
 namespace skewer {
 
@@ -73,6 +74,10 @@ class MemoryBackend final : public BackendClient {
   }
 
   BackendResult Run(const BackendCall& call) {
+    // As the client refuses to send it.
+    if (call.arguments.Dump().size() > kLargestBackendRequest) {
+      return BackendResult::Failure(413, backend_error::kLimitExceeded);
+    }
     const auto failure = failures.find(call.name + " " + TableOf(call));
     if (failure != failures.end()) return BackendResult::Failure(400, failure->second);
 
