@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -122,7 +123,16 @@ bool FinishWritesTogether(const std::string& journal, FileAccess access) {
     log::Warning("{} is discarded: {}", journal, error.what());
     files.clear();
   }
-  for (const auto& [path, contents] : files) WriteFileSafely(path, contents, access);
+  // Every file that can be written is, even when one cannot; the journal then stays, to be tried again.
+  std::exception_ptr failure;
+  for (const auto& [path, contents] : files) {
+    try {
+      WriteFileSafely(path, contents, access);
+    } catch (const std::system_error&) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
   RemoveDurably(journal);
   return true;
 }

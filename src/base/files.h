@@ -29,7 +29,8 @@ using FileContents = std::pair<std::string, std::string>;
 void WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files,
                         FileAccess access = FileAccess::Everyone);
 // Completes the writes of a journal that a crash interrupted, and removes it. One that cannot be understood was never
-// wholly written, so it is discarded and every file stays as it was. False when there was nothing to do.
+// wholly written, so it is discarded and every file stays as it was. False when there was nothing to do. Should a file
+// fail, the others are written all the same, the journal stays, and the first failure is thrown.
 bool FinishWritesTogether(const std::string& journal, FileAccess access = FileAccess::Everyone);
 
 // Renames a saved file that makes no sense, so that the next save does not destroy what could be rescued by hand, and
