@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "base/curve.h"
 #include "base/event.h"
 #include "base/files.h"
@@ -131,6 +133,34 @@ TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
   EXPECT_EQ(ReadFile(path), "secret");
   EXPECT_THROW(WriteFileSafely(path + "/below", ""), std::system_error);
+}
+
+TEST(Files, AJournalIsCompletedOrDiscardedAndAFileThatFailsHoldsUpNoOther) {
+  const TemporaryFolder folder;
+  const std::string journal = folder.Path() + "/commit.journal", a = folder.Path() + "/a", b = folder.Path() + "/b";
+  WriteFileSafely(a, "old a");
+  WriteFileSafely(b, "old b");
+
+  // Torn by a crash while it was written: nothing of it happens.
+  WriteFileSafely(journal, R"({"mark": "skewer-journal-1", "files": [{"name": "a", "contents": "torn)");
+  EXPECT_TRUE(FinishWritesTogether(journal));
+  EXPECT_EQ(ReadFile(a), "old a");
+  EXPECT_FALSE(FileExists(journal));
+
+  WriteFilesTogether(journal, {{a, "new a"}, {b, "new b"}});
+  EXPECT_EQ(ReadFile(a), "new a");
+  EXPECT_EQ(ReadFile(b), "new b");
+  EXPECT_FALSE(FinishWritesTogether(journal));
+
+  // A folder stands where the first file belongs.
+  std::filesystem::remove(a);
+  std::filesystem::create_directories(a + "/inside");
+  EXPECT_THROW(WriteFilesTogether(journal, {{a, "newer a"}, {b, "newer b"}}), std::system_error);
+  EXPECT_EQ(ReadFile(b), "newer b");
+  std::filesystem::remove_all(a);
+  EXPECT_TRUE(FinishWritesTogether(journal));
+  EXPECT_EQ(ReadFile(a), "newer a");
+  EXPECT_FALSE(FileExists(journal));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_P(Backend, EveryCallButTheFirstFewNeedsASession) {
   const std::string arguments =
       R"({"identityToken":"x","type":0,"email":"a@b","reason":"","nickname":"x","country":"KR","table":"T","limit":1,
           "gamerInDate":"1","columns":{},"inDate":"1","logType":"x","uuid":"1","offset":0,"gap":0,"column":"x",
-          "value":1,"score":1,"code":"x","pagingKey":""})";
+          "value":1,"score":1,"code":"x","pagingKey":"","rows":[],"settledReceipts":[]})";
   for (const std::string& session : {std::string(), account + ".", kim.token, kim.session + "0"}) {
     Caller intruder = Stranger();
     intruder.session = session;

@@ -56,7 +56,7 @@ BackendService::BackendService(ServerSettings settings)
             GetRTRankByUuid, GetMyRTRank, GetRankList, GetRankByUuid, GetMyRank, GetRankByScore, GetCouponList,
             GetNoticeList, GetEventList>(Access::AccountReads);
   AddRoutes<ChangeCustomToFederation, UpdateCustomEmail, LogOut, SignOut, UpdateNickname, CreateNickname,
-            UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
+            UpdateCountryCode, InsertRow, UpdateRow, SaveRows, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
 
   // Nicknames from before their keys get them. The boards are read now, so that the first player to look at one does
