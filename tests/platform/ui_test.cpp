@@ -4,7 +4,10 @@
 
 #include "base/text.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/sprite_library.h"
+#include "platform/graphics/texture.h"
 #include "platform/headless/inspection.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/text_layout.h"
 #include "support/engine_test.h"
 
@@ -166,6 +169,38 @@ TEST_F(UiTest, DrawsCamerasSortingMasksAndFillsInsideTheBars) {
   camera.GetNode().Add<CameraBlur>();
   driver.RunFrames();
   EXPECT_LT(PixelAt(driver.GetHost().CaptureWindow(), beside)[2], 245);
+}
+
+TEST_F(UiTest, GlyphsTakeTheRowsThatTheLastPageLeavesAndTouchNoSprite) {
+  auto& library = Engine::Current().Service<SpriteLibrary>();
+  auto& glyphs = Engine::Current().Service<ui::GlyphAtlas>();
+  const float pageSize = float(library.Pages().Describe().width);
+  const auto texels = [&](const Sprite& sprite) {
+    return Rect{Vec2(sprite.uv.min.x, sprite.uv.max.y) * pageSize, Vec2(sprite.uv.max.x, sprite.uv.min.y) * pageSize};
+  };
+  std::vector<Rect> made;
+  const auto make = [&](char32_t character, float pixels, float outline) {
+    const Sprite* glyph = glyphs.Get(Font::Rounded, character, pixels, outline);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->layer, library.GlyphBand().layer);
+    made.push_back(texels(*glyph));
+  };
+  make(U'g', 1000, 8);
+  for (const float pixels : {24.f, 96.f}) {
+    for (const char32_t character : std::u32string_view(U"Wg\u3042\uD55C")) make(character, pixels, 4);
+  }
+  EXPECT_EQ(glyphs.Generation(), 0) << "The largest glyph leaves room for the text of a screen";
+  EXPECT_LT(library.GlyphBand().layer, library.Pages().Describe().layers - 1) << "The glyphs took a layer of their own";
+
+  for (const Rect& glyph : made) {
+    EXPECT_GE(glyph.min.y, float(library.GlyphBand().top));
+    EXPECT_LE(glyph.max.y, float(library.GlyphBand().bottom));
+    for (const auto& [name, sprite] : library.All()) {
+      if (sprite.texture == &library.Pages() && sprite.layer == library.GlyphBand().layer) {
+        EXPECT_TRUE(glyph.Intersection(texels(sprite)).IsEmpty()) << name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,11 @@ namespace skewer {
 namespace {
 
 constexpr const char* kIndexPath = "Atlas/atlas.json";
+// The glyphs take the rows that the last page leaves free, when there are that many; otherwise a layer of their own.
+// Each layer is as large as a page, so that saves one.
+constexpr int kLeastGlyphRows = 600;
+// Between the lowest sprite and the glyphs, so that filtering mixes neither into the other.
+constexpr int kGlyphGutter = 2;
 
 struct BakedSprite {
   std::string name, atlas, file;
@@ -44,7 +49,16 @@ SpriteLibrary::SpriteLibrary() {
   BakedIndex index = ReadIndex();
   for (std::string& page : index.pages) page.insert(0, "Atlas/");
   const int pages = static_cast<int>(index.pages.size());
-  const int layers = pages + (pages + 3) / 4 + 1;
+  int lowestOnLastPage = 0;
+  for (const BakedSprite& baked : index.sprites) {
+    if (baked.file.empty() && baked.page == pages - 1) lowestOnLastPage = std::max(lowestOnLastPage, baked.y + baked.h);
+  }
+  const int freeRows = index.pageSize - lowestOnLastPage - kGlyphGutter;
+  const int halfLayers = (pages + 3) / 4;
+  const bool glyphsOnLastPage = pages > 0 && freeRows >= kLeastGlyphRows;
+  m_glyphBand = glyphsOnLastPage ? Band{pages - 1, index.pageSize - freeRows, index.pageSize}
+                                 : Band{pages + halfLayers, 0, index.pageSize};
+  const int layers = pages + halfLayers + (glyphsOnLastPage ? 0 : 1);
   m_pages = std::make_unique<Texture>(
       Texture::Description{index.pageSize, index.pageSize, layers, index.pages, /*halfCopies=*/true});
 
