@@ -203,5 +203,38 @@ TEST_F(UiTest, GlyphsTakeTheRowsThatTheLastPageLeavesAndTouchNoSprite) {
   }
 }
 
+TEST_F(UiTest, ABackgroundKeepsNoMoreTexelsThanItsScreenShows) {
+  canvas.Image("Picture", "bg_market", ui::Fill());
+  driver.RunFrames();
+  const Sprite& background = *Sprites::Get("bg_market");
+  const auto file = Bitmap::Decode(*ReadFile(BuildPath("assets/Atlas/bg_market.png")));
+  ASSERT_TRUE(file);
+  for (const auto& [height, texels] : {std::pair(720, std::pair(1344, 756)), {1080, {1920, 1080}}, {360, {672, 378}}}) {
+    driver.GetHost().width = height * 16 / 9;
+    driver.GetHost().height = height;
+    const int made = Texture::MadeOnDevice();
+    const Bitmap shown = driver.GetHost().CaptureWindow();
+    EXPECT_EQ(background.texture->Size(), texels);
+    EXPECT_EQ(Texture::MadeOnDevice(), made + 1);
+    // The bake's picture is opaque: a sample of it shows through unchanged but for the resampling.
+    for (const Vec2 at : {Vec2(0.25f, 0.3f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.9f)}) {
+      const std::uint8_t* expected = file->At(int(at.x * float(file->width)), int(at.y * float(file->height)));
+      const std::uint8_t* pixel = shown.At(int(at.x * float(shown.width)), int(at.y * float(shown.height)));
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], expected[c], 24) << height << " " << c;
+    }
+  }
+}
+
+TEST(Bitmaps, ShrinkByTheMeanOfWhatEachPixelCovers) {
+  Bitmap row = Bitmap::Transparent(3, 1);
+  for (int x = 0; x < 3; ++x) std::fill_n(row.At(x, 0), 4, std::uint8_t(x * 90));
+  const Bitmap shrunk = row.Shrunk(2, 1);
+  EXPECT_THAT(std::vector(shrunk.pixels.begin(), shrunk.pixels.end()), ElementsAre(30, 30, 30, 30, 150, 150, 150, 150));
+
+  Bitmap square = Bitmap::Transparent(6, 4);
+  for (std::size_t i = 0; i < square.pixels.size(); ++i) square.pixels[i] = std::uint8_t(i * 37 % 251);
+  EXPECT_TRUE(square.Shrunk(3, 2) == square.Halved());
+}
+
 }  // namespace
 }  // namespace skewer

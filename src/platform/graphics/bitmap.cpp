@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/engine.h"
@@ -56,6 +58,53 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
+}
+
+namespace {
+
+struct Tap {
+  int from;
+  float weight;
+};
+
+// For each of `to` pixels, the `from` pixels that it covers and how much of each, adding up to 1.
+std::vector<std::vector<Tap>> Footprints(int from, int to) {
+  std::vector<std::vector<Tap>> footprints(static_cast<std::size_t>(to));
+  const double scale = double(from) / to;
+  for (int i = 0; i < to; ++i) {
+    const double begin = i * scale, end = (i + 1) * scale;
+    for (int source = static_cast<int>(begin); source < from && source < end; ++source) {
+      const double covered = std::min(end, source + 1.0) - std::max(begin, double(source));
+      if (covered > 0) footprints[std::size_t(i)].push_back({source, static_cast<float>(covered / scale)});
+    }
+  }
+  return footprints;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
+  const auto across = Footprints(width, newWidth), down = Footprints(height, newHeight);
+  Bitmap shrunk = Transparent(newWidth, newHeight);
+  // One row at a time, so that it needs no more than two rows of floats besides the result.
+  std::vector<float> row(std::size_t(newWidth) * 4), sum(row.size());
+  for (int y = 0; y < newHeight; ++y) {
+    std::ranges::fill(sum, 0.f);
+    for (const auto [sourceY, rowWeight] : down[std::size_t(y)]) {
+      std::ranges::fill(row, 0.f);
+      const std::uint8_t* source = At(0, sourceY);
+      for (int x = 0; x < newWidth; ++x) {
+        for (const auto [sourceX, weight] : across[std::size_t(x)]) {
+          for (int c = 0; c < 4; ++c) row[std::size_t(x) * 4 + c] += weight * source[sourceX * 4 + c];
+        }
+      }
+      for (std::size_t i = 0; i < row.size(); ++i) sum[i] += rowWeight * row[i];
+    }
+    std::uint8_t* out = shrunk.At(0, y);
+    for (std::size_t i = 0; i < sum.size(); ++i)
+      out[i] = static_cast<std::uint8_t>(std::min(255.f, std::round(sum[i])));
+  }
+  return shrunk;
 }
 
 Bitmap CaptureScreen() { return Engine::Current().GetHost().Capture(); }

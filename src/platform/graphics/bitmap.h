@@ -23,6 +23,8 @@ struct Bitmap {
 
   void PremultiplyAlpha();
   Bitmap Halved() const;
+  // Smaller: each pixel of the result is the mean of the part of this one that it covers.
+  Bitmap Shrunk(int width, int height) const;
 
   bool operator==(const Bitmap&) const = default;
 };

@@ -12,6 +12,9 @@ constexpr const char* kIndexPath = "Atlas/atlas.json";
 constexpr int kLeastGlyphRows = 600;
 // Between the lowest sprite and the glyphs, so that filtering mixes neither into the other.
 constexpr int kGlyphGutter = 2;
+// Opaque pictures are backgrounds, drawn as large as the screen and in the game's fields 5% larger, so that a shake
+// shows no edge. They need no more texels than that, and the bake makes more for screens of a higher resolution.
+constexpr float kLargestShown = 1.05f;
 
 struct BakedSprite {
   std::string name, atlas, file;
@@ -85,7 +88,10 @@ SpriteLibrary::SpriteLibrary() {
       sprite.halfLayer = halfLayer;
       sprite.halfUv = {corner + sprite.uv.min * 0.5f, corner + sprite.uv.max * 0.5f};
     } else {
-      const Texture::Description own{.width = baked.w, .height = baked.h, .files = {"Atlas/" + baked.file}};
+      const Texture::Description own{.width = baked.w,
+                                     .height = baked.h,
+                                     .files = {"Atlas/" + baked.file},
+                                     .largestShown = baked.opaque ? sprite.size * kLargestShown : Vec2(0)};
       sprite.texture = m_largePictures.emplace_back(std::make_unique<Texture>(own)).get();
     }
   }

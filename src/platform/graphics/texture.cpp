@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/resources.h"
@@ -22,22 +24,35 @@ void Texture::Write(int layer, int x, int y, Bitmap pixels) { m_patches.push_bac
 void Texture::Unload() {
   if (m_name != 0) glDeleteTextures(1, &m_name);
   m_name = 0;
+  m_size = {};
 }
 
-void Texture::Bind() {
-  if (m_name == 0) Create();
+void Texture::Bind(float sharpness) {
+  const auto size = SizeFor(sharpness);
+  if (m_name != 0 && size != m_size) Unload();
+  if (m_name == 0) Create(size);
   glBindTexture(GL_TEXTURE_2D_ARRAY, m_name);
   for (const Patch& patch : std::exchange(m_patches, {})) Upload(patch);
 }
 
 int Texture::MadeOnDevice() { return g_madeOnDevice; }
 
-void Texture::Create() {
+std::pair<int, int> Texture::SizeFor(float sharpness) const {
+  const auto& [width, height, layers, files, halfCopies, largestShown] = m_description;
+  if (largestShown.x <= 0 || largestShown.y <= 0) return {width, height};
+  const auto texels = [&](float shown, int most) {
+    return std::clamp(static_cast<int>(std::ceil(shown * sharpness - 0.01f)), 1, most);
+  };
+  return {texels(largestShown.x, width), texels(largestShown.y, height)};
+}
+
+void Texture::Create(std::pair<int, int> size) {
   ++g_madeOnDevice;
-  const auto& [width, height, layers, files, halfCopies] = m_description;
+  m_size = size;
+  const auto& [width, height, layers, files, halfCopies, largestShown] = m_description;
   glGenTextures(1, &m_name);
   glBindTexture(GL_TEXTURE_2D_ARRAY, m_name);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, width, height, layers);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.first, size.second, layers);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -50,6 +65,9 @@ void Texture::Create() {
       throw Resources::Damaged(file, "it is not the picture that was baked");
     }
     picture->PremultiplyAlpha();
+    if (picture->width > size.first || picture->height > size.second) {
+      picture = picture->Shrunk(std::min(picture->width, size.first), std::min(picture->height, size.second));
+    }
     if (halfCopies) {
       const auto [halfLayer, corner] = HalfCopyOf(layer);
       Upload({halfLayer, int(corner.x * float(width)), int(corner.y * float(height)), picture->Halved()});
