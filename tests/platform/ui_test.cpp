@@ -1,5 +1,7 @@
 #include "platform/ui.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "base/text.h"
@@ -234,6 +236,27 @@ TEST(Bitmaps, ShrinkByTheMeanOfWhatEachPixelCovers) {
   Bitmap square = Bitmap::Transparent(6, 4);
   for (std::size_t i = 0; i < square.pixels.size(); ++i) square.pixels[i] = std::uint8_t(i * 37 % 251);
   EXPECT_TRUE(square.Shrunk(3, 2) == square.Halved());
+}
+
+TEST(Bitmaps, ComeInBandsOfRowsAsTheyDoWhole) {
+  for (const char* name : {"page0", "page3", "logo"}) {
+    const std::string png = *ReadFile(BuildPath(fmt::format("assets/Atlas/{}.png", name)));
+    const auto whole = Bitmap::Decode(png);
+    ASSERT_TRUE(whole);
+    PngRows rows(png);
+    ASSERT_EQ(std::pair(rows.Width(), rows.Height()), std::pair(whole->width, whole->height));
+    std::vector<std::uint8_t> joined;
+    while (const auto band = rows.Next(100)) joined.insert(joined.end(), band->pixels.begin(), band->pixels.end());
+    EXPECT_TRUE(joined == whole->pixels) << name;
+  }
+  PngRows damaged(std::string_view("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(damaged.Width(), 0);
+  EXPECT_FALSE(damaged.Next(10));
+  const std::string png = *ReadFile(BuildPath("assets/Atlas/logo.png"));
+  PngRows cut(std::string_view(png).substr(0, png.size() / 2));
+  int rowsRead = 0;
+  while (const auto band = cut.Next(100)) rowsRead += band->height;
+  EXPECT_LT(rowsRead, 480);
 }
 
 }  // namespace

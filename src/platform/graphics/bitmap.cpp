@@ -107,6 +107,75 @@ Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
   return shrunk;
 }
 
+// Only what libpng's jumps may skip over lives here.
+struct PngRows::Reader {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::string_view file;
+  std::size_t read = 0;
+
+  static void ReadBytes(png_structp png, png_bytep into, png_size_t count) {
+    auto& reader = *static_cast<Reader*>(png_get_io_ptr(png));
+    if (count > reader.file.size() - reader.read) png_error(png, "the file ends too soon");
+    std::copy_n(reader.file.data() + reader.read, count, into);
+    reader.read += count;
+  }
+
+  // False on damage, or where rows cannot come one at a time.
+  bool Start(png_uint_32& width, png_uint_32& height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, this, ReadBytes);
+    png_read_info(png, info);
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
+    // Bitmap::Decode's PNG_FORMAT_RGBA would convert the colours of a file with a colour profile of its own.
+    if (png_get_valid(png, info, PNG_INFO_iCCP)) return false;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != png_get_image_width(png, info) * 4) return false;
+    width = png_get_image_width(png, info);
+    height = png_get_image_height(png, info);
+    return true;
+  }
+
+  bool ReadRows(Bitmap& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int y = 0; y < rows.height; ++y) png_read_row(png, rows.At(0, y), nullptr);
+    return true;
+  }
+};
+
+PngRows::PngRows(std::string_view png) : m_reader(std::make_unique<Reader>()) {
+  m_reader->file = png;
+  // A damaged file is the caller's to report.
+  const auto quiet = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
+  m_reader->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet, [](png_structp, png_const_charp) {});
+  if (m_reader->png) m_reader->info = png_create_info_struct(m_reader->png);
+  png_uint_32 width = 0, height = 0;
+  if (!m_reader->info || !m_reader->Start(width, height) || width == 0 || height == 0 || width > 1 << 15 ||
+      height > 1 << 15) {
+    return;
+  }
+  m_width = static_cast<int>(width);
+  m_height = static_cast<int>(height);
+}
+
+PngRows::~PngRows() { png_destroy_read_struct(&m_reader->png, &m_reader->info, nullptr); }
+
+std::optional<Bitmap> PngRows::Next(int most) {
+  const int count = std::min(most, m_height - m_done);
+  if (count <= 0) return std::nullopt;
+  Bitmap rows = Bitmap::Transparent(m_width, count);
+  if (!m_reader->ReadRows(rows)) {
+    m_height = m_done;
+    return std::nullopt;
+  }
+  m_done += count;
+  return rows;
+}
+
 Bitmap CaptureScreen() { return Engine::Current().GetHost().Capture(); }
 
 }  // namespace skewer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,30 @@ struct Bitmap {
   Bitmap Shrunk(int width, int height) const;
 
   bool operator==(const Bitmap&) const = default;
+};
+
+// Reads a PNG a few rows at a time, so that a large one needs little memory besides the place it goes to. The pixels
+// are those that Bitmap::Decode gives for sRGB pictures, as the bake's are.
+class PngRows {
+ public:
+  explicit PngRows(std::string_view png);
+  ~PngRows();
+  PngRows(const PngRows&) = delete;
+  PngRows& operator=(const PngRows&) = delete;
+
+  // Both are zero for a file that cannot be read this way.
+  int Width() const { return m_width; }
+  int Height() const { return m_height; }
+  // The next rows, up to `most` of them; none past the end or where the file is damaged.
+  std::optional<Bitmap> Next(int most);
+
+ private:
+  struct Reader;
+
+  std::unique_ptr<Reader> m_reader;
+  int m_width = 0;
+  int m_height = 0;
+  int m_done = 0;
 };
 
 // The screen as it would be drawn now.

@@ -12,6 +12,9 @@ namespace skewer {
 namespace {
 
 int g_madeOnDevice = 0;
+// Pictures are decoded and sent this many rows at a time, so that a page needs little memory on its way. Even, so
+// that each band has its own rows of the half copy.
+constexpr int kBandRows = 64;
 
 }  // namespace
 
@@ -58,9 +61,28 @@ void Texture::Create(std::pair<int, int> size) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-  int layer = 0;
-  for (const std::string& file : files) {
-    auto picture = Bitmap::Decode(Resources::Read(file));
+  for (int layer = 0; layer < static_cast<int>(files.size()); ++layer) {
+    const std::string& file = files[std::size_t(layer)];
+    const std::string png = Resources::Read(file);
+    const auto [halfLayer, corner] = HalfCopyOf(layer);
+    const int halfX = int(corner.x * float(width)), halfY = int(corner.y * float(height));
+
+    PngRows rows(png);
+    const int rowCount = rows.Height();
+    if (rows.Width() > 0 && rows.Width() <= size.first && rowCount <= size.second) {
+      int y = 0;
+      while (auto band = rows.Next(kBandRows)) {
+        const int bandHeight = band->height;
+        band->PremultiplyAlpha();
+        if (halfCopies) Upload({halfLayer, halfX, halfY + y / 2, band->Halved()});
+        Upload({layer, 0, y, std::move(*band)});
+        y += bandHeight;
+      }
+      if (y != rowCount) throw Resources::Damaged(file, "it is not the picture that was baked");
+      continue;
+    }
+
+    auto picture = Bitmap::Decode(png);
     if (!picture || picture->width > width || picture->height > height) {
       throw Resources::Damaged(file, "it is not the picture that was baked");
     }
@@ -68,11 +90,8 @@ void Texture::Create(std::pair<int, int> size) {
     if (picture->width > size.first || picture->height > size.second) {
       picture = picture->Shrunk(std::min(picture->width, size.first), std::min(picture->height, size.second));
     }
-    if (halfCopies) {
-      const auto [halfLayer, corner] = HalfCopyOf(layer);
-      Upload({halfLayer, int(corner.x * float(width)), int(corner.y * float(height)), picture->Halved()});
-    }
-    Upload({layer++, 0, 0, std::move(*picture)});
+    if (halfCopies) Upload({halfLayer, halfX, halfY, picture->Halved()});
+    Upload({layer, 0, 0, std::move(*picture)});
   }
 }
 
