@@ -236,6 +236,18 @@ TEST(Bitmaps, ShrinkByTheMeanOfWhatEachPixelCovers) {
   Bitmap square = Bitmap::Transparent(6, 4);
   for (std::size_t i = 0; i < square.pixels.size(); ++i) square.pixels[i] = std::uint8_t(i * 37 % 251);
   EXPECT_TRUE(square.Shrunk(3, 2) == square.Halved());
+
+  Bitmap tall = Bitmap::Transparent(7, 11);
+  for (std::size_t i = 0; i < tall.pixels.size(); ++i) tall.pixels[i] = std::uint8_t(i * 53 % 241);
+  Shrinker inBands(7, 11, 5, 4);
+  std::vector<std::uint8_t> joined;
+  for (int y = 0; y < 11; y += 3) {
+    Bitmap band = Bitmap::Transparent(7, std::min(3, 11 - y));
+    std::copy_n(tall.At(0, y), band.pixels.size(), band.pixels.begin());
+    const Bitmap done = inBands.Add(band);
+    joined.insert(joined.end(), done.pixels.begin(), done.pixels.end());
+  }
+  EXPECT_TRUE(joined == tall.Shrunk(5, 4).pixels);
 }
 
 TEST(Bitmaps, ComeInBandsOfRowsAsTheyDoWhole) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/engine.h"
@@ -60,15 +61,8 @@ Bitmap Bitmap::Halved() const {
   return half;
 }
 
-namespace {
-
-struct Tap {
-  int from;
-  float weight;
-};
-
 // For each of `to` pixels, the `from` pixels that it covers and how much of each, adding up to 1.
-std::vector<std::vector<Tap>> Footprints(int from, int to) {
+std::vector<std::vector<Shrinker::Tap>> Shrinker::Footprints(int from, int to) {
   std::vector<std::vector<Tap>> footprints(static_cast<std::size_t>(to));
   const double scale = double(from) / to;
   for (int i = 0; i < to; ++i) {
@@ -81,30 +75,46 @@ std::vector<std::vector<Tap>> Footprints(int from, int to) {
   return footprints;
 }
 
-}  // namespace
-
 Bitmap Bitmap::Shrunk(int newWidth, int newHeight) const {
-  const auto across = Footprints(width, newWidth), down = Footprints(height, newHeight);
-  Bitmap shrunk = Transparent(newWidth, newHeight);
-  // One row at a time, so that it needs no more than two rows of floats besides the result.
-  std::vector<float> row(std::size_t(newWidth) * 4), sum(row.size());
-  for (int y = 0; y < newHeight; ++y) {
-    std::ranges::fill(sum, 0.f);
-    for (const auto [sourceY, rowWeight] : down[std::size_t(y)]) {
-      std::ranges::fill(row, 0.f);
-      const std::uint8_t* source = At(0, sourceY);
-      for (int x = 0; x < newWidth; ++x) {
-        for (const auto [sourceX, weight] : across[std::size_t(x)]) {
-          for (int c = 0; c < 4; ++c) row[std::size_t(x) * 4 + c] += weight * source[sourceX * 4 + c];
-        }
-      }
-      for (std::size_t i = 0; i < row.size(); ++i) sum[i] += rowWeight * row[i];
-    }
-    std::uint8_t* out = shrunk.At(0, y);
-    for (std::size_t i = 0; i < sum.size(); ++i)
-      out[i] = static_cast<std::uint8_t>(std::min(255.f, std::round(sum[i])));
+  return Shrinker(width, height, newWidth, newHeight).Add(*this);
+}
+
+Shrinker::Shrinker(int fromWidth, int fromHeight, int toWidth, int toHeight)
+    : m_across(Footprints(fromWidth, toWidth)), m_width(toWidth), m_row(std::size_t(toWidth) * 4) {
+  m_down.resize(std::size_t(fromHeight));
+  for (int to = 0; const auto& footprint : Footprints(fromHeight, toHeight)) {
+    for (const auto [from, weight] : footprint) m_down[std::size_t(from)].push_back({to, weight});
+    ++to;
   }
-  return shrunk;
+}
+
+Bitmap Shrinker::Add(const Bitmap& rows) {
+  std::vector<std::uint8_t> done;
+  for (int y = 0; y < rows.height && m_rowsIn < static_cast<int>(m_down.size()); ++y, ++m_rowsIn) {
+    std::ranges::fill(m_row, 0.f);
+    const std::uint8_t* source = rows.At(0, y);
+    for (int x = 0; x < m_width; ++x) {
+      for (const auto [sourceX, weight] : m_across[std::size_t(x)]) {
+        for (int c = 0; c < 4; ++c) m_row[std::size_t(x) * 4 + c] += weight * source[sourceX * 4 + c];
+      }
+    }
+    for (const auto [to, weight] : m_down[std::size_t(m_rowsIn)]) {
+      while (m_rowsOut + static_cast<int>(m_sums.size()) <= to) m_sums.emplace_back(m_row.size(), 0.f);
+      std::vector<float>& sum = m_sums[std::size_t(to - m_rowsOut)];
+      for (std::size_t i = 0; i < m_row.size(); ++i) sum[i] += weight * m_row[i];
+    }
+    // A row of the result is whole once no later row of the source adds to it.
+    const bool last = m_rowsIn + 1 == static_cast<int>(m_down.size());
+    const int next = last ? std::numeric_limits<int>::max() : m_down[std::size_t(m_rowsIn) + 1].front().index;
+    while (!m_sums.empty() && m_rowsOut < next) {
+      for (const float value : m_sums.front())
+        done.push_back(static_cast<std::uint8_t>(std::min(255.f, std::round(value))));
+      m_sums.pop_front();
+      ++m_rowsOut;
+    }
+  }
+  const int height = static_cast<int>(done.size() / (std::size_t(m_width) * 4));
+  return {m_width, height, std::move(done)};
 }
 
 // Only what libpng's jumps may skip over lives here.

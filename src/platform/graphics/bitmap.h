@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,32 @@ class PngRows {
   int m_width = 0;
   int m_height = 0;
   int m_done = 0;
+};
+
+// Shrinks a picture that comes a band of rows at a time, as Bitmap::Shrunk does.
+class Shrinker {
+ public:
+  Shrinker(int fromWidth, int fromHeight, int toWidth, int toHeight);
+  // Takes the next rows of the picture, and gives the rows of the result that they complete.
+  Bitmap Add(const Bitmap& rows);
+
+  // A pixel of the other picture, and its share.
+  struct Tap {
+    int index;
+    float weight;
+  };
+
+ private:
+  static std::vector<std::vector<Tap>> Footprints(int from, int to);
+
+  std::vector<std::vector<Tap>> m_across;
+  // For each row of the picture, the rows of the result that it adds to.
+  std::vector<std::vector<Tap>> m_down;
+  int m_width;
+  int m_rowsIn = 0;
+  int m_rowsOut = 0;
+  std::vector<float> m_row;
+  std::deque<std::vector<float>> m_sums;
 };
 
 // The screen as it would be drawn now.

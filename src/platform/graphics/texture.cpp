@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "platform/resources.h"
@@ -68,20 +69,29 @@ void Texture::Create(std::pair<int, int> size) {
     const int halfX = int(corner.x * float(width)), halfY = int(corner.y * float(height));
 
     PngRows rows(png);
-    const int rowCount = rows.Height();
-    if (rows.Width() > 0 && rows.Width() <= size.first && rowCount <= size.second) {
-      int y = 0;
+    if (rows.Width() > 0 && rows.Width() <= width && rows.Height() <= height) {
+      const int rowCount = rows.Height();
+      const int shownWidth = std::min(rows.Width(), size.first), shownHeight = std::min(rowCount, size.second);
+      std::optional<Shrinker> shrinker;
+      if (shownWidth < rows.Width() || shownHeight < rowCount) {
+        shrinker.emplace(rows.Width(), rowCount, shownWidth, shownHeight);
+      }
+      int read = 0, y = 0;
       while (auto band = rows.Next(kBandRows)) {
-        const int bandHeight = band->height;
+        read += band->height;
         band->PremultiplyAlpha();
+        if (shrinker) band = shrinker->Add(*band);
+        const int bandHeight = band->height;
+        if (bandHeight == 0) continue;
         if (halfCopies) Upload({halfLayer, halfX, halfY + y / 2, band->Halved()});
         Upload({layer, 0, y, std::move(*band)});
         y += bandHeight;
       }
-      if (y != rowCount) throw Resources::Damaged(file, "it is not the picture that was baked");
+      if (read != rowCount) throw Resources::Damaged(file, "it is not the picture that was baked");
       continue;
     }
 
+    // A PNG that cannot come a few rows at a time comes whole.
     auto picture = Bitmap::Decode(png);
     if (!picture || picture->width > width || picture->height > height) {
       throw Resources::Damaged(file, "it is not the picture that was baked");
