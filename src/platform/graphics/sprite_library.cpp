@@ -93,6 +93,13 @@ SpriteLibrary::SpriteLibrary() {
                                      .files = {"Atlas/" + baked.file},
                                      .largestShown = baked.opaque ? sprite.size * kLargestShown : Vec2(0)};
       sprite.texture = m_largePictures.emplace_back(std::make_unique<Texture>(own)).get();
+      // Backgrounds are never drawn much smaller than the screen.
+      if (!baked.opaque) {
+        const Texture::Description half{
+            .width = baked.w / 2, .height = baked.h / 2, .files = own.files, .halved = true};
+        sprite.halfTexture = m_largePictures.emplace_back(std::make_unique<Texture>(half)).get();
+        sprite.halfUv = sprite.uv;
+      }
     }
   }
 }
@@ -101,6 +108,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
   const auto found = m_sprites.find(name);
   if (found == m_sprites.end()) return nullptr;
   if (found->second.texture != m_pages.get()) m_wanted.insert(found->second.texture);
+  if (found->second.halfTexture) m_wanted.insert(found->second.halfTexture);
   return &found->second;
 }
 

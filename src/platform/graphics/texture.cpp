@@ -42,7 +42,7 @@ void Texture::Bind(float sharpness) {
 int Texture::MadeOnDevice() { return g_madeOnDevice; }
 
 std::pair<int, int> Texture::SizeFor(float sharpness) const {
-  const auto& [width, height, layers, files, halfCopies, largestShown] = m_description;
+  const auto& [width, height, layers, files, halfCopies, largestShown, halved] = m_description;
   if (largestShown.x <= 0 || largestShown.y <= 0) return {width, height};
   const auto texels = [&](float shown, int most) {
     return std::clamp(static_cast<int>(std::ceil(shown * sharpness - 0.01f)), 1, most);
@@ -53,7 +53,7 @@ std::pair<int, int> Texture::SizeFor(float sharpness) const {
 void Texture::Create(std::pair<int, int> size) {
   ++g_madeOnDevice;
   m_size = size;
-  const auto& [width, height, layers, files, halfCopies, largestShown] = m_description;
+  const auto& [width, height, layers, files, halfCopies, largestShown, halved] = m_description;
   glGenTextures(1, &m_name);
   glBindTexture(GL_TEXTURE_2D_ARRAY, m_name);
   glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, size.first, size.second, layers);
@@ -69,11 +69,16 @@ void Texture::Create(std::pair<int, int> size) {
     const int halfX = int(corner.x * float(width)), halfY = int(corner.y * float(height));
 
     PngRows rows(png);
-    if (rows.Width() > 0 && rows.Width() <= width && rows.Height() <= height) {
+    // The half of a picture whose sides are odd leaves out its last row and column.
+    const auto fits = [&](int pictureWidth, int pictureHeight) {
+      return halved ? pictureWidth / 2 == width && pictureHeight / 2 == height
+                    : pictureWidth <= width && pictureHeight <= height;
+    };
+    if (rows.Width() > 0 && fits(rows.Width(), rows.Height())) {
       const int rowCount = rows.Height();
       const int shownWidth = std::min(rows.Width(), size.first), shownHeight = std::min(rowCount, size.second);
       std::optional<Shrinker> shrinker;
-      if (shownWidth < rows.Width() || shownHeight < rowCount) {
+      if (!halved && (shownWidth < rows.Width() || shownHeight < rowCount)) {
         shrinker.emplace(rows.Width(), rowCount, shownWidth, shownHeight);
       }
       int read = 0, y = 0;
@@ -81,6 +86,7 @@ void Texture::Create(std::pair<int, int> size) {
         read += band->height;
         band->PremultiplyAlpha();
         if (shrinker) band = shrinker->Add(*band);
+        if (halved) band = band->Halved();
         const int bandHeight = band->height;
         if (bandHeight == 0) continue;
         if (halfCopies) Upload({halfLayer, halfX, halfY + y / 2, band->Halved()});
@@ -93,10 +99,11 @@ void Texture::Create(std::pair<int, int> size) {
 
     // A PNG that cannot come a few rows at a time comes whole.
     auto picture = Bitmap::Decode(png);
-    if (!picture || picture->width > width || picture->height > height) {
+    if (!picture || !fits(picture->width, picture->height)) {
       throw Resources::Damaged(file, "it is not the picture that was baked");
     }
     picture->PremultiplyAlpha();
+    if (halved) picture = picture->Halved();
     if (picture->width > size.first || picture->height > size.second) {
       picture = picture->Shrunk(std::min(picture->width, size.first), std::min(picture->height, size.second));
     }

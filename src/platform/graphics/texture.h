@@ -24,6 +24,9 @@ class Texture {
     // For a picture of its own: the largest size, in real pixels on a screen 720 pixels high, at which it is drawn.
     // It keeps no more texels than that needs on the screen it is drawn on. Zero keeps all that the file has.
     Vec2 largestShown{0};
+    // Holds its one file at half size, each texel the mean of four: the copy of a picture of its own for where it
+    // is drawn much smaller. Its width and height are the half's.
+    bool halved = false;
   };
 
   explicit Texture(Description description) : m_description(std::move(description)) {}
