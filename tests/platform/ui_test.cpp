@@ -251,7 +251,7 @@ TEST(Bitmaps, ShrinkByTheMeanOfWhatEachPixelCovers) {
 }
 
 TEST(Bitmaps, ComeInBandsOfRowsAsTheyDoWhole) {
-  for (const char* name : {"page0", "page3", "logo"}) {
+  for (const char* name : {"page0", "bg_title", "logo"}) {
     const std::string png = *ReadFile(BuildPath(fmt::format("assets/Atlas/{}.png", name)));
     const auto whole = Bitmap::Decode(png);
     ASSERT_TRUE(whole);
