@@ -1,5 +1,6 @@
 #include "scenes/lobby_scene.h"
 
+#include "framework/game_manager.h"
 #include "lobby/book/book_layout.h"
 #include "lobby/emoji/emoji_layout.h"
 #include "lobby/frame/bars_layout.h"
@@ -24,6 +25,7 @@
 #include "match/matchmaking/matchmaking_layout.h"
 #include "match/mode_select/mode_select_layout.h"
 #include "match/mode_select/mode_select_popup.h"
+#include "player/user_manager.h"
 #include "store/ad_ladder/ad_ladder_layout.h"
 #include "store/attendance/attendance_layout.h"
 #include "store/box/box_open_layout.h"
@@ -115,7 +117,8 @@ void BuildLobbyScene(Node& root) {
   lobby.m_MatchPopup = lobby.m_LobbyNetwork->m_MatchPopup;
 
   BuildFlyGoodsPanel(ui::Builder(root).Canvas("Effect Canvas", theme::kEffectOrder).With<UILobbyEffectCanvas>());
-  BuildTutorial(root);
+  // A player who has been through it never sees it again, and its lessons hold large pictures.
+  if (!Game().UserManager().m_UserInfoData.bComplateTutorial) BuildTutorial(root);
 }
 
 }  // namespace skewer

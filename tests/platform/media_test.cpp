@@ -200,6 +200,27 @@ TEST_F(SpeakerOutput, StreamedAndDecodedClipsObeyTheirSource) {
   }
 }
 
+TEST_F(SpeakerOutput, AChangeOfScenesFreesOnlyTheClipsThatAreSilent) {
+  AudioSource& source = *m_studio->source;
+  source.GetNode().KeepAcrossLoads();
+  source.SetLoop(true);
+  source.SetClip(Clip("Warning"));
+  source.Play();
+  ASSERT_TRUE(HearsSound());
+  Scenes::Register("Next", [](Node&) {});
+  Scenes::Load("Next");
+  m_studio->engine.RunFrame(0);
+  EXPECT_TRUE(HearsSound()) << "A clip that sounds across the change goes on";
+
+  source.Stop();
+  ASSERT_TRUE(HearsSilence());
+  Scenes::Load("Next");
+  m_studio->engine.RunFrame(0);
+  source.Play();
+  EXPECT_TRUE(HearsSound()) << "A freed clip is decoded again";
+  EXPECT_THAT(m_studio->engine.TakeFaults(), IsEmpty());
+}
+
 TEST_F(SpeakerOutput, APileOfSoundsIsTurnedDownAndNotClipped) {
   for (int copy = 0; copy < 30; ++copy) m_studio->source->PlayOneShot(Clip("Tavvel_BGM_Intro"));
   const std::vector<float> heard = Listen([](float peak) { return peak > 0.8f; });

@@ -1,10 +1,15 @@
 #include "platform/ui.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "base/text.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/sprite_library.h"
+#include "platform/graphics/texture.h"
 #include "platform/headless/inspection.h"
+#include "platform/ui/glyph_atlas.h"
 #include "platform/ui/text_layout.h"
 #include "support/engine_test.h"
 
@@ -166,6 +171,104 @@ TEST_F(UiTest, DrawsCamerasSortingMasksAndFillsInsideTheBars) {
   camera.GetNode().Add<CameraBlur>();
   driver.RunFrames();
   EXPECT_LT(PixelAt(driver.GetHost().CaptureWindow(), beside)[2], 245);
+}
+
+TEST_F(UiTest, GlyphsTakeTheRowsThatTheLastPageLeavesAndTouchNoSprite) {
+  auto& library = Engine::Current().Service<SpriteLibrary>();
+  auto& glyphs = Engine::Current().Service<ui::GlyphAtlas>();
+  const float pageSize = float(library.Pages().Describe().width);
+  const auto texels = [&](const Sprite& sprite) {
+    return Rect{Vec2(sprite.uv.min.x, sprite.uv.max.y) * pageSize, Vec2(sprite.uv.max.x, sprite.uv.min.y) * pageSize};
+  };
+  std::vector<Rect> made;
+  const auto make = [&](char32_t character, float pixels, float outline) {
+    const Sprite* glyph = glyphs.Get(Font::Rounded, character, pixels, outline);
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->layer, library.GlyphBand().layer);
+    made.push_back(texels(*glyph));
+  };
+  make(U'g', 1000, 8);
+  for (const float pixels : {24.f, 96.f}) {
+    for (const char32_t character : std::u32string_view(U"Wg\u3042\uD55C")) make(character, pixels, 4);
+  }
+  EXPECT_EQ(glyphs.Generation(), 0) << "The largest glyph leaves room for the text of a screen";
+  EXPECT_LT(library.GlyphBand().layer, library.Pages().Describe().layers - 1) << "The glyphs took a layer of their own";
+
+  for (const Rect& glyph : made) {
+    EXPECT_GE(glyph.min.y, float(library.GlyphBand().top));
+    EXPECT_LE(glyph.max.y, float(library.GlyphBand().bottom));
+    for (const auto& [name, sprite] : library.All()) {
+      if (sprite.texture == &library.Pages() && sprite.layer == library.GlyphBand().layer) {
+        EXPECT_TRUE(glyph.Intersection(texels(sprite)).IsEmpty()) << name;
+      }
+    }
+  }
+}
+
+TEST_F(UiTest, ABackgroundKeepsNoMoreTexelsThanItsScreenShows) {
+  canvas.Image("Picture", "bg_market", ui::Fill());
+  driver.RunFrames();
+  const Sprite& background = *Sprites::Get("bg_market");
+  const auto file = Bitmap::Decode(*ReadFile(BuildPath("assets/Atlas/bg_market.png")));
+  ASSERT_TRUE(file);
+  for (const auto& [height, texels] : {std::pair(720, std::pair(1344, 756)), {1080, {1920, 1080}}, {360, {672, 378}}}) {
+    driver.GetHost().width = height * 16 / 9;
+    driver.GetHost().height = height;
+    const int made = Texture::MadeOnDevice();
+    const Bitmap shown = driver.GetHost().CaptureWindow();
+    EXPECT_EQ(background.texture->Size(), texels);
+    EXPECT_EQ(Texture::MadeOnDevice(), made + 1);
+    // The bake's picture is opaque: a sample of it shows through unchanged but for the resampling.
+    for (const Vec2 at : {Vec2(0.25f, 0.3f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.9f)}) {
+      const std::uint8_t* expected = file->At(int(at.x * float(file->width)), int(at.y * float(file->height)));
+      const std::uint8_t* pixel = shown.At(int(at.x * float(shown.width)), int(at.y * float(shown.height)));
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], expected[c], 24) << height << " " << c;
+    }
+  }
+}
+
+TEST(Bitmaps, ShrinkByTheMeanOfWhatEachPixelCovers) {
+  Bitmap row = Bitmap::Transparent(3, 1);
+  for (int x = 0; x < 3; ++x) std::fill_n(row.At(x, 0), 4, std::uint8_t(x * 90));
+  const Bitmap shrunk = row.Shrunk(2, 1);
+  EXPECT_THAT(std::vector(shrunk.pixels.begin(), shrunk.pixels.end()), ElementsAre(30, 30, 30, 30, 150, 150, 150, 150));
+
+  Bitmap square = Bitmap::Transparent(6, 4);
+  for (std::size_t i = 0; i < square.pixels.size(); ++i) square.pixels[i] = std::uint8_t(i * 37 % 251);
+  EXPECT_TRUE(square.Shrunk(3, 2) == square.Halved());
+
+  Bitmap tall = Bitmap::Transparent(7, 11);
+  for (std::size_t i = 0; i < tall.pixels.size(); ++i) tall.pixels[i] = std::uint8_t(i * 53 % 241);
+  Shrinker inBands(7, 11, 5, 4);
+  std::vector<std::uint8_t> joined;
+  for (int y = 0; y < 11; y += 3) {
+    Bitmap band = Bitmap::Transparent(7, std::min(3, 11 - y));
+    std::copy_n(tall.At(0, y), band.pixels.size(), band.pixels.begin());
+    const Bitmap done = inBands.Add(band);
+    joined.insert(joined.end(), done.pixels.begin(), done.pixels.end());
+  }
+  EXPECT_TRUE(joined == tall.Shrunk(5, 4).pixels);
+}
+
+TEST(Bitmaps, ComeInBandsOfRowsAsTheyDoWhole) {
+  for (const char* name : {"page0", "bg_title", "logo"}) {
+    const std::string png = *ReadFile(BuildPath(fmt::format("assets/Atlas/{}.png", name)));
+    const auto whole = Bitmap::Decode(png);
+    ASSERT_TRUE(whole);
+    PngRows rows(png);
+    ASSERT_EQ(std::pair(rows.Width(), rows.Height()), std::pair(whole->width, whole->height));
+    std::vector<std::uint8_t> joined;
+    while (const auto band = rows.Next(100)) joined.insert(joined.end(), band->pixels.begin(), band->pixels.end());
+    EXPECT_TRUE(joined == whole->pixels) << name;
+  }
+  PngRows damaged(std::string_view("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(damaged.Width(), 0);
+  EXPECT_FALSE(damaged.Next(10));
+  const std::string png = *ReadFile(BuildPath("assets/Atlas/logo.png"));
+  PngRows cut(std::string_view(png).substr(0, png.size() / 2));
+  int rowsRead = 0;
+  while (const auto band = cut.Next(100)) rowsRead += band->height;
+  EXPECT_LT(rowsRead, 480);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
+#include <sodium.h>
+
 #include "base/log.h"
 #include "protocol/identity_token.h"
+#include "protocol/secrets.h"
 #include "server/backend/backend_service.h"
+#include "server/backend/passwords.h"
 #include "server/backend_fixture.h"
 #include "server/storage/database.h"
 
@@ -127,6 +131,50 @@ TEST_P(Backend, KeepsNoSecretInTheClear) {
   EXPECT_THAT(password, StartsWith("$argon2id$v=19$m=65536,t=2"));
   for (const std::string& secret : {std::string(kPassword), kim.session.substr(30), kim.token.substr(30)}) {
     EXPECT_THAT(password + session + token + logged + malformed.body.Dump(), Not(HasSubstr(secret)));
+  }
+}
+
+TEST_P(Backend, HashesAGuestsRandomSecretFastAndStillChecksOlderHashes) {
+  settings.cheapPasswords = false;
+  Restart();
+  const std::string secret = RandomSecret(32), older = RandomSecret(32);
+  EXPECT_EQ(Stranger()(SignUp{"guest", secret}).status, 201);
+  EXPECT_EQ(Stranger()(SignUp{"person", std::string(secret) + "!"}).status, 201);
+  EXPECT_EQ(Stranger()(SignUp{"older", older}).status, 201);
+
+  // An account that a guest made before random secrets had a hash of their own.
+  char argon[crypto_pwhash_argon2id_STRBYTES];
+  ASSERT_EQ(crypto_pwhash_argon2id_str(argon, older.data(), older.size(), crypto_pwhash_argon2id_OPSLIMIT_MIN,
+                                       crypto_pwhash_argon2id_MEMLIMIT_MIN),
+            0);
+  server::Database db(database);
+  db.Execute("UPDATE accounts SET password_hash = ? WHERE login = 'older'", std::string(argon));
+  const auto hashOf = [&](const char* login) {
+    return std::get<0>(db.Find<std::string>("SELECT password_hash FROM accounts WHERE login = ?", login).value());
+  };
+  EXPECT_THAT(hashOf("guest"), StartsWith("$blake2b$"));
+  EXPECT_THAT(hashOf("guest"), Not(HasSubstr(secret)));
+  EXPECT_THAT(hashOf("person"), StartsWith("$argon2id$"));
+
+  std::string wrong = secret;
+  wrong.back() = wrong.back() == '0' ? '1' : '0';
+  for (const auto& [id, password, error] : {std::tuple{"guest", secret, ""},
+                                            {"guest", wrong, kBadUnauthorized},
+                                            {"guest", secret.substr(1), kBadUnauthorized},
+                                            {"person", secret + "!", ""},
+                                            {"older", older, ""},
+                                            {"older", secret, kBadUnauthorized}}) {
+    EXPECT_EQ(Stranger()(SignIn{id, password}).Error(), error) << id << " " << password;
+  }
+  db.Execute("UPDATE accounts SET password_hash = '$blake2b$00$00' WHERE login = 'guest'");
+  EXPECT_EQ(Stranger()(SignIn{"guest", secret}).Error(), kBadUnauthorized) << "A damaged hash matches nothing";
+}
+
+TEST(RandomSecrets, AreTheGuestsForm) {
+  EXPECT_TRUE(server::IsRandomSecret(RandomSecret(32)));
+  for (const std::string& chosen : {std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
+                                    std::string(63, 'a') + "g", std::string("correct horse"), std::string()}) {
+    EXPECT_FALSE(server::IsRandomSecret(chosen)) << chosen;
   }
 }
 

@@ -21,7 +21,7 @@ using nlohmann::ordered_json;
 
 constexpr int kPageSize = 2048;
 constexpr int kMargin = 2;  // around each sprite, so four texels lie between neighbours
-constexpr int kMostPackedTexels = 200'000;
+constexpr int kMostPackedTexels = 70'000;
 
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
   std::atomic<size_t> next = 0;

@@ -43,8 +43,9 @@ const AudioClip* AudioSystem::FindClip(const std::string& path) {
   clip.m_name = path.substr(path.find_last_of("/\\") + 1);
   clip.m_file = file;
   clip.m_length = *length;
+  // A long one is opened ahead, which takes little memory; a short one is decoded when it is first played.
   const AudioClip& kept = m_clips.emplace(file, std::move(clip)).first->second;
-  if (m_speaker) m_speaker->Prepare(kept);
+  if (m_speaker && kept.Length() > Speaker::kLongestDecoded) m_speaker->Prepare(kept);
   return &kept;
 }
 
@@ -52,6 +53,10 @@ Speaker::Voice AudioSystem::NewVoice(PlayedSound played) {
   if (m_played.size() == kMostPlayedKept) m_played.pop_front();
   m_played.push_back(std::move(played));
   return ++m_lastVoice;
+}
+
+void AudioSystem::OnScenesCleared() {
+  if (m_speaker) m_speaker->ReleaseSilent();
 }
 
 std::vector<PlayedSound> AudioSystem::TakePlayed() {

@@ -22,6 +22,7 @@ class AudioSystem : public EngineService {
   Speaker* GetSpeaker() const { return m_speaker.get(); }
 
   Speaker::Voice NewVoice(PlayedSound played);
+  void OnScenesCleared() override;
   std::vector<PlayedSound> TakePlayed();
 
  private:

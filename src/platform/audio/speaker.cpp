@@ -16,7 +16,6 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 512;
 constexpr int kChannels = 64;
-constexpr double kLongestDecoded = 8;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
@@ -81,8 +80,26 @@ Speaker::~Speaker() {
 
 void Speaker::Prepare(const AudioClip& clip) {
   const std::lock_guard lock(m_mutex);
+  if (!m_asked.insert(&clip).second) return;
   m_queue.push_back(&clip);
   m_wake.notify_one();
+}
+
+void Speaker::ReleaseSilent() {
+  std::set<const Mix_Chunk*> sounding;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (Mix_Playing(channel)) sounding.insert(Mix_GetChunk(channel));
+  }
+  const std::lock_guard lock(m_mutex);
+  for (auto prepared = m_prepared.begin(); prepared != m_prepared.end();) {
+    const Mix_Chunk* chunk = prepared->second->decoded.get();
+    if (chunk && !sounding.contains(chunk)) {
+      m_asked.erase(prepared->first);
+      prepared = m_prepared.erase(prepared);
+    } else {
+      ++prepared;
+    }
+  }
 }
 
 void Speaker::PrepareQueued() {
@@ -115,7 +132,10 @@ const Speaker::Prepared* Speaker::Find(const AudioClip& clip) {
 
 bool Speaker::Start(Voice voice, const AudioClip& clip, float volume, bool loop) {
   const Prepared* prepared = Find(clip);
-  if (!prepared) return false;
+  if (!prepared) {
+    Prepare(clip);
+    return false;
+  }
 
   const int repeats = loop ? -1 : 0;
   if (prepared->stream) {

@@ -114,7 +114,7 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Corner> corners,
     const float pixels = Distance(from.position, to.position) / state.unitsPerPixel * state.sharpness;
     return Length((to.fraction - from.fraction) * sprite.texels) > 2.05f * pixels;
   };
-  const bool half = sprite.halfLayer > 0 && isShrunk(at[0], at[1]) && isShrunk(at[1], at[2]);
+  const bool half = (sprite.halfLayer > 0 || sprite.halfTexture) && isShrunk(at[0], at[1]) && isShrunk(at[1], at[2]);
 
   for (int axis = 0; !inside && axis < 2; ++axis) {
     polygon = polygon.Cut(axis, state.clip.min[axis], 1).Cut(axis, state.clip.max[axis], -1);
@@ -124,7 +124,9 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Corner> corners,
   const bool plain = sprite.plain && AreaOf(polygon.Bounds()) > kPlainArea * state.unitsPerPixel * state.unitsPerPixel;
   const float alpha = Clamp01(color.a);
   m_shapes.push_back({.polygon = polygon,
-                      .texture = plain ? nullptr : sprite.texture,
+                      .texture = plain                        ? nullptr
+                                 : half && sprite.halfTexture ? sprite.halfTexture
+                                                              : sprite.texture,
                       .uv = half ? sprite.halfUv : sprite.uv,
                       .layer = half ? sprite.halfLayer : sprite.layer,
                       .opaque = hides && sprite.opaque,

@@ -15,6 +15,9 @@ GlWindow::GlWindow(Mode mode) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // Before the video starts: set later, SDL has already opened GLX as well, and the software renderer then runs a
+  // second set of threads with memory of its own.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // Without a display SDL quietly takes its offscreen driver, and the game would run where nobody can see it.
   const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!started ||
@@ -27,7 +30,6 @@ GlWindow::GlWindow(Mode mode) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   const Vec2 size = offscreen ? Vec2(16) : Screen::Size();

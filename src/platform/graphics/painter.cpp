@@ -69,6 +69,8 @@ struct Painter::Device {
   std::optional<ScreenEffects> effects;
   gl::Target offscreen;
   FramePlan plan;
+  // Real pixels for each line of the layout's 720.
+  float sharpness = 1;
 
   void DrawBatches(const FramePlan::Pass& pass, const Surface& surface) {
     gl::DrawInto(surface);
@@ -81,7 +83,7 @@ struct Painter::Device {
     for (std::size_t i = pass.firstBatch; i < pass.endBatch; ++i) {
       const DrawList::Batch& batch = plan.list.Batches()[i];
       (batch.texture ? sprites : plainColor).Use();
-      if (batch.texture) batch.texture->Bind();
+      if (batch.texture) batch.texture->Bind(sharpness);
       batch.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
       glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
@@ -120,8 +122,9 @@ Painter::~Painter() { glDeleteBuffers(1, &m_device->vertexBuffer); }
 
 void Painter::Paint(const Surface& surface) {
   const Surface picture = surface.Picture();
-  m_device->plan.Make(float(picture.height) / Screen::kHeight);
-  for (Texture* wanted : Engine::Current().Service<SpriteLibrary>().TakeWanted()) wanted->Bind();
+  m_device->sharpness = float(picture.height) / Screen::kHeight;
+  m_device->plan.Make(m_device->sharpness);
+  for (Texture* wanted : Engine::Current().Service<SpriteLibrary>().TakeWanted()) wanted->Bind(m_device->sharpness);
 
   const auto& vertices = m_device->plan.list.Vertices();
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(DrawList::Vertex)), vertices.data(),

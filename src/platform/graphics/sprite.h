@@ -27,9 +27,12 @@ struct Sprite {
   int layer = 0;
   // Where its bottom left (min) and top right (max) corners lie in the texture.
   Rect uv{{0, 1}, {1, 0}};
-  // A copy at half size, for where it is drawn much smaller than its `texels`. The layer is 0 where there is none.
+  // A copy at half size, for where it is drawn much smaller than its `texels`: in another layer of the same
+  // texture, or for a picture of its own in a texture of its own. The layer is 0 and the texture null where there is
+  // none.
   int halfLayer = 0;
   Rect halfUv;
+  Texture* halfTexture = nullptr;
   Vec2 texels{0};
 
   bool opaque = false;

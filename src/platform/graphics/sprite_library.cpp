@@ -7,6 +7,14 @@ namespace skewer {
 namespace {
 
 constexpr const char* kIndexPath = "Atlas/atlas.json";
+// The glyphs take the rows that the last page leaves free, when there are that many; otherwise a layer of their own.
+// Each layer is as large as a page, so that saves one.
+constexpr int kLeastGlyphRows = 600;
+// Between the lowest sprite and the glyphs, so that filtering mixes neither into the other.
+constexpr int kGlyphGutter = 2;
+// Opaque pictures are backgrounds, drawn as large as the screen and in the game's fields 5% larger, so that a shake
+// shows no edge. They need no more texels than that, and the bake makes more for screens of a higher resolution.
+constexpr float kLargestShown = 1.05f;
 
 struct BakedSprite {
   std::string name, atlas, file;
@@ -44,7 +52,16 @@ SpriteLibrary::SpriteLibrary() {
   BakedIndex index = ReadIndex();
   for (std::string& page : index.pages) page.insert(0, "Atlas/");
   const int pages = static_cast<int>(index.pages.size());
-  const int layers = pages + (pages + 3) / 4 + 1;
+  int lowestOnLastPage = 0;
+  for (const BakedSprite& baked : index.sprites) {
+    if (baked.file.empty() && baked.page == pages - 1) lowestOnLastPage = std::max(lowestOnLastPage, baked.y + baked.h);
+  }
+  const int freeRows = index.pageSize - lowestOnLastPage - kGlyphGutter;
+  const int halfLayers = (pages + 3) / 4;
+  const bool glyphsOnLastPage = pages > 0 && freeRows >= kLeastGlyphRows;
+  m_glyphBand = glyphsOnLastPage ? Band{pages - 1, index.pageSize - freeRows, index.pageSize}
+                                 : Band{pages + halfLayers, 0, index.pageSize};
+  const int layers = pages + halfLayers + (glyphsOnLastPage ? 0 : 1);
   m_pages = std::make_unique<Texture>(
       Texture::Description{index.pageSize, index.pageSize, layers, index.pages, /*halfCopies=*/true});
 
@@ -71,8 +88,18 @@ SpriteLibrary::SpriteLibrary() {
       sprite.halfLayer = halfLayer;
       sprite.halfUv = {corner + sprite.uv.min * 0.5f, corner + sprite.uv.max * 0.5f};
     } else {
-      const Texture::Description own{.width = baked.w, .height = baked.h, .files = {"Atlas/" + baked.file}};
+      const Texture::Description own{.width = baked.w,
+                                     .height = baked.h,
+                                     .files = {"Atlas/" + baked.file},
+                                     .largestShown = baked.opaque ? sprite.size * kLargestShown : Vec2(0)};
       sprite.texture = m_largePictures.emplace_back(std::make_unique<Texture>(own)).get();
+      // Backgrounds are never drawn much smaller than the screen.
+      if (!baked.opaque) {
+        const Texture::Description half{
+            .width = baked.w / 2, .height = baked.h / 2, .files = own.files, .halved = true};
+        sprite.halfTexture = m_largePictures.emplace_back(std::make_unique<Texture>(half)).get();
+        sprite.halfUv = sprite.uv;
+      }
     }
   }
 }
@@ -81,6 +108,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
   const auto found = m_sprites.find(name);
   if (found == m_sprites.end()) return nullptr;
   if (found->second.texture != m_pages.get()) m_wanted.insert(found->second.texture);
+  if (found->second.halfTexture) m_wanted.insert(found->second.halfTexture);
   return &found->second;
 }
 

@@ -10,8 +10,8 @@
 
 namespace skewer {
 
-// All that the picture bake made. The packed pages and the glyphs are layers of one texture, so that nearly a whole
-// screen is one draw call; each large picture is a texture of its own and is loaded only for scenes that use it.
+// All that the picture bake made. The packed pages and the glyphs share one texture, so that nearly a whole screen is
+// one draw call; each large picture is a texture of its own and is loaded only for scenes that use it.
 class SpriteLibrary : public EngineService {
  public:
   SpriteLibrary();
@@ -19,8 +19,13 @@ class SpriteLibrary : public EngineService {
   const Sprite* Find(std::string_view name);
   const std::map<std::string, Sprite, std::less<>>& All() const { return m_sprites; }
 
+  // The rows of the pages' texture that the glyphs have.
+  struct Band {
+    int layer, top, bottom;
+  };
+
   Texture& Pages() { return *m_pages; }
-  int GlyphLayer() const { return m_pages->Describe().layers - 1; }
+  const Band& GlyphBand() const { return m_glyphBand; }
   // The large pictures that were looked up since the last call.
   std::set<Texture*> TakeWanted();
 
@@ -29,6 +34,7 @@ class SpriteLibrary : public EngineService {
  private:
   std::map<std::string, Sprite, std::less<>> m_sprites;
   std::unique_ptr<Texture> m_pages;
+  Band m_glyphBand{};
   std::vector<std::unique_ptr<Texture>> m_largePictures;
   std::set<Texture*> m_wanted;
 };

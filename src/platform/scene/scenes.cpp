@@ -1,5 +1,7 @@
 #include "platform/scene/scenes.h"
 
+#include <malloc.h>
+
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -49,6 +51,8 @@ class SceneLoader : public EngineService {
     }
     log::Info("Building the scene {}", request.name);
     Guard(request.name, [&] { world.Build([&] { builders.at(request.name)(world.AddScene(request.name)); }); });
+    // What the old scenes held goes back to the system, and not only what lay at the top of the heap.
+    if (request.mode == LoadSceneMode::Single) malloc_trim(0);
     request.load->progress = 1;
     request.load->isDone = true;
     Guard(request.name, [&] { onLoaded.Raise(request.name, request.mode); });

@@ -8,7 +8,8 @@
 namespace skewer::ui {
 namespace {
 
-constexpr int kLargestGlyph = 600;
+// With the widest outline its cell still fits the smallest glyph band.
+constexpr int kLargestGlyph = 360;
 constexpr int kOutlineSteps = 4;
 constexpr int kGutter = 2;
 
@@ -67,32 +68,36 @@ Sprite GlyphAtlas::Make(Font font, char32_t character, int pixels, float outline
 
   SpriteLibrary& library = Engine::Current().Service<SpriteLibrary>();
   const int pageSize = library.Pages().Describe().width;
-  Row& row = RowFor(cell.width, cell.height, pageSize);
+  const int layer = library.GlyphBand().layer;
+  Row& row = RowFor(cell.width, cell.height);
   const int x = std::exchange(row.used, row.used + cell.width);
 
   // The sprite leaves out the cell's outermost texels, which filtering would mix with its neighbours'.
   const Vec2 size(cell.width - 2, cell.height - 2);
   const Vec2 pen(margin + raster.originX - 1, cell.height - 1 - margin - raster.originY);
   const Vec2 topLeft(x + 1, row.y + 1);
-  library.Pages().Write(library.GlyphLayer(), x, row.y, std::move(cell));
+  library.Pages().Write(layer, x, row.y, std::move(cell));
   return {.size = size,
           .pivot = pen / size,
           .texture = &library.Pages(),
-          .layer = library.GlyphLayer(),
+          .layer = layer,
           .uv = {(topLeft + Vec2(0, size.y)) / float(pageSize), (topLeft + Vec2(size.x, 0)) / float(pageSize)}};
 }
 
-GlyphAtlas::Row& GlyphAtlas::RowFor(int width, int height, int pageSize) {
+GlyphAtlas::Row& GlyphAtlas::RowFor(int width, int height) {
+  SpriteLibrary& library = Engine::Current().Service<SpriteLibrary>();
+  const int pageSize = library.Pages().Describe().width;
+  const auto [layer, top, bottom] = library.GlyphBand();
   height = RoundUp(height, 8);
   for (Row& row : m_rows) {
     if (row.height == height && row.used + width <= pageSize) return row;
   }
-  int y = m_rows.empty() ? 0 : m_rows.back().y + m_rows.back().height;
-  if (y + height > pageSize) {
+  int y = m_rows.empty() ? top : m_rows.back().y + m_rows.back().height;
+  if (y + height > bottom) {
     m_rows.clear();
     m_glyphs.clear();
     ++m_generation;
-    y = 0;
+    y = top;
   }
   return m_rows.emplace_back(y, height, 0);
 }

@@ -9,7 +9,7 @@
 
 namespace skewer::ui {
 
-// The glyphs drawn so far, packed in rows into the sprite pages' last layer. When that is full it starts afresh.
+// The glyphs drawn so far, packed in rows into the sprite pages' glyph band. When that is full it starts afresh.
 class GlyphAtlas : public EngineService {
  public:
   // A sprite measured in real pixels, with its pivot at the pen; none for a space. It lasts until the next call.
@@ -24,7 +24,7 @@ class GlyphAtlas : public EngineService {
   };
 
   Sprite Make(Font font, char32_t character, int pixels, float outline);
-  Row& RowFor(int width, int height, int pageSize);
+  Row& RowFor(int width, int height);
 
   std::unordered_map<std::uint64_t, Sprite> m_glyphs;
   std::vector<Row> m_rows;

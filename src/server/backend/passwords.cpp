@@ -2,15 +2,50 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 #include "protocol/secrets.h"
 
 namespace skewer::server {
 namespace {
 
-// Each holds 64 MiB while it works.
+// Each holds 64 MiB while it works on Argon2id.
 constexpr int kThreads = 2;
+constexpr std::size_t kRandomSecretLength = 64;
+constexpr std::size_t kSaltBytes = crypto_generichash_KEYBYTES;
+// "$blake2b$", the salt and the hash in hexadecimal, with a "$" between them.
+constexpr std::string_view kKeyedPrefix = "$blake2b$";
+
+std::string KeyedHash(std::string_view password, std::string_view salt) {
+  std::string hash(crypto_generichash_BYTES, '\0');
+  crypto_generichash(reinterpret_cast<unsigned char*>(hash.data()), hash.size(),
+                     reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+                     reinterpret_cast<const unsigned char*>(salt.data()), salt.size());
+  return hash;
+}
+
+std::string HashRandomSecret(std::string_view password) {
+  std::string salt(kSaltBytes, '\0');
+  randombytes_buf(salt.data(), salt.size());
+  return std::string(kKeyedPrefix) + ToHex(salt) + "$" + ToHex(KeyedHash(password, salt));
+}
+
+bool VerifyRandomSecret(std::string_view password, std::string_view stored) {
+  stored.remove_prefix(kKeyedPrefix.size());
+  const std::size_t split = stored.find('$');
+  if (split == std::string_view::npos) return false;
+  const auto salt = FromHex(stored.substr(0, split));
+  const auto hash = FromHex(stored.substr(split + 1));
+  if (!salt || !hash || salt->size() != kSaltBytes || hash->size() != crypto_generichash_BYTES) return false;
+  return sodium_memcmp(KeyedHash(password, *salt).data(), hash->data(), hash->size()) == 0;
+}
 
 }  // namespace
+
+bool IsRandomSecret(std::string_view password) {
+  return password.size() == kRandomSecretLength &&
+         std::ranges::all_of(password, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 PasswordHasher::PasswordHasher(bool cheap) : m_cheap(cheap) {
   StartSodium();
@@ -25,6 +60,7 @@ PasswordHasher::~PasswordHasher() { m_jobs.Close(); }
 
 void PasswordHasher::Hash(std::string password, std::function<void(std::optional<std::string>)> done) {
   m_jobs.Push([this, password = std::move(password), done = std::move(done)] {
+    if (IsRandomSecret(password)) return done(HashRandomSecret(password));
     char hash[crypto_pwhash_argon2id_STRBYTES];
     const int failed = crypto_pwhash_argon2id_str(
         hash, password.data(), password.size(),
@@ -36,6 +72,7 @@ void PasswordHasher::Hash(std::string password, std::function<void(std::optional
 
 void PasswordHasher::Verify(std::string password, std::string hash, std::function<void(bool)> done) {
   m_jobs.Push([password = std::move(password), hash = std::move(hash), done = std::move(done)] {
+    if (hash.starts_with(kKeyedPrefix)) return done(VerifyRandomSecret(password, hash));
     done(crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0);
   });
 }

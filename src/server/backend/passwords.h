@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -10,8 +11,13 @@
 
 namespace skewer::server {
 
-// Makes and checks Argon2id hashes on threads of its own, because each takes long enough to stall everybody else.
-// Completions run on those threads.
+// A password that is 256 random bits in lowercase hexadecimal, as a guest's game makes: no guess can find it, so a
+// fast keyed hash keeps it as safe as Argon2id would, without the memory.
+bool IsRandomSecret(std::string_view password);
+
+// Makes and checks password hashes on threads of its own, because Argon2id takes long enough to stall everybody else.
+// Passwords that people choose get Argon2id; random secrets get a keyed BLAKE2b, which a stored hash tells by its
+// start. Completions run on those threads.
 class PasswordHasher {
  public:
   explicit PasswordHasher(bool cheap);

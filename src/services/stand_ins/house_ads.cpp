@@ -11,6 +11,7 @@ namespace skewer {
 namespace {
 
 constexpr char kBackKeyEntry[] = "HouseClip";
+constexpr char kPicture[] = "bg_market";
 
 }  // namespace
 
@@ -20,6 +21,7 @@ void HouseClip::OnCreate() {
 
 void HouseClip::Play(Completion<bool> done) {
   m_done = std::move(done);
+  m_screen->Get<ui::Image>().sprite = Sprites::Get(kPicture);
   m_screen->SetActive(true);
   Game().InputManager().AddCallBack(kBackKeyEntry, {this, [this] { End(false); }}, 0);
   StartRoutine(Run());

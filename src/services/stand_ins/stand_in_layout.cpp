@@ -29,7 +29,8 @@ SandboxStore& BuildSandboxStore(ui::Builder parent) {
 HouseClip& BuildHouseClip(ui::Builder parent) {
   const auto canvas = parent.Canvas("HouseAds", theme::kSystemDialogOrder);
   auto& clip = canvas.Add<HouseClip>();
-  const auto screen = canvas.Image("HouseClip", "bg_market", ui::Fill(), theme::kDusk).With<ui::Blocker>();
+  // Its picture is looked up when a clip plays, so that it takes no memory until then.
+  const auto screen = canvas.Image("HouseClip", "", ui::Fill(), theme::kDusk).With<ui::Blocker>();
   clip.m_screen = screen.Hidden();
 
   widgets::Sunburst(screen, "Rays", ui::At(ui::kCentre, Vec2(900), {0, 20}), theme::kGold.WithAlpha(0.4f));
