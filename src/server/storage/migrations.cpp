@@ -105,6 +105,11 @@ const std::vector<std::vector<Sql>> kMigrations = {
              posted BIGINT NOT NULL,
              ends BIGINT))",
     },
+    {
+        // The post list takes the newest posts of one kind for a receiver, or for everyone.
+        "CREATE INDEX posts_waiting ON posts (receiver, kind, id)",
+        "DROP INDEX posts_by_receiver",
+    },
 };
 
 }  // namespace
