@@ -38,6 +38,8 @@ class Texture {
   void Unload();
   // Brings it up to date on the device and selects it.
   void Bind();
+  // Whether binding it would change nothing on the device.
+  bool IsUpToDate() const { return m_name != 0 && m_patches.empty(); }
   // How many textures have been made on the device so far.
   static int MadeOnDevice();
 
