@@ -72,6 +72,7 @@ struct Painter::Device {
   gl::Target kept;
   FramePlan last;
   std::optional<Vec2> keptSize;
+  bool hasPainted = false;
   FramePlan plan;
   int drawCalls = 0;
 
@@ -141,49 +142,56 @@ Painter::Painter() : m_device(std::make_unique<Device>()) {
 
 Painter::~Painter() { glDeleteBuffers(1, &m_device->vertexBuffer); }
 
-Surface Painter::Render(int width, int height) {
+void Painter::Render(int width, int height, const Surface* window) {
   Device& device = *m_device;
-  const Surface whole = device.kept.Resized(width, height);
-  const Surface picture = whole.Picture();
   const bool kept = device.keptSize == Vec2(width, height);
   device.keptSize.reset();
   std::swap(device.plan, device.last);
+  const Surface picture = Surface{.width = width, .height = height}.Picture();
   device.plan.Make(float(picture.height) / Screen::kHeight);
+  // A window's first picture, and one that glows or blurs, are painted straight into it: keeping a copy would add
+  // work to the first frame, and to every frame of play, where most things move.
+  const bool keep = !window || (device.hasPainted && std::ranges::none_of(device.plan.passes, [](const auto& pass) {
+                                  return pass.glow || pass.blurRadius > 0;
+                                }));
+  device.hasPainted = true;
   std::optional<std::vector<Surface>> parts;
-  if (kept && device.TexturesAreSettled()) parts = ChangedParts(device.last, device.plan, picture);
+  if (keep && kept && device.TexturesAreSettled()) parts = ChangedParts(device.last, device.plan, picture);
   for (Texture* wanted : Engine::Current().Service<SpriteLibrary>().TakeWanted()) wanted->Bind();
 
   const auto& vertices = device.plan.list.Vertices();
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(DrawList::Vertex)), vertices.data(),
                GL_STREAM_DRAW);
   device.drawCalls = 0;
+  const Surface whole = keep ? device.kept.Resized(width, height) : *window;
+  const Surface target = {whole.framebuffer, whole.x + picture.x, whole.y + picture.y, picture.width, picture.height};
   if (!parts) {
     Clear(whole, Color::Black());
-    for (const FramePlan::Pass& pass : device.plan.passes) device.DrawPass(pass, picture, nullptr);
+    for (const FramePlan::Pass& pass : device.plan.passes) device.DrawPass(pass, target, nullptr);
   }
   for (const Surface& part : parts.value_or(std::vector<Surface>())) {
-    Clear(part, Color::Black());
-    for (const FramePlan::Pass& pass : device.plan.passes) device.DrawPass(pass, picture, &part);
+    const Surface inKept = {whole.framebuffer, part.x, part.y, part.width, part.height};
+    Clear(inKept, Color::Black());
+    for (const FramePlan::Pass& pass : device.plan.passes) device.DrawPass(pass, target, &inKept);
   }
+  if (!keep) return;
   device.keptSize = Vec2(width, height);
-  return whole;
+  if (!window) return glBindFramebuffer(GL_READ_FRAMEBUFFER, whole.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, whole.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window->framebuffer);
+  glBlitFramebuffer(0, 0, width, height, window->x, window->y, window->x + width, window->y + height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void Painter::Paint(const Surface& surface) {
-  const Surface kept = Render(surface.width, surface.height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, surface.framebuffer);
-  glBlitFramebuffer(0, 0, kept.width, kept.height, surface.x, surface.y, surface.x + kept.width,
-                    surface.y + kept.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
+void Painter::Paint(const Surface& surface) { Render(surface.width, surface.height, &surface); }
 
 void Painter::PaintOffscreen(int width, int height) {
-  Render(width, height);
+  Render(width, height, nullptr);
   glFinish();
 }
 
 Bitmap Painter::Capture(int width, int height) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Render(width, height).framebuffer);
+  Render(width, height, nullptr);
   Bitmap picture = Bitmap::Transparent(width, height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   for (int y = 0; y < height / 2; ++y) {

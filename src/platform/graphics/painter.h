@@ -42,8 +42,8 @@ class Painter {
  private:
   struct Device;
 
-  // Into the kept picture, which it returns.
-  Surface Render(int width, int height);
+  // Into the kept picture, and from there into the window where one is given.
+  void Render(int width, int height, const Surface* window);
 
   std::unique_ptr<Device> m_device;
 };
