@@ -156,6 +156,14 @@ Cost MeasureStill(Driver& driver, bool whole = false) {
   return Measure(driver, [&] { driver.RunFrames(kFrames); }, nullptr, whole);
 }
 
+// Whether what was painted in parts over the frames before is what painting it whole gives, in every pixel.
+bool PaintedAsWhole(Driver& driver) {
+  HeadlessHost& host = driver.GetHost();
+  const Bitmap inParts = host.CaptureWindow();
+  host.GetPainter().Forget();
+  return inParts == host.CaptureWindow();
+}
+
 void ReturnToLobby(Driver& driver) {
   driver.Until([&] { return driver.CanTap("LobbyButton"); });
   driver.Tap("LobbyButton");
@@ -189,9 +197,11 @@ void Run() {
   PassTitle(driver);
   PassWelcome(driver);
   print("lobby", MeasureStill(driver));
+  bool asWhole = PaintedAsWhole(driver);
   print("lobby, whole", MeasureStill(driver, true));
   driver.Tap("StoreMenu");
   print("store", MeasureStill(driver));
+  asWhole = PaintedAsWhole(driver) && asWhole;
   print("store, whole", MeasureStill(driver, true));
   driver.Tap("PlayMenu");
 
@@ -229,7 +239,9 @@ void Run() {
   tapWhenShown("LobbyButton");
   watched += WatchPlay(driver, [&] { tapWhenShown(join), play(); }, held);
 
-  fmt::print("\nA headless game ran {:.0f} times faster than real time.\n", speed);
+  fmt::print("\nPainted in parts, the lobby and the store were {} as painted whole.\n",
+             asWhole ? "the same in every pixel" : "NOT the same");
+  fmt::print("A headless game ran {:.0f} times faster than real time.\n", speed);
   fmt::print(
       "Drawn as a player's game is, {} frames of a solo game and a skill match made {} textures; the game's thread "
       "made "
