@@ -148,7 +148,9 @@ struct SignOut {
   void Declare(Fields& f) { f.Text("reason", reason, {0, 1024}); }
 };
 
-// A nickname is unique, has 1 to 20 characters and no control character, and neither starts nor ends with a blank.
+// A nickname has 1 to 20 characters, none of them a control, format, private-use or invisible one nor a blank but the
+// space, and neither starts nor ends with a space. It is unique even when full-width and half-width forms and
+// mathematical letters are read as the common ones.
 struct UpdateNickname {
   static constexpr char kName[] = "UpdateNickname";
   std::string nickname;

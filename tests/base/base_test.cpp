@@ -5,6 +5,7 @@
 #include "base/event.h"
 #include "base/files.h"
 #include "base/json_mapping.h"
+#include "base/log.h"
 #include "base/text.h"
 
 namespace skewer {
@@ -93,6 +94,31 @@ TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
   EXPECT_FLOAT_EQ(curve.Evaluate(0.1f), 1);
   for (int i = -10; i <= 110; ++i)
     EXPECT_THAT(curve.Evaluate(i / 100.0f), testing::AllOf(testing::Ge(0), testing::Le(1.1001f)));
+}
+
+TEST(Log, HoldsBackAWarningThatRepeatsButNoOtherLine) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/log";
+  log::Open({.file = file});
+  for (int i = 0; i < 100; ++i) log::Warning("Cannot accept a connection: {}", "Too many open files");
+  log::Error("The disk is full");
+  for (int i = 0; i < 3; ++i) log::Info("Success Update {}", "UserInfoData");
+  log::Close();
+  const std::string written = ReadFile(file).value();
+  const auto count = [&](std::string_view line) {
+    int found = 0;
+    for (std::size_t at = written.find(line); at != std::string::npos; at = written.find(line, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("Cannot accept a connection: Too many open files"), 1);
+  EXPECT_EQ(count("The disk is full"), 1);
+  EXPECT_EQ(count("Success Update UserInfoData"), 3);
+
+  // A new log has nothing in it to repeat.
+  log::Open({.file = file + "2"});
+  log::Warning("Cannot accept a connection: {}", "Too many open files");
+  log::Close();
+  EXPECT_THAT(ReadFile(file + "2").value(), HasSubstr("Cannot accept a connection"));
 }
 
 TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {

@@ -1,6 +1,7 @@
 #include "server/backend/rows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace skewer::server {
 namespace {
@@ -16,11 +17,33 @@ void RequirePublic(const std::string& table) {
   if (table != kPublicTable) throw Refusal::Forbidden("this table is private");
 }
 
+// The newest first, as many as `limit` and as fit in one answer, of which the first always does: a large table is read
+// a screen at a time. `page` gives those older than a key.
+template <typename Page>
+StoredRows Newest(Context& context, int limit, const Page& page) {
+  constexpr int kPageRows = 4;
+  StoredRows rows;
+  std::size_t bytes = 0;
+  for (std::int64_t before = std::numeric_limits<std::int64_t>::max(); std::ssize(rows) < limit;) {
+    const StoredRows more = page(before, std::min(kPageRows, limit - static_cast<int>(rows.size())));
+    for (const auto& row : more) {
+      bytes += std::get<3>(row).size();
+      if (!rows.empty() && bytes > context.settings.limits.answerBytes) return rows;
+      rows.push_back(row);
+    }
+    if (std::ssize(more) < kPageRows) break;
+    before = std::get<0>(more.back());
+  }
+  return rows;
+}
+
 StoredRows RowsOf(Context& context, std::int64_t owner, const std::string& table, int limit) {
-  return context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
-      "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
-      "WHERE r.account = ? AND r.table_name = ? ORDER BY r.id DESC LIMIT ?",
-      owner, table, limit);
+  return Newest(context, limit, [&](std::int64_t before, int count) {
+    return context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
+        "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
+        "WHERE r.account = ? AND r.table_name = ? AND r.id < ? ORDER BY r.id DESC LIMIT ?",
+        owner, table, before, count);
+  });
 }
 
 Json Present(Context& context, const std::string& table, const StoredRows& stored) {
@@ -63,12 +86,13 @@ Json Handle(Context& context, const calls::GetMyPublicRows& call) {
 
 Json Handle(Context& context, const calls::GetPublicRows& call) {
   RequirePublic(call.table);
-  return Present(
-      context, call.table,
-      context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
-          "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
-          "WHERE r.table_name = ? ORDER BY r.id DESC LIMIT ?",
-          call.table, call.limit));
+  return Present(context, call.table, Newest(context, call.limit, [&](std::int64_t before, int count) {
+                   return context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
+                       "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r "
+                       "JOIN accounts a ON a.id = r.account "
+                       "WHERE r.table_name = ? AND r.id < ? ORDER BY r.id DESC LIMIT ?",
+                       call.table, before, count);
+                 }));
 }
 
 Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
