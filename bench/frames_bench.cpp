@@ -43,8 +43,10 @@ struct Cost {
   int drawCalls = 0;
 };
 
-// The average over the frames that `play` runs while `counts` holds.
-Cost Measure(Driver& driver, const std::function<void()>& play, const std::function<bool()>& counts = nullptr) {
+// The average over the frames that `play` runs while `counts` holds. `whole` paints all of each frame, where the game
+// paints only what changed.
+Cost Measure(Driver& driver, const std::function<void()>& play, const std::function<bool()>& counts = nullptr,
+             bool whole = false) {
   HeadlessHost& host = driver.GetHost();
   Painter& painter = host.GetPainter();
   painter.PaintOffscreen(host.width, host.height);
@@ -55,6 +57,7 @@ Cost Measure(Driver& driver, const std::function<void()>& play, const std::funct
   driver.afterFrame = [&] {
     if (frames < kFrames && (!counts || counts())) {
       total.rest += Elapsed(CLOCK_THREAD_CPUTIME_ID) - resumed;
+      if (whole) painter.Forget();
       const double cpu = Elapsed(CLOCK_PROCESS_CPUTIME_ID), wall = Elapsed(CLOCK_MONOTONIC);
       painter.PaintOffscreen(host.width, host.height);
       total.drawCpu += Elapsed(CLOCK_PROCESS_CPUTIME_ID) - cpu;
@@ -148,9 +151,17 @@ int WatchPlay(Driver& driver, const std::function<void()>& play, Holdups& total)
   return frames;
 }
 
-Cost MeasureStill(Driver& driver) {
+Cost MeasureStill(Driver& driver, bool whole = false) {
   driver.Wait(1);
-  return Measure(driver, [&] { driver.RunFrames(kFrames); });
+  return Measure(driver, [&] { driver.RunFrames(kFrames); }, nullptr, whole);
+}
+
+// Whether what was painted in parts over the frames before is what painting it whole gives, in every pixel.
+bool PaintedAsWhole(Driver& driver) {
+  HeadlessHost& host = driver.GetHost();
+  const Bitmap inParts = host.CaptureWindow();
+  host.GetPainter().Forget();
+  return inParts == host.CaptureWindow();
 }
 
 void ReturnToLobby(Driver& driver) {
@@ -165,9 +176,13 @@ void Run() {
   const Launcher launcher({.dataDir = folder.Path()});
   Driver driver(launcher.Settings());
 
+  // Both drawn whole every frame, as the measures of the others.
+  Scenes::Register("Nothing", [](Node& root) { ui::Builder(root).Canvas("Canvas"); });
+  Scenes::Load("Nothing");
+  const Cost nothing = MeasureStill(driver, true);
   Scenes::Register("OnePicture", [](Node& root) { ui::Builder(root).Canvas("Canvas").Image("Picture", "bg_market"); });
   Scenes::Load("OnePicture");
-  const Cost picture = MeasureStill(driver);
+  const Cost picture = MeasureStill(driver, true);
   fmt::print(
       "| screen | drawing, CPU ms | x one picture | drawing, ms | slowest drawing, ms | draw calls | all else, ms "
       "|\n|---|---|---|---|---|---|---|\n");
@@ -175,14 +190,19 @@ void Run() {
     fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.1f} | {} | {:.3f} |\n", name, cost.drawCpu,
                cost.drawCpu / picture.drawCpu, cost.drawWall, cost.slowestDrawWall, cost.drawCalls, cost.rest);
   };
-  print("one picture", picture);
+  print("nothing, whole", nothing);
+  print("one picture, whole", picture);
 
   StartGame();
   PassTitle(driver);
   PassWelcome(driver);
   print("lobby", MeasureStill(driver));
+  bool asWhole = PaintedAsWhole(driver);
+  print("lobby, whole", MeasureStill(driver, true));
   driver.Tap("StoreMenu");
   print("store", MeasureStill(driver));
+  asWhole = PaintedAsWhole(driver) && asWhole;
+  print("store, whole", MeasureStill(driver, true));
   driver.Tap("PlayMenu");
 
   const auto play = [&] { Autoplay(driver, 0.04f); };
@@ -219,7 +239,9 @@ void Run() {
   tapWhenShown("LobbyButton");
   watched += WatchPlay(driver, [&] { tapWhenShown(join), play(); }, held);
 
-  fmt::print("\nA headless game ran {:.0f} times faster than real time.\n", speed);
+  fmt::print("\nPainted in parts, the lobby and the store were {} as painted whole.\n",
+             asWhole ? "the same in every pixel" : "NOT the same");
+  fmt::print("A headless game ran {:.0f} times faster than real time.\n", speed);
   fmt::print(
       "Drawn as a player's game is, {} frames of a solo game and a skill match made {} textures; the game's thread "
       "made "

@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "app/launcher.h"
@@ -16,15 +17,21 @@ int main(int argc, char** argv) {
 
     try {
       const Launcher launcher(*options);
-      HostSettings settings = launcher.Settings();
-      settings.systemLanguage = DesktopHost::SystemLanguageCode();
-      settings.audio = true;
-
       try {
-        DesktopHost host(options->fullscreen);
-        Engine engine(host, settings);
+        // The window opens while the embedded server checks the saves, and damaged saves are named first.
+        std::optional<DesktopHost> host;
+        try {
+          host.emplace(options->fullscreen);
+        } catch (const std::exception&) {
+          launcher.Settings();
+          throw;
+        }
+        HostSettings settings = launcher.Settings();
+        settings.systemLanguage = DesktopHost::SystemLanguageCode();
+        settings.audio = true;
+        Engine engine(*host, settings);
         StartGame();
-        host.Run(engine);
+        host->Run(engine);
       } catch (const std::exception& error) {
         log::Error("{}", error.what());
         throw;

@@ -74,19 +74,31 @@ Launcher::Launcher(const Options& options, const server::ServerSettings& embedde
   log::Info("Skewer {} starts", m_settings.version);
   if (!options.server.empty()) return;
 
+  // A large save takes a while to be checked, which need not hold up the window.
+  m_starting = std::async(std::launch::async, [folder = m_settings.dataDir, embedded] {
+    return std::make_unique<server::EmbeddedServer>(folder, embedded);
+  });
+  m_settings.serverIdentity = server::EmbeddedServer::kIdentity;
+}
+
+const HostSettings& Launcher::Settings() const {
+  if (!m_starting.valid()) return m_settings;
   try {
-    m_server = std::make_unique<server::EmbeddedServer>(m_settings.dataDir, embedded);
+    m_server = m_starting.get();
+    m_settings.serverUrl = m_server->Url();
   } catch (const std::exception& error) {
     throw FatalError(
         fmt::format("The saves in {} cannot be opened ({}). Free some disk space, restore server.db from a "
                     "backup, or name another folder with --data-dir.",
                     m_settings.dataDir, error.what()));
   }
-  m_settings.serverUrl = m_server->Url();
-  m_settings.serverIdentity = server::EmbeddedServer::kIdentity;
+  return m_settings;
 }
 
 Launcher::~Launcher() {
+  // A server that nobody waited for stops here too, while there is still a log.
+  if (m_starting.valid()) m_starting.wait();
+  m_starting = {};
   m_server.reset();
   log::Close();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "app/options.h"
@@ -21,19 +22,26 @@ std::string DefaultDataFolder();
 // embedded server, unless another is named. Throws a FatalError that says what to do.
 class Launcher {
  public:
+  // The embedded server checks its saves and starts meanwhile.
   explicit Launcher(const Options& options, const server::ServerSettings& embedded = {});
   ~Launcher();
 
-  const HostSettings& Settings() const { return m_settings; }
-  // Null when the game plays on another server.
-  const server::EmbeddedServer* Server() const { return m_server.get(); }
+  // Waits for the embedded server, and throws a FatalError if it could not start.
+  const HostSettings& Settings() const;
+  // Null when the game plays on another server. Waits like Settings.
+  const server::EmbeddedServer* Server() const {
+    Settings();
+    return m_server.get();
+  }
 
  private:
   class FolderLock;
 
-  HostSettings m_settings;
+  // The embedded server's URL is filled in once it is known.
+  mutable HostSettings m_settings;
   std::unique_ptr<FolderLock> m_lock;
-  std::unique_ptr<server::EmbeddedServer> m_server;
+  mutable std::future<std::unique_ptr<server::EmbeddedServer>> m_starting;
+  mutable std::unique_ptr<server::EmbeddedServer> m_server;
 };
 
 // For main(): turns whatever `run` throws into one line on the terminal and a failing exit status.

@@ -44,6 +44,7 @@ ui::Builder BuildBackgrounds(ui::Builder panel) {
   const auto backgrounds = panel.Child("Backgrounds");
   for (const char* picture : {"bg_market", "bg_lobby_agility", "bg_lobby_skill"}) {
     const auto light = backgrounds.Image(picture, picture).Image("Light", "glow", ui::At(ui::kCentre, Vec2(1100)));
+    light.Get<ui::Image>().round = true;
     auto& pulse = light.Add<UILobbyBackground>();
     pulse.m_CurColor = theme::kGold;
     pulse.m_fAlphaMin = 0.06f;

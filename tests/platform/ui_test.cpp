@@ -271,5 +271,44 @@ TEST(Bitmaps, ComeInBandsOfRowsAsTheyDoWhole) {
   EXPECT_LT(rowsRead, 480);
 }
 
+// Each change is painted over the picture before it, and must give what painting the whole of it gives.
+TEST_F(UiTest, PaintsOnlyWhatChangesAndTheSameAsPaintingItWhole) {
+  Node& root = *canvas.GetNode().Parent();
+  auto& camera = root.AddChild("Camera").Add<Camera>();
+  camera.clearColor = Color{0.2f, 0.3f, 0.4f, 1};
+  auto& ball = root.AddChild("Ball").Add<SpriteRenderer>(Sprites::Get("glow"));
+  canvas.Image("Picture", "bg_market", ui::At(ui::kCentre, {900, 600}));
+  auto& light = canvas.Image("Light", "glow", ui::At(ui::kCentre, {500, 500})).Get<ui::Image>();
+  auto& card = canvas.Image("Card", "white", ui::At(ui::kCentre, {100, 80}, {200, 0})).GetNode();
+  Painter& painter = driver.GetHost().GetPainter();
+  const auto paint = [&] {
+    driver.RunFrames();
+    const Bitmap inParts = driver.GetHost().CaptureWindow();
+    const int drawCalls = painter.DrawCalls();
+    painter.Forget();
+    EXPECT_TRUE(inParts == driver.GetHost().CaptureWindow());
+    return drawCalls;
+  };
+
+  paint();
+  EXPECT_EQ(paint(), 0);
+  const std::vector<std::function<void()>> changes = {
+      [&] { card.SetPosition({-180.5f, 33.25f}); },
+      [&] { light.color = Color{1, 0.8f, 0.2f, 0.3f}; },
+      [&] { ball.GetNode().SetPosition({3, -2}); },
+      [&] { camera.orthographicSize *= -1; },
+      [&] { canvas.Image("Spot", "white", ui::At(ui::kCentre, {30, 30}, {-300, 200})); },
+      [&] { card.SetSiblingIndex(0); },
+      [&] { card.SetActive(false); },
+      [&] { driver.GetHost().width = 1600; },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    EXPECT_GT(paint(), 0);
+    EXPECT_EQ(paint(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace skewer

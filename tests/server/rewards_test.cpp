@@ -48,6 +48,31 @@ TEST_P(Backend, DeliversPostsToWhomTheyAreForUntilTheyExpire) {
   EXPECT_EQ(lee(ReceiveAdminPostItem{forAll.Text("inDate")}).Error(), kGoneResource);
 }
 
+// Past the first hundred, the own posts and those for everyone are interleaved, and some are claimed or gone.
+TEST_P(Backend, ListsTheHundredNewestWaitingPostsNewestFirst) {
+  Caller kim = Player("kim");
+  Player("lee");
+  std::vector<std::string> lasting;  // Kim's, oldest first.
+  for (int i = 0; i < 240; ++i) {
+    const bool expires = i % 7 == 3;
+    const char* receiver = i % 3 == 0 ? "" : i % 3 == 1 ? "kim" : "lee";
+    Operator().SendPost({.title = std::to_string(i), .days = expires ? 1 : 2, .to = receiver});
+    if (i % 3 != 2 && !expires) lasting.push_back(std::to_string(i));
+  }
+  const Reply first = kim(GetPostList{});
+  ASSERT_EQ(first.Column("title", "fromAdmin").size(), 100);
+  for (const int claimed : {0, 5, 99}) {
+    EXPECT_EQ(kim(ReceiveAdminPostItem{first.Column("inDate", "fromAdmin")[claimed]}).Error(), "");
+    std::erase(lasting, first.Column("title", "fromAdmin")[claimed]);
+  }
+
+  now += server::kDay;
+  const std::vector<std::string> newest(lasting.rbegin(), lasting.rbegin() + 100);
+  const Reply posts = kim(GetPostList{});
+  EXPECT_EQ(posts.Column("title", "fromAdmin"), newest);
+  EXPECT_THAT(posts.Column("title", "fromUser"), IsEmpty());
+}
+
 TEST_P(Backend, RedeemsACouponOnceForEachAccount) {
   Caller kim = Player("kim"), lee = Player("lee");
   const std::string code = Operator().IssueCoupon({.title = "Launch", .goods = kGold, .days = 1});

@@ -135,10 +135,19 @@ void DrawList::AddPolygon(const Sprite& sprite, std::span<const Corner> corners,
                       .cover = IsLarge(cover) ? cover : Rect()});
 }
 
+bool DrawList::Drawn::Matches(const Drawn& other, const DrawList& list, const DrawList& otherList) const {
+  return texture == other.texture && opaque == other.opaque && count == other.count &&
+         std::equal(list.m_vertices.begin() + first, list.m_vertices.begin() + first + count,
+                    otherList.m_vertices.begin() + other.first, [](const Vertex& a, const Vertex& b) {
+                      return a.position == b.position && a.uv == b.uv && a.layer == b.layer && a.color == b.color;
+                    });
+}
+
 void DrawList::Clear() {
   m_shapes.clear();
   m_vertices.clear();
   m_batches.clear();
+  m_drawn.clear();
 }
 
 std::size_t DrawList::EndPass() {
@@ -150,7 +159,10 @@ std::size_t DrawList::EndPass() {
   m_batchIsOpen = false;
   for (const Shape& shape : m_shapes) {
     if (!shape.cover.IsEmpty()) covers.pop_back();
+    const int first = static_cast<int>(m_vertices.size());
     EmitUncovered(shape, shape.polygon, covers);
+    m_drawn.push_back(
+        {shape.texture, shape.opaque, first, static_cast<int>(m_vertices.size()) - first, shape.polygon.Bounds()});
   }
   m_shapes.clear();
   return m_batches.size();
@@ -178,9 +190,11 @@ void DrawList::EmitUncovered(const Shape& shape, const Polygon& part, std::span<
 
 void DrawList::Emit(const Shape& shape, const Polygon& part) {
   if (!m_batchIsOpen || m_batches.back().texture != shape.texture || m_batches.back().opaque != shape.opaque) {
-    m_batches.push_back({shape.texture, shape.opaque, static_cast<int>(m_vertices.size()), 0});
+    m_batches.push_back({shape.texture, shape.opaque, static_cast<int>(m_vertices.size()), 0, part.Bounds()});
     m_batchIsOpen = true;
   }
+  const Rect bounds = part.Bounds();
+  m_batches.back().bounds = m_batches.back().bounds.Including(bounds.min).Including(bounds.max);
   for (std::size_t last = 2; last < part.count; ++last) {
     for (const std::size_t index : {std::size_t{0}, last - 1, last}) {
       const Corner& corner = part.corners[index];

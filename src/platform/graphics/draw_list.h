@@ -28,6 +28,21 @@ class DrawList {
     bool opaque;
     int first;
     int count;
+    // Of its vertices.
+    Rect bounds;
+  };
+
+  // One of the shapes that were added, in order, with the vertices that draw it.
+  struct Drawn {
+    Texture* texture;
+    bool opaque;
+    int first;
+    int count;
+    // Of the whole shape, before what covers it was cut out.
+    Rect bounds;
+
+    // Whether it colours the same pixels alike.
+    bool Matches(const Drawn& other, const DrawList& list, const DrawList& otherList) const;
   };
 
   // How what is added next is placed and coloured. It is set up before each renderer, which may change it.
@@ -66,6 +81,7 @@ class DrawList {
   std::size_t EndPass();
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
   const std::vector<Batch>& Batches() const { return m_batches; }
+  const std::vector<Drawn>& Shapes() const { return m_drawn; }
 
  private:
   // In world coordinates, clipped. Each side of the clip adds one corner at most.
@@ -97,6 +113,7 @@ class DrawList {
   std::vector<Shape> m_shapes;
   std::vector<Vertex> m_vertices;
   std::vector<Batch> m_batches;
+  std::vector<Drawn> m_drawn;
   bool m_batchIsOpen = false;
 };
 

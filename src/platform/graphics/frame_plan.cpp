@@ -93,7 +93,8 @@ void PlanCameras(FramePlan& plan, float sharpness) {
     FramePlan::Pass pass{.view = camera->View(),
                          .viewport = camera->viewport,
                          .clearColor = camera->clearColor,
-                         .firstBatch = plan.list.Batches().size()};
+                         .firstBatch = plan.list.Batches().size(),
+                         .firstShape = plan.list.Shapes().size()};
     if (const auto* glow = RunningOn<CameraGlow>(camera->GetNode())) pass.glow = glow->settings;
     if (const auto* blur = RunningOn<CameraBlur>(camera->GetNode())) pass.blurRadius = blur->radius;
     const Rect seen = Affine().Bounds(pass.view);
@@ -101,18 +102,21 @@ void PlanCameras(FramePlan& plan, float sharpness) {
     plan.list.state = {.clip = seen, .unitsPerPixel = 1 / kPixelsPerUnit, .sharpness = sharpness * zoom};
     DrawSorted(items, camera->layers, plan.list);
     pass.endBatch = plan.list.EndPass();
+    pass.endShape = plan.list.Shapes().size();
     plan.passes.push_back(pass);
   }
 }
 
 void PlanCanvases(FramePlan& plan, float sharpness) {
-  FramePlan::Pass pass{.view = Screen::Area(), .firstBatch = plan.list.Batches().size()};
+  FramePlan::Pass pass{
+      .view = Screen::Area(), .firstBatch = plan.list.Batches().size(), .firstShape = plan.list.Shapes().size()};
   plan.list.state = {.clip = pass.view, .sharpness = sharpness};
   for (const Canvas* canvas : Canvas::InOrder()) {
     const Node& node = canvas->GetNode();
     DrawInTreeOrder(node, node.WorldTransform(), node.Opacity(), plan.list);
   }
   pass.endBatch = plan.list.EndPass();
+  pass.endShape = plan.list.Shapes().size();
   plan.passes.push_back(pass);
 }
 

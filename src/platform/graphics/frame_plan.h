@@ -20,6 +20,9 @@ struct FramePlan {
     float blurRadius = 0;
     std::size_t firstBatch = 0;
     std::size_t endBatch = 0;
+    // Of the list's shapes.
+    std::size_t firstShape = 0;
+    std::size_t endShape = 0;
   };
 
   DrawList list;

@@ -46,6 +46,8 @@ class Texture {
   void Bind(float sharpness = 1);
   // Texels across and down each layer on the device; zero before it is first drawn.
   std::pair<int, int> Size() const { return m_size; }
+  // Whether binding it would change nothing on the device.
+  bool IsUpToDate() const { return m_name != 0 && m_patches.empty(); }
   // How many textures have been made on the device so far.
   static int MadeOnDevice();
 

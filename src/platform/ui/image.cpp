@@ -30,6 +30,23 @@ void DrawSweep(DrawList& list, const Sprite& sprite, const Rect& place, Color co
   }
 }
 
+// Four fans of a sixteen-sided polygon, whose sides touch the oval that fits the rectangle and never leave it.
+void DrawRound(DrawList& list, const Sprite& sprite, const Rect& place, Color color) {
+  constexpr int kSides = 16, kFans = 4;
+  const float reach = 0.5f / std::cos(Radians(180.0f / kSides));
+  const auto corner = [&](Vec2 fraction) { return DrawList::Corner{place.At(fraction), fraction}; };
+  for (int fan = 0; fan < kFans; ++fan) {
+    std::array<DrawList::Corner, kSides / kFans + 2> corners;
+    corners[0] = corner(Vec2(0.5f));
+    for (int i = 0; i <= kSides / kFans; ++i) {
+      const float degrees = (float(fan * kSides / kFans + i) - 0.5f) * 360.0f / kSides;
+      const Vec2 fraction = Vec2(0.5f) + Direction(degrees) * reach;
+      corners[std::size_t(i) + 1] = corner({Clamp01(fraction.x), Clamp01(fraction.y)});
+    }
+    list.AddPolygon(sprite, corners, color);
+  }
+}
+
 }  // namespace
 
 void Image::SetNativeSize() {
@@ -53,6 +70,7 @@ void Image::Draw(DrawList& list) const {
     DrawSweep(list, *shown, place, color, amount * (fill == Fill::Clockwise ? -360 : 360));
     return;
   }
+  if (amount >= 1 && round && !sliced) return DrawRound(list, *shown, place, color);
   const Rect part = FilledPart(fill, amount);
   const Rect filled{place.At(part.min), place.At(part.max)};
   sliced ? list.AddSliced(*shown, filled, color) : list.Add(*shown, filled, color, part);

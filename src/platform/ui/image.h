@@ -19,6 +19,8 @@ class Image : public Renderer {
   // start at the top.
   float fillAmount = 1;
   Fill fill = Fill::FromLeft;
+  // For a sprite that shows nothing outside the round or oval that fits it: only that is drawn, which costs less.
+  bool round = false;
 
   // Gives the node the sprite's own size.
   void SetNativeSize();

@@ -14,11 +14,22 @@ constexpr int kLongestList = 100;
 Json::Array WaitingPosts(Context& context, PostKind kind) {
   const string receiver =
       context.db.Get<string>("SELECT nickname FROM accounts WHERE id = ?", context.account).value_or("");
+  // The newest of the account's own posts and the newest of those for everyone, then the newest of both. Each side
+  // is ordered as posts_waiting is, so that it is read from there and stops at the limit: PostgreSQL would read every
+  // post by id where it guesses wrongly how many of a kind are for everyone.
   const auto posts = context.db.Query<int64_t, string, string, string, int64_t, int64_t, int64_t>(
-      "SELECT id, sender, title, content, item, item_count, expires FROM posts "
-      "WHERE (receiver = ? OR receiver IS NULL) AND kind = ? AND expires > ? "
-      "AND NOT EXISTS (SELECT 1 FROM post_claims WHERE account = ? AND post = posts.id) ORDER BY id DESC LIMIT ?",
-      context.account, kind, context.now, context.account, kLongestList);
+      "SELECT id, sender, title, content, item, item_count, expires FROM ("
+      "SELECT * FROM (SELECT id, sender, title, content, item, item_count, expires FROM posts "
+      "WHERE receiver = ? AND kind = ? AND expires > ? "
+      "AND NOT EXISTS (SELECT 1 FROM post_claims WHERE account = ? AND post = posts.id) "
+      "ORDER BY receiver DESC, kind DESC, id DESC LIMIT ?) AS own UNION ALL "
+      "SELECT * FROM (SELECT id, sender, title, content, item, item_count, expires FROM posts "
+      "WHERE receiver IS NULL AND kind = ? AND expires > ? "
+      "AND NOT EXISTS (SELECT 1 FROM post_claims WHERE account = ? AND post = posts.id) "
+      "ORDER BY receiver DESC, kind DESC, id DESC LIMIT ?) AS everyone"
+      ") AS waiting ORDER BY id DESC LIMIT ?",
+      context.account, kind, context.now, context.account, kLongestList, kind, context.now, context.account,
+      kLongestList, kLongestList);
 
   Json::Array rows;
   for (const auto& [key, sender, title, content, item, count, expires] : posts) {

@@ -126,6 +126,11 @@ const std::vector<std::vector<Sql>> kMigrations = {
         "ALTER TABLE accounts ADD COLUMN nickname_key TEXT",
         "CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key)",
     },
+    {
+        // The post list takes the newest posts of one kind for a receiver, or for everyone.
+        "CREATE INDEX posts_waiting ON posts (receiver, kind, id)",
+        "DROP INDEX posts_by_receiver",
+    },
 };
 
 }  // namespace
