@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,9 +37,20 @@ class Relay {
    private:
     friend class Relay;
 
+    // Counts it, and keeps it until the client says that it has it.
+    void Post(Message message);
+    void Forget(std::int64_t received);
+
     Lobby* m_lobby = nullptr;
     Room* m_room = nullptr;
     RoomMember m_member;
+    // What a client that resumes on another connection takes along.
+    std::string m_token;
+    int m_attempt = 0;
+    std::int64_t m_received = 0;
+    std::int64_t m_sent = 0;
+    std::deque<Message> m_unacknowledged;
+    std::size_t m_unacknowledgedBytes = 0;
   };
 
   explicit Relay(const Limits& limits) : m_limits(limits) {}
@@ -70,12 +82,19 @@ class Relay {
   };
 
   void On(Peer& peer, relay::Hello hello);
+  void On(Peer& peer, relay::Resume resume);
+  void On(Peer& peer, relay::Ping ping);
   void On(Peer& peer, relay::JoinLobby);
   void On(Peer& peer, relay::CreateRoom request);
   void On(Peer& peer, relay::JoinRoom request);
   void On(Peer& peer, relay::LeaveRoom);
   void On(Peer& peer, relay::RoomFlags flags);
   void On(Peer& peer, relay::Call call);
+
+  template <typename Reply>
+  static void Answer(Peer& peer, Reply reply);
+  template <typename Peers>
+  static void SendToAllBut(const Peer* except, const Peers& peers, const Message& message);
 
   void Enter(Peer& peer, Room& room, std::string nickname);
   void Leave(Peer& peer);
@@ -84,6 +103,8 @@ class Relay {
 
   const Limits m_limits;
   std::map<std::string, Lobby> m_lobbies;
+  // Each client that said `Hello`, by the token that it may resume with.
+  std::map<std::string, Peer*, std::less<>> m_byToken;
   int m_roomCount = 0;
   std::uint64_t m_lastSerial = 0;
 };
