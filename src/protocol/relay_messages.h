@@ -182,7 +182,12 @@ struct MemberEntered {
 struct MemberLeft {
   static constexpr char kName[] = "MemberLeft";
   int id = 0;
-  void Declare(Fields& f) { f.Number("id", id, kMemberId); }
+  // Its connection ended, where it did not ask to leave.
+  bool lost = false;
+  void Declare(Fields& f) {
+    f.Number("id", id, kMemberId);
+    f.Flag("lost", lost);
+  }
 };
 
 struct Called {

@@ -88,7 +88,7 @@ bool Relay::Receive(Peer& peer, std::string_view text) {
 void Relay::Remove(Peer& peer) {
   if (!peer.m_lobby) return;
   m_byToken.erase(peer.m_token);
-  if (peer.m_room) Leave(peer);
+  if (peer.m_room) Leave(peer, true);
   Lobby& lobby = *std::exchange(peer.m_lobby, nullptr);
   lobby.watchers.erase(&peer);
   if (--lobby.peers == 0) m_lobbies.erase(m_lobbies.find(lobby.gameVersion));
@@ -176,7 +176,7 @@ void Relay::On(Peer& peer, relay::JoinRoom request) {
 
 void Relay::On(Peer& peer, relay::LeaveRoom) {
   if (!peer.m_room) throw Denial{"not in a room"};
-  Leave(peer);
+  Leave(peer, false);
   Answer(peer, relay::RoomLeft{});
 }
 
@@ -216,11 +216,11 @@ void Relay::Enter(Peer& peer, Room& room, std::string nickname) {
   Answer(peer, std::move(entered));
 }
 
-void Relay::Leave(Peer& peer) {
+void Relay::Leave(Peer& peer, bool lost) {
   Room& room = *std::exchange(peer.m_room, nullptr);
   std::erase(room.members, &peer);
   room.info.playerCount = static_cast<int>(room.members.size());
-  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id}));
+  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id, lost}));
   if (room.members.empty()) room.info.isVisible = false;
   Relist(*peer.m_lobby, room);
   if (room.members.empty()) {

@@ -97,7 +97,7 @@ class Relay {
   static void SendToAllBut(const Peer* except, const Peers& peers, const Message& message);
 
   void Enter(Peer& peer, Room& room, std::string nickname);
-  void Leave(Peer& peer);
+  void Leave(Peer& peer, bool lost);
   void Relist(Lobby& lobby, const Room& room);
   void TellWatchers(Lobby& lobby);
 
