@@ -85,10 +85,16 @@ TEST(AmountText, HasSixDecimalsOrAsManyAsItNeeds) {
 
 // Every column of every record is dropped, and then spoilt, in a row that would otherwise change the record.
 TEST_F(RecordColumns, ARowThatCannotBeReadChangesNothing) {
-  const std::set<std::string> optional = {
-      "UserInfoData.bComplateTutorial", "UserMatchData.getGold", "UserMatchData.unfinishedMode",
-      "UserMatchData.unfinishedMap", "UserMatchData.unfinishedFee", "UserAttendanceData.today", "UserGoodsData",
-      "UserMatchAgilityData",           "UserMatchSkillData",    "UserGoldRushData"};
+  const std::set<std::string> optional = {"UserInfoData.bComplateTutorial",
+                                          "UserMatchData.getGold",
+                                          "UserMatchData.unfinishedMode",
+                                          "UserMatchData.unfinishedMap",
+                                          "UserMatchData.unfinishedFee",
+                                          "UserAttendanceData.today",
+                                          "UserGoodsData",
+                                          "UserMatchAgilityData",
+                                          "UserMatchSkillData",
+                                          "UserGoldRushData"};
   UserManager other;
   for (BackEndData* record : other.Records()) record->Init();
   PlayForAWhile(other);

@@ -94,7 +94,8 @@ TEST(ResumingRelay, AClientCarriesOnOnANewConnectionWithNothingLostOrTwice) {
   EXPECT_EQ(late.messages.at(0).At("reason"), Json("an older attempt"));
   relay.Receive(host, Call(6));
   relay.Receive(again, Call(7));
-  EXPECT_EQ(Outline(host.messages), (std::vector<std::string>{"Welcome", "RoomEntered", "MemberEntered", "[2]", "[7]"}));
+  EXPECT_EQ(Outline(host.messages),
+            (std::vector<std::string>{"Welcome", "RoomEntered", "MemberEntered", "[2]", "[7]"}));
   EXPECT_EQ(Outline(again.messages).back(), "[6]");
 
   relay.Receive(again, Encode(relay::Ping{5}));

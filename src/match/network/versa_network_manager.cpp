@@ -9,9 +9,9 @@
 #include "gameplay/game_state.h"
 #include "match/network/view_ids.h"
 #include "platform/application.h"
-#include "protocol/endpoints.h"
 #include "platform/multiplayer.h"
 #include "player/user_manager.h"
+#include "protocol/endpoints.h"
 #include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {

@@ -12,6 +12,7 @@
 #include <deque>
 #include <thread>
 
+#include "base/log.h"
 #include "protocol/relay_messages.h"
 #include "protocol/wire/dialer.h"
 
@@ -97,8 +98,8 @@ class RelaySocket::Runner {
         if (link == m_current) Take(boost::beast::buffers_to_string(buffer.data()));
       }
     } catch (const LinkError& error) {
-      if (!link->resumes) End(error.kind == LinkError::Kind::Untrusted ? Ending::Untrusted : Ending::NeverConnected,
-                              error.what());
+      if (!link->resumes)
+        End(error.kind == LinkError::Kind::Untrusted ? Ending::Untrusted : Ending::NeverConnected, error.what());
     } catch (const std::exception& error) {
       if (link == m_current) End(Ending::Lost, error.what());
       if (!link->resumes && !m_everOpen) End(Ending::NeverConnected, error.what());
@@ -124,6 +125,8 @@ class RelaySocket::Runner {
     }
     Acknowledge(Fields::Read<relay::Resumed>(answer).received);
     m_nextToWrite = m_acknowledged + 1;
+    const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastHeard);
+    log::Info("Resumed the relay connection after {} ms of silence, at attempt {}", silence.count(), link->attempt);
     m_lastHeard = Clock::now();
     m_current = link;
     for (const LinkRef& other : m_links) {
