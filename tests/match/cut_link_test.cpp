@@ -2,10 +2,14 @@
 // own. A game's link is cut by dropping every packet on its interface, as a pulled cable would: both ends go on sending
 // into nothing, and TCP waits ever longer between its tries. Only root can do this; others skip.
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include <iostream>
 #include <thread>
@@ -38,6 +42,23 @@ void ShowLinks(const RemotePlayer& player) {
   }
 }
 
+// Beside the games' logs, in their clock.
+void Note(const std::string& what) {
+  const auto now = std::chrono::system_clock::now();
+  const auto milliseconds =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::cerr << fmt::format("test: {:%Y-%m-%d %H:%M:%S}.{:03} {}\n",
+                           fmt::gmtime(std::chrono::system_clock::to_time_t(now)), milliseconds, what);
+}
+
+// Also when the test fails on the way.
+struct LinksShownAtTheEnd {
+  ~LinksShownAtTheEnd() {
+    for (const RemotePlayer* player : players) ShowLinks(*player);
+  }
+  std::vector<const RemotePlayer*> players;
+};
+
 void Run(const std::vector<std::string>& command) {
   test::Process process(command);
   if (process.Wait() != 0) {
@@ -49,6 +70,7 @@ void Run(const std::vector<std::string>& command) {
 class Namespaces {
  public:
   Namespaces() {
+    RemoveAbandoned();
     try {
       for (const char* which : {"server", "host", "guest"}) {
         Run({"ip", "netns", "add", Name(which)});
@@ -78,17 +100,41 @@ class Namespaces {
 
   std::vector<std::string> In(const std::string& which) const { return {"ip", "netns", "exec", Name(which)}; }
 
-  // Everything that would enter or leave its interface is dropped, below IP, so that nothing on either side hears.
+  // What arrives at either end of its link is dropped, as it comes in: neither side's own stack knows, as with a cable
+  // that is cut, and both go on sending into nothing.
   void Cut(const std::string& which) {
-    Run({"ip", "netns", "exec", Name(which), "nft",
-         "table netdev cut { "
-         "chain in { type filter hook ingress device eth0 priority 0; policy drop; }; "
-         "chain out { type filter hook egress device eth0 priority 0; policy drop; }; }"});
+    for (const auto& [where, device] : Ends(which)) {
+      Run({"ip", "netns", "exec", Name(where), "nft",
+           fmt::format(
+               "table netdev cut {{ chain in {{ type filter hook ingress device {} priority 0; policy drop; }}; }}",
+               device)});
+    }
   }
-  void Mend(const std::string& which) { Run({"ip", "netns", "exec", Name(which), "nft", "delete table netdev cut"}); }
+  void Mend(const std::string& which) {
+    for (const auto& [where, device] : Ends(which))
+      Run({"ip", "netns", "exec", Name(where), "nft", "delete table netdev cut"});
+  }
 
  private:
   std::string Name(const std::string& which) const { return fmt::format("skewer-{}-{}", ::getpid(), which); }
+  // The namespace and the interface at each end of one's link.
+  static std::vector<std::pair<std::string, std::string>> Ends(const std::string& which) {
+    return {{which, "eth0"}, {"server", which}};
+  }
+
+  // Those of a test that was killed, and so could not remove its own.
+  static void RemoveAbandoned() {
+    test::Process list({"ip", "netns", "list"});
+    list.Wait();
+    for (const std::string& line : Split(list.output, '\n')) {
+      int pid = 0;
+      char which[16] = {};
+      if (std::sscanf(line.c_str(), "skewer-%d-%15[a-z]", &pid, which) != 2) continue;
+      if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
+        test::Process({"ip", "netns", "del", fmt::format("skewer-{}-{}", pid, which)}).Wait();
+      }
+    }
+  }
 
   // The veth pairs go with them.
   void Remove() {
@@ -144,10 +190,7 @@ class CutLink : public testing::Test {
   // Both back in the lobby, where the host has won and the guest lost.
   void Finish(RemotePlayer& host, RemotePlayer& guest) {
     for (RemotePlayer* player : {&host, &guest}) player->CatchUp();
-    for (RemotePlayer* player : {&host, &guest}) {
-      player->Quit();
-      ShowLinks(*player);
-    }
+    for (RemotePlayer* player : {&host, &guest}) player->Quit();
     ExpectRecords(host, true, hostGold);
     ExpectRecords(guest, false, guestGold);
   }
@@ -179,15 +222,18 @@ class CutLink : public testing::Test {
 TEST_F(CutLink, AMatchGoesOnThroughTenSecondsWithoutALink) {
   RemotePlayer host = Player("host", 1, "Chef");
   RemotePlayer guest = Player("guest", 2, "Chef2");
+  const LinksShownAtTheEnd shown{{&host, &guest}};
   Meet(host, guest);
   host.Do("until MatchingLobby\nwait 1\nexpect Chef2\nautoplay 20");
   // Some seconds into the game.
   guest.Do("until MatchingLobby\nwait 22");
   guest.AwaitText("Catches");
   guest.Do("wait 20\nautoplay 60");
+  Note("cut");
   net->Cut("guest");
   std::this_thread::sleep_for(10s);
   net->Mend("guest");
+  Note("mended");
 
   ConfirmTheResult(host);
   ConfirmTheResult(guest);
@@ -203,17 +249,20 @@ TEST_F(CutLink, AMatchGoesOnThroughTenSecondsWithoutALink) {
 TEST_F(CutLink, AGuestLostForTwentySecondsForfeitsTheMatch) {
   RemotePlayer host = Player("host", 3, "Chef");
   RemotePlayer guest = Player("guest", 4, "Chef2");
+  const LinksShownAtTheEnd shown{{&host, &guest}};
   Meet(host, guest);
   host.Do("until MatchingLobby\nwait 1\nexpect Chef2");
   ConfirmTheResult(host);
   guest.Do("until MatchingLobby\nwait 16\nautoplay 20 12");
   guest.AwaitText("Catches");
   const auto cut = std::chrono::steady_clock::now();
+  Note("cut");
   net->Cut("guest");
   guest.Do("wait 18");
   guest.AwaitText(kLost);
   std::this_thread::sleep_until(cut + 20s);
   net->Mend("guest");
+  Note("mended");
 
   guest.Do("tap ServerOkButton\nlobby");
   Finish(host, guest);

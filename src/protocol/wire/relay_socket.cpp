@@ -86,27 +86,43 @@ class RelaySocket::Runner {
       link->socket->read_message_max(kLargestServerMessage);
       const std::string host = dialer.HostHeader();
       co_await link->socket->async_handshake(host, {kRelayPath.data(), kRelayPath.size()}, use_awaitable);
-      if (link->resumes) {
-        if (!co_await Resume(link)) co_return;
-      } else {
+      if (!link->resumes) {
         m_everOpen = true;
         m_current = link;
       }
-      asio::co_spawn(m_io, Write(link), asio::detached);
-      for (boost::beast::flat_buffer buffer;; buffer.clear()) {
-        co_await link->socket->async_read(buffer, use_awaitable);
-        if (link == m_current) Take(boost::beast::buffers_to_string(buffer.data()));
+      if (!link->resumes || co_await Resume(link)) {
+        asio::co_spawn(m_io, Write(link), asio::detached);
+        for (boost::beast::flat_buffer buffer;; buffer.clear()) {
+          co_await link->socket->async_read(buffer, use_awaitable);
+          if (link == m_current) Take(boost::beast::buffers_to_string(buffer.data()));
+        }
       }
     } catch (const LinkError& error) {
       if (!link->resumes)
         End(error.kind == LinkError::Kind::Untrusted ? Ending::Untrusted : Ending::NeverConnected, error.what());
+    } catch (const boost::system::system_error& error) {
+      // A link that has given up on its lost packets is no sign of the server's end, unlike a reset or a close.
+      if (link == m_current && IsTheLinks(error.code()) && !m_token.empty()) {
+        m_current = nullptr;
+      } else {
+        Fail(*link, error.what());
+      }
     } catch (const std::exception& error) {
-      if (link == m_current) End(Ending::Lost, error.what());
-      if (!link->resumes && !m_everOpen) End(Ending::NeverConnected, error.what());
+      Fail(*link, error.what());
     }
-    // Any other has failed to resume, and the watch tries again.
+    // Any other has failed to resume, or has been replaced; the watch tries again if need be.
     Close(*link);
     std::erase(m_links, link);
+  }
+
+  static bool IsTheLinks(const error_code& error) {
+    return error == asio::error::timed_out || error == asio::error::host_unreachable ||
+           error == asio::error::network_unreachable || error == asio::error::network_down;
+  }
+
+  void Fail(const Link& link, const std::string& reason) {
+    if (&link == m_current.get()) End(Ending::Lost, reason);
+    if (!link.resumes && !m_everOpen) End(Ending::NeverConnected, reason);
   }
 
   // False when another attempt has taken over, or nothing can be resumed.
