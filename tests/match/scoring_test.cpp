@@ -99,6 +99,7 @@ TEST_P(Forfeits, AnOpponentWhoseConnectionEndsLosesWhateverItsScore) {
   Drive().RunFrames(2);
   EXPECT_EQ(Scores().m_iEnermyCatchCount, 50);
   EXPECT_EQ(Scores().WinIdx, killed ? 1 : -1);
+  EXPECT_EQ(Drive().IsVisible("RivalLost"), killed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Forfeits, testing::Bool(),
