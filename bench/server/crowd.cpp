@@ -41,12 +41,13 @@ class Member {
     if (message.Find("reason")) throw std::runtime_error("The relay refused: " + message.Dump());
   }
 
-  // Until the crowd ends.
+  // Until the crowd ends. As often as the game's client, which tells the relay what it may forget.
   awaitable<void> KeepAlive() {
     for (;;) {
-      m_timer.expires_after(kRelaySilence / 3);
+      m_timer.expires_after(kRelaySilence / 15);
       co_await m_timer.async_wait(use_awaitable);
-      co_await m_socket.async_ping({}, use_awaitable);
+      const std::string ping = relay::Encode(relay::Ping{m_received});
+      co_await m_socket.async_write(asio::buffer(ping), use_awaitable);
     }
   }
 
@@ -67,6 +68,10 @@ class Member {
           40012, nullptr, 1.0, 1.0, 3, Json::Array{-3.1234567, 14.7654321}, Clock::now().time_since_epoch().count()};
       const std::string call = relay::Encode(relay::Call{3, "RPC_ThrowFood", CallTarget::Others, arguments});
       co_await m_socket.async_write(asio::buffer(call), use_awaitable);
+      if (Clock::now() < m_nextPing) continue;
+      m_nextPing = Clock::now() + kRelaySilence / 15;
+      const std::string ping = relay::Encode(relay::Ping{m_received});
+      co_await m_socket.async_write(asio::buffer(ping), use_awaitable);
     }
   }
 
@@ -74,13 +79,17 @@ class Member {
   awaitable<Json> Receive() {
     boost::beast::flat_buffer buffer;
     co_await m_socket.async_read(buffer, use_awaitable);
-    co_return Json::Parse(boost::beast::buffers_to_string(buffer.data()));
+    Json message = Json::Parse(boost::beast::buffers_to_string(buffer.data()));
+    if (message.At("type") != Json(relay::Pong::kName)) ++m_received;
+    co_return message;
   }
 
   const wire::Dialer& m_dialer;
   std::unique_ptr<wire::Channel> m_channel;
   boost::beast::websocket::stream<wire::Channel&, false> m_socket;
   asio::steady_timer m_timer;
+  std::int64_t m_received = 0;
+  Clock::time_point m_nextPing;
 };
 
 // Any member's failure ends the run, so that no figure is printed for a crowd that has thinned out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,41 @@ namespace skewer::relay {
 
 inline constexpr FieldRange kViewId{0, 1'000'000'000};
 inline constexpr FieldRange kCallName{1, 64};
+// Messages that either side has taken from the other, over all the connections of one client.
+inline constexpr FieldRange kMessageCount{0, std::int64_t{1} << 52};
+inline constexpr FieldRange kResumeToken{32, 32};
 
-// Requests. `Hello` comes first. Each but `Call` gets one answer, in order: the one named here or `Refused`.
+// Requests. `Hello` or `Resume` comes first. Each but `Call` and `Ping` gets one answer, in order: the one named here
+// or `Refused`. Both sides count the messages that they take from the other, leaving out `Resume`, `Ping`, `Resumed`
+// and `Pong`.
 
 // Answered by `Welcome`.
 struct Hello {
   static constexpr char kName[] = "Hello";
   std::string gameVersion;
   void Declare(Fields& f) { f.Text("gameVersion", gameVersion, {0, 64}); }
+};
+
+// On a new connection, in place of `Hello`: carries on as the client that `Welcome` gave the token to, which is then
+// no longer heard on its old connection. Answered by `Resumed`, and then by what the relay had sent after the first
+// `received` messages. Each try has a higher `attempt` than the last.
+struct Resume {
+  static constexpr char kName[] = "Resume";
+  std::string token;
+  std::int64_t received = 0;
+  int attempt = 0;
+  void Declare(Fields& f) {
+    f.Text("token", token, kResumeToken);
+    f.Number("received", received, kMessageCount);
+    f.Number("attempt", attempt, {1, 1'000'000'000});
+  }
+};
+
+// At any time; answered by `Pong`. The relay may forget what it sent within the first `received` messages.
+struct Ping {
+  static constexpr char kName[] = "Ping";
+  std::int64_t received = 0;
+  void Declare(Fields& f) { f.Number("received", received, kMessageCount); }
 };
 
 // Answered by `LobbyJoined`.
@@ -82,6 +110,23 @@ struct Call {
 
 struct Welcome {
   static constexpr char kName[] = "Welcome";
+  // For `Resume`, and for nothing else.
+  std::string token;
+  void Declare(Fields& f) { f.Text("token", token, kResumeToken); }
+};
+
+// The client sends again what it had sent after the first `received` messages.
+struct Resumed {
+  static constexpr char kName[] = "Resumed";
+  std::int64_t received = 0;
+  void Declare(Fields& f) { f.Number("received", received, kMessageCount); }
+};
+
+// The client may forget what it sent within the first `received` messages.
+struct Pong {
+  static constexpr char kName[] = "Pong";
+  std::int64_t received = 0;
+  void Declare(Fields& f) { f.Number("received", received, kMessageCount); }
 };
 
 struct LobbyJoined {
@@ -137,7 +182,12 @@ struct MemberEntered {
 struct MemberLeft {
   static constexpr char kName[] = "MemberLeft";
   int id = 0;
-  void Declare(Fields& f) { f.Number("id", id, kMemberId); }
+  // Its connection ended, where it did not ask to leave.
+  bool lost = false;
+  void Declare(Fields& f) {
+    f.Number("id", id, kMemberId);
+    f.Flag("lost", lost);
+  }
 };
 
 struct Called {

@@ -201,6 +201,32 @@ TEST_F(Result, TheGoldSurvivesQuittingAndRestarting) {
   }
 }
 
+// As when the connection is lost in a match: the restart's popup leaves the game behind it unfinished.
+TEST_F(Result, AMatchCutShortCountsAsLostOnceThePlayerIsBack) {
+  for (const bool local : {true, false}) {
+    SCOPED_TRACE(testing::Message() << "local " << local);
+    options.local = local;
+    StartInLobby();
+    const double gold = Gold();
+    const UserMatchData overall = Player().m_UserMatchData;
+    const double defeats = Player().m_UserMatchAgilityData.defeat;
+    Play("tap AgilityMode\nwait 1\ntap JoinButton");
+    AwaitGame();
+    Game().Restart_APP();
+    Drive().Until("TouchButton");
+
+    for (int visit = 0; visit < 2; ++visit) {
+      StartInLobby();
+      const MatchMapData& map = *Game().DataManager().GetMatchMapData(kFirstMap);
+      EXPECT_EQ(Gold(), gold - map.entrance_fee);
+      EXPECT_EQ(Player().m_UserMatchData.defeat, overall.defeat + 1);
+      EXPECT_EQ(Player().m_UserMatchData.victory, overall.victory);
+      EXPECT_EQ(Player().m_UserMatchAgilityData.defeat, defeats + 1);
+      EXPECT_EQ(Player().m_UserMatchData.unfinishedMap, 0);
+    }
+  }
+}
+
 TEST_F(Result, AWinIsPaidEvenIfThePlayerQuitsBeforeConfirmingIt) {
   StartBotMatch();
   EndMatch(12, 5);

@@ -72,17 +72,38 @@ TEST_F(Scoring, BothSidesJudgeTheScoresWithAllFactorsApplied) {
   Settle();
   Play("expect 1,500\nexpect 1,450");
 
-  // This one's answer could no longer reach its user. And the peer never leaves.
+  // This one's answer could no longer reach its user. And the peer never leaves, so the game waits for as long as the
+  // relay would keep a peer that had gone silent.
   RunOutTheClock();
   peer->Say(view_id::kScore, "RPC_SetScoreDivide", 50.0f);
   Settle();
   EXPECT_EQ(peer->Heard("RPC_SetEnermyDivide"), (std::vector<Json::Array>{{3.0}}));
-  Drive().Until("ResultScene", 4);
+  Drive().Until("ResultScene", 18);
   Drive().RunFrames(2);
   EXPECT_EQ(Scores().m_iMyScore, 1500);
   EXPECT_EQ(Scores().m_iEnermyScore, 1450);
   EXPECT_EQ(Scores().WinIdx, 1);
 }
+
+// A peer whose connection ends has forfeited, however far ahead it was; one that asks to leave is judged as it stood.
+class Forfeits : public Scoring, public testing::WithParamInterface<bool> {};
+
+TEST_P(Forfeits, AnOpponentWhoseConnectionEndsLosesWhateverItsScore) {
+  const bool killed = GetParam();
+  BeginMatch(GM_MATCH_AGILITY);
+  peer->Say(view_id::kScore, "RPC_SetScore", 40049, 5000, 50);
+  Settle();
+  LosePeer(killed);
+  RunOutTheClock();
+  Drive().Until("ResultScene", 1);
+  Drive().RunFrames(2);
+  EXPECT_EQ(Scores().m_iEnermyCatchCount, 50);
+  EXPECT_EQ(Scores().WinIdx, killed ? 1 : -1);
+  EXPECT_EQ(Drive().IsVisible("RivalLost"), killed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Forfeits, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Killed" : "Leaving"; });
 
 TEST_F(Scoring, TheBotsBonusCompounds) {
   Search(GM_MATCH_SKILL);

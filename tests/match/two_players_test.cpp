@@ -2,14 +2,10 @@
 
 #include <fmt/core.h>
 #include <signal.h>
-#include <sys/stat.h>
-
-#include <cstdio>
 
 #include "match/peer.h"
+#include "match/remote_player.h"
 #include "match/slow_link.h"
-#include "protocol/cells.h"
-#include "server/storage/database.h"
 #include "server_support/process.h"
 #include "support/engine_test.h"
 
@@ -24,48 +20,6 @@ constexpr double kPrize = 300;
 constexpr double kGemsWon = 15;
 constexpr double kGemsLost = 3;
 constexpr char kJoinButton[] = "MapCard1/UnLockPanel/JoinButton";
-
-// A skewer-drive that is fed its script as the test goes. Its game stands still while it waits for the next line, so
-// none of its timers can run out because the machine is busy with the other one.
-class RemotePlayer {
- public:
-  RemotePlayer(const std::string& serverUrl, int seed, std::string name) : nickname(std::move(name)) {
-    const std::string pipe = m_folder.Path() + "/script";
-    ::mkfifo(pipe.c_str(), 0600);
-    m_process.emplace(std::vector<std::string>{"sh", "-c", R"(exec "$@" < "$0")", pipe, BuildPath("skewer-drive"),
-                                               "--real-time", "--server", serverUrl, "--seed", std::to_string(seed),
-                                               "--data-dir", m_folder.Path() + "/data"});
-    // Closed on exec: while a later child held it too, this one's script would never end.
-    m_script.reset(std::fopen(pipe.c_str(), "we"));
-  }
-
-  void Do(const std::string& lines) {
-    std::fputs((lines + "\n").c_str(), m_script.get());
-    std::fflush(m_script.get());
-  }
-
-  // Waits until it has done all that it was told, which must leave it in the lobby, whose top bar shows its name.
-  void CatchUp() {
-    Do("expect " + nickname + "\ntexts");
-    std::string printed;
-    for (std::string line; line != nickname + "\n"; printed += line) {
-      line = m_process->ReadLine();
-      if (line.empty()) throw std::runtime_error(nickname + "'s game has ended:\n" + printed);
-    }
-  }
-
-  void Quit() {
-    m_script.reset();
-    EXPECT_EQ(m_process->Wait(), 0) << m_process->output;
-  }
-
-  const std::string nickname;
-
- private:
-  TemporaryFolder m_folder;
-  std::optional<test::Process> m_process;
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_script{nullptr, std::fclose};
-};
 
 class TwoPlayers : public testing::Test {
  protected:
@@ -139,21 +93,14 @@ class TwoPlayers : public testing::Test {
     observer.Await([&] { return observer.Rooms().size() == 1 && observer.Rooms()[0].playerCount == players; });
   }
 
-  BackendRow Saved(const RemotePlayer& player, const std::string& table) {
-    const auto cells = server::Database(database).Get<std::string>(
-        "SELECT cells FROM saved_rows JOIN accounts ON accounts.id = account WHERE nickname = ? AND table_name = ?",
-        player.nickname, table);
-    return BackendRow(m_rows.emplace_back(Json::Parse(cells.value())));
-  }
+  BackendRow Saved(const RemotePlayer& player, const std::string& table) { return saved.Get(player, table); }
 
   TemporaryFolder folder;
   const std::string database = folder.Path() + "/server.db";
   test::Process server{{BuildPath("skewer-server"), "serve", "--listen", "127.0.0.1:0", "--database", database}};
   const std::string url = test::ReadServerUrl(server);
   Peer observer{url, SKEWER_VERSION};
-
- private:
-  std::deque<Json> m_rows;
+  SavedRows saved{database};
 };
 
 TEST_F(TwoPlayers, PlayBothModesOneAfterTheOther) { PlayTwoMatches(url, "Agility", "Skill"); }

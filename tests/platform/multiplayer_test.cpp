@@ -62,6 +62,7 @@ class Peer : public Referable {
   static std::string Describe(const std::string& reason) { return ": " + reason; }
   static std::string Describe(const RoomMember& member) { return " " + member.nickname; }
   static std::string Describe(DisconnectCause cause) { return fmt::format(" {}", NameOf(cause)); }
+  static std::string Describe(bool lost) { return lost ? " (lost)" : ""; }
   static std::string Describe(const std::vector<RoomInfo>& rooms) {
     std::string text;
     for (const RoomInfo& room : rooms) text += fmt::format(" {}:{}", room.name, room.playerCount);
@@ -181,7 +182,7 @@ TEST_F(MultiplayerTest, TellsWhyItIsDisconnected) {
   quitter.Say(CallTarget::Others, 1);
   quitter.client.Disconnect();
   EXPECT_THAT(quitter.Hears(), ElementsAre("disconnected ByClient"));
-  EXPECT_THAT(stayer.Hears(3), ElementsAre("[1] from 1 (master)", "gone quitter", "master sleeper"));
+  EXPECT_THAT(stayer.Hears(3), ElementsAre("[1] from 1 (master)", "gone quitter (lost)", "master sleeper"));
 
   sleeper.Hears(4);
   for (Peer* peer : {&stayer, &sleeper}) {
@@ -190,7 +191,7 @@ TEST_F(MultiplayerTest, TellsWhyItIsDisconnected) {
     if (peer == &stayer) peer->client.SetInBackground(false);
   }
   EXPECT_THAT(sleeper.Hears(1), ElementsAre("disconnected BackgroundTimeout"));
-  EXPECT_THAT(stayer.Hears(2), ElementsAre("gone sleeper", "master stayer"));
+  EXPECT_THAT(stayer.Hears(2), ElementsAre("gone sleeper (lost)", "master stayer"));
   EXPECT_THAT(Peer({running->Url()}, "wary").Hears(), ElementsAre("disconnected UntrustedServer"));
 
   running.reset();

@@ -74,7 +74,9 @@ TEST_F(LocalStorage, FilesKeepTheirKeys) {
        "id nickname level levelPoint rank rankPoint signUpType iconID bComplateTutorial EquipStickItem" + item +
            " EquipGasItem" + item + " EquipAccItem" + item + " EquipSkillItemArr" + item + " emojiIDs"},
       {"UserGoodsData", "grumePoint gold bill"},
-      {"UserMatchData", "victory defeat winStraightCount winStraightMax maxCombo getGold maxScore"},
+      {"UserMatchData",
+       "victory defeat winStraightCount winStraightMax maxCombo getGold maxScore unfinishedMode unfinishedMap "
+       "unfinishedFee"},
       {"UserMatchAgilityData", mode},
       {"UserMatchSkillData", mode},
       {"UserGoldRushData", "earnGold gameMode maxCombo maxStage"},

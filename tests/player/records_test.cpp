@@ -53,7 +53,8 @@ TEST_F(RecordColumns, AreStoredUnderTheirFixedNames) {
        "{id=50007 level=2 count=7 Item_Type=4}{id=0 level=0 count=0 Item_Type=4}]"},
       {"UserGoodsData", R"(grumePoint="1.250000E+003" gold="1.0000001E+007" bill="5.000000E+000")"},
       {"UserMatchData",
-       R"(victory=1 defeat=2 winStraightCount=3 winStraightMax=4 getGold="1.23456789E+008" maxCombo=5 maxScore=812.7)"},
+       R"(victory=1 defeat=2 winStraightCount=3 winStraightMax=4 getGold="1.23456789E+008" maxCombo=5 maxScore=812.7 )"
+       R"(unfinishedMode=0 unfinishedMap=0 unfinishedFee="0.000000E+000")"},
       {"UserMatchAgilityData", R"(earnGold="1.250000E+003" gameMode=2 maxCombo=6 victory=7 defeat=8)"},
       {"UserMatchSkillData", R"(earnGold="1.250000E+003" gameMode=1 maxCombo=6 victory=7 defeat=8)"},
       {"UserGoldRushData", R"(earnGold="1.250000E+003" gameMode=0 maxCombo=6 maxStage=7)"},
@@ -84,9 +85,16 @@ TEST(AmountText, HasSixDecimalsOrAsManyAsItNeeds) {
 
 // Every column of every record is dropped, and then spoilt, in a row that would otherwise change the record.
 TEST_F(RecordColumns, ARowThatCannotBeReadChangesNothing) {
-  const std::set<std::string> optional = {
-      "UserInfoData.bComplateTutorial", "UserMatchData.getGold", "UserAttendanceData.today", "UserGoodsData",
-      "UserMatchAgilityData",           "UserMatchSkillData",    "UserGoldRushData"};
+  const std::set<std::string> optional = {"UserInfoData.bComplateTutorial",
+                                          "UserMatchData.getGold",
+                                          "UserMatchData.unfinishedMode",
+                                          "UserMatchData.unfinishedMap",
+                                          "UserMatchData.unfinishedFee",
+                                          "UserAttendanceData.today",
+                                          "UserGoodsData",
+                                          "UserMatchAgilityData",
+                                          "UserMatchSkillData",
+                                          "UserGoldRushData"};
   UserManager other;
   for (BackEndData* record : other.Records()) record->Init();
   PlayForAWhile(other);

@@ -90,8 +90,8 @@ struct CheckingPeer final : server::Relay::Peer {
     using namespace relay;
     try {
       last = Json::Parse(*text);
-      Decode<Called, Welcome, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Accepted, Refused, RoomFlags,
-             MemberEntered, MemberLeft>(last, [](const auto&) {});
+      Decode<Called, Welcome, Resumed, Pong, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Accepted, Refused,
+             RoomFlags, MemberEntered, MemberLeft>(last, [](const auto&) {});
     } catch (const JsonError&) {
       Promise(false, "clients can read " + *text);
     }
@@ -120,8 +120,9 @@ void FuzzRelay(std::string_view input) {
     CheckingPeer& peer = peers[line[0] & 3];
     const int answersBefore = peer.answers;
     if (relay.Receive(peer, line.substr(1))) {
-      const bool isCall = Json::Parse(line.substr(1)).At("type") == Json(relay::Call::kName);
-      Promise(peer.answers - answersBefore == (isCall ? 0 : 1), "a request is answered once");
+      const Json type = Json::Parse(line.substr(1)).At("type");
+      const bool isUnanswered = type == Json(relay::Call::kName) || type == Json(relay::Ping::kName);
+      Promise(peer.answers - answersBefore == (isUnanswered ? 0 : 1), "a request is answered once");
     } else {
       relay.Remove(peer);
     }

@@ -289,15 +289,21 @@ TEST_F(Network, ARelayClientThatSaysNoHelloIsDroppedThoughItPings) {
   player.SendMessage(Encode(relay::Hello{"1"}));
   EXPECT_THAT(player.ReadUntil("Welcome"), HasSubstr("Welcome"));
   const std::string ping = std::string("\x89\x80", 2) + std::string(4, '\0');
+  RawSocket chatty(url);
+  chatty.UpgradeToRelay();
   for (int i = 0; i < 10; ++i) {
     stranger.Send(ping);
     player.Send(ping);
+    // The relay's own pings, which a client may send before it has said who it is, keep nobody either.
+    chatty.SendMessage(Encode(relay::Ping{}));
     std::this_thread::sleep_for(100ms);
   }
   stranger.SendMessage(Encode(relay::Hello{"1"}));
+  chatty.SendMessage(Encode(relay::Hello{"1"}));
   player.SendMessage(Encode(relay::JoinLobby{}));
   EXPECT_THAT(player.ReadUntil("LobbyJoined"), HasSubstr("LobbyJoined"));
   EXPECT_THAT(stranger.ReadToEnd(), Not(HasSubstr("Welcome")));
+  EXPECT_THAT(chatty.ReadToEnd(), Not(HasSubstr("Welcome")));
 }
 
 }  // namespace

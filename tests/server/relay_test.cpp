@@ -51,5 +51,59 @@ TEST_F(CrowdedRelay, StaleRoomsCannotHideTheNewestFromANewcomer) {
   EXPECT_EQ(rooms.back().name, "500");
 }
 
+std::string Call(int number) { return Encode(relay::Call{1, "x", CallTarget::Others, Json::Array{number}}); }
+
+// The numbers of the calls among the messages, and the types of the others.
+std::vector<std::string> Outline(const std::vector<Json>& messages) {
+  std::vector<std::string> outline;
+  for (const Json& message : messages) {
+    const Json* arguments = message.Find("arguments");
+    outline.push_back(arguments ? arguments->Dump() : message.At("type").AsString());
+  }
+  return outline;
+}
+
+TEST(ResumingRelay, AClientCarriesOnOnANewConnectionWithNothingLostOrTwice) {
+  Relay relay{{}};
+  Inbox host, guest, again, late, stranger;
+  relay.Receive(host, Encode(relay::Hello{"1"}));
+  relay.Receive(host, Encode(relay::CreateRoom{{.name = "a"}}));
+  relay.Receive(guest, Encode(relay::Hello{"1"}));
+  const std::string token = guest.messages.at(0).At("token").AsString();
+  relay.Receive(guest, Encode(relay::JoinRoom{"a"}));
+  relay.Receive(host, Call(1));
+  relay.Receive(guest, Call(2));
+  // The guest has heard Welcome, RoomEntered and the first call when its link fails; what follows is lost on the way.
+  relay.Receive(guest, Encode(relay::Ping{3}));
+  EXPECT_EQ(Outline(guest.messages), (std::vector<std::string>{"Welcome", "RoomEntered", "[1]", "Pong"}));
+  EXPECT_EQ(guest.messages.back().At("received"), Json(3));
+  relay.Receive(host, Call(3));
+  relay.Receive(host, Call(4));
+
+  relay.Receive(stranger, Encode(relay::Resume{std::string(32, 'a'), 0, 1}));
+  relay.Receive(again, Encode(relay::Resume{token, 2, 1}));
+  relay.Receive(again, Encode(relay::Resume{token, 3, 1}));
+  EXPECT_THAT(Outline(stranger.messages), ElementsAre("Refused"));
+  EXPECT_EQ(Outline(again.messages), (std::vector<std::string>{"Refused", "Resumed", "[3]", "[4]"}));
+  EXPECT_EQ(again.messages[1].At("received"), Json(3));
+
+  // Whatever still comes through the old connection ends it, and its end is no one's loss.
+  EXPECT_FALSE(relay.Receive(guest, Call(5)));
+  relay.Remove(guest);
+  relay.Receive(late, Encode(relay::Resume{token, 5, 1}));
+  EXPECT_EQ(late.messages.at(0).At("reason"), Json("an older attempt"));
+  relay.Receive(host, Call(6));
+  relay.Receive(again, Call(7));
+  EXPECT_EQ(Outline(host.messages),
+            (std::vector<std::string>{"Welcome", "RoomEntered", "MemberEntered", "[2]", "[7]"}));
+  EXPECT_EQ(Outline(again.messages).back(), "[6]");
+
+  relay.Receive(again, Encode(relay::Ping{5}));
+  relay.Receive(late, Encode(relay::Resume{token, 4, 2}));
+  EXPECT_EQ(late.messages.back().At("reason"), Json("too much has been missed"));
+  relay.Remove(again);
+  EXPECT_EQ(host.messages.back().Dump(), R"({"id":2,"lost":true,"type":"MemberLeft"})");
+}
+
 }  // namespace
 }  // namespace skewer::server

@@ -10,6 +10,7 @@
 #include "match/matchmaking/match_room.h"
 #include "match/network/versa_network_manager.h"
 #include "match/network/view_ids.h"
+#include "match/result/game_records.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/multiplayer.h"
 #include "player/mission_manager.h"
@@ -51,6 +52,7 @@ void LobbyNetwork::OnStart() {
   relay.onLeftRoom.Subscribe(this, &LobbyNetwork::OnLeftRoom);
   relay.onDisconnected.Subscribe(this, [this](DisconnectCause) { OnDisconnected(); });
 
+  results::ForfeitUnfinishedMatch();
   Versa().ReleaseProperties();
   Versa().ConnectVersa();
   // The connection outlives the lobby: a match has taken it out of the room list, or a restart has left it in a room.
@@ -168,6 +170,7 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData);
   ReleaseMatchData();
   CountGameForMission();
   PlayEffect("Match_Found");

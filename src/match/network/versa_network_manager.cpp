@@ -11,14 +11,16 @@
 #include "platform/application.h"
 #include "platform/multiplayer.h"
 #include "player/user_manager.h"
+#include "protocol/endpoints.h"
 #include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
 namespace {
 
 constexpr float kKeepAliveInBackgroundSeconds = 300;
-// How long the master waits for the opponent to answer the end of the match by leaving.
-constexpr float kFarewellSeconds = 3;
+// How long the master waits for the opponent to answer the end of the match by leaving: a little longer than the
+// relay keeps a member that it does not hear.
+constexpr float kFarewellSeconds = std::chrono::duration<float>(kRelaySilence).count() + 2;
 
 void LogRooms(const std::vector<RoomInfo>& rooms) {
   for (const RoomInfo& room : rooms) {
@@ -92,7 +94,7 @@ void VersaNetworkManager::ForgetRecords() {
   m_MembersWithAllRecords.clear();
   m_MembersInGame.clear();
   PlayersInGame = 0;
-  m_bWithBotPlay = m_bMatchBegun = false;
+  m_bWithBotPlay = m_bMatchBegun = m_bOpponentLost = false;
 }
 
 void VersaNetworkManager::Hold(Record& side, PlayerInGameData record) {
@@ -151,9 +153,12 @@ bool VersaNetworkManager::SetBotData() {
   return true;
 }
 
-void VersaNetworkManager::OnPlayerLeftRoom(const RoomMember& member) {
-  log::Debug("OnPlayerLeftRoom {}", member.nickname);
-  if (m_bMatchBegun) return CountPlayersInGame();
+void VersaNetworkManager::OnPlayerLeftRoom(const RoomMember& member, bool lost) {
+  log::Debug("OnPlayerLeftRoom {}{}", member.nickname, lost ? " (lost)" : "");
+  if (m_bMatchBegun) {
+    m_bOpponentLost |= lost;
+    return CountPlayersInGame();
+  }
   // The one who stays is the master now, and starts over for whoever comes next.
   JoinedRoom();
 }

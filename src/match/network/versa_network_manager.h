@@ -40,11 +40,14 @@ class VersaNetworkManager final : public Component {
   // From here on the two sides are fixed, whoever enters or leaves.
   void BeginMatch() { m_bMatchBegun = true; }
   bool HasMatchBegun() const { return m_bMatchBegun; }
+  // The opponent did not leave the room: the relay lost it, or its game was closed. Its side has forfeited the match.
+  bool HasOpponentBeenLost() const { return m_bOpponentLost; }
 
   // For a cancelled search.
   void LeftRoom();
-  // Leaves the room. After a match the master first waits a moment for the opponent to go, because their last catches
-  // are still on their way and both sides must judge the same scores.
+  // Leaves the room. After a match the master first waits for the opponent to go, because their last catches are still
+  // on their way and both sides must judge the same scores. An opponent that has gone silent is waited for as long as
+  // the relay keeps it, to learn whether it is lost.
   void InGameEnd(Completion<> afterLeaving = {});
 
   // Empty until the exchange has brought them.
@@ -64,7 +67,7 @@ class VersaNetworkManager final : public Component {
 
  private:
   void ListenToRelay();
-  void OnPlayerLeftRoom(const RoomMember& member);
+  void OnPlayerLeftRoom(const RoomMember& member, bool lost);
   void OnSceneLoaded(const std::string& name, LoadSceneMode);
   void ForgetRecords();
   void Hold(Record& side, PlayerInGameData record);
@@ -83,6 +86,7 @@ class VersaNetworkManager final : public Component {
   Ref<NetworkView> VersaView;
   std::string m_PlayerName;
   bool m_bMatchBegun = false;
+  bool m_bOpponentLost = false;
   // By member id, so that nobody counts twice.
   std::set<int> m_MembersWithAllRecords;
   std::set<int> m_MembersInGame;

@@ -1,5 +1,6 @@
 #include "match/result/game_records.h"
 
+#include "base/log.h"
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "player/belongings.h"
@@ -90,7 +91,41 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
   return newBestCombo;
 }
 
+void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map) {
+  UserMatchData& overall = Player().m_UserMatchData;
+  overall.unfinishedMode = mode;
+  overall.unfinishedMap = map.id;
+  overall.unfinishedFee = map.entrance_fee;
+  Player().SaveMatchData();
+}
+
+void PayEntranceFee(const MatchMapData& map) {
+  wallet::Add(GT_GOLD, -map.entrance_fee);
+  UserMatchData& overall = Player().m_UserMatchData;
+  if (overall.unfinishedMap == map.id) overall.unfinishedFee = 0;
+  Player().SaveMatchData();
+}
+
+bool ForfeitUnfinishedMatch() {
+  UserMatchData& overall = Player().m_UserMatchData;
+  if (overall.unfinishedMap == 0) return false;
+  const auto mode = static_cast<GAME_MODE>(overall.unfinishedMode);
+  const MatchMapData* map = Game().DataManager().GetMatchMapData(overall.unfinishedMap);
+  log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
+  if (overall.unfinishedFee > 0) wallet::Add(GT_GOLD, -overall.unfinishedFee);
+  if (map && (mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL)) {
+    RecordMatch(mode, *map, kLoss, 0, 0);
+  } else {
+    overall.unfinishedMap = 0;
+  }
+  Player().SaveMatchData();
+  return true;
+}
+
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {
+  UserMatchData& overall = Player().m_UserMatchData;
+  overall.unfinishedMode = overall.unfinishedMap = 0;
+  overall.unfinishedFee = 0;
   MatchPrize prize{.gold = outcome == kLoss ? GoldForScore(score) : map.victory_reward_gold};
   if (outcome != kDraw) {
     prize.grumePoints = outcome == kWin ? map.victory_reward_grume_point : map.defeat_reward_grume_point;

@@ -27,11 +27,19 @@ std::int64_t GoldForScore(int score);
 // True for a new best combo of the single mode.
 bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
 
+// A side that is lost before the end, or whose game is closed, forfeits: it pays its entrance fee and loses, while the
+// opponent wins. The note is made when both sides are fixed, and settled by the match's result or the next lobby.
+void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map);
+void PayEntranceFee(const MatchMapData& map);
+// True when there was such a match. It saves.
+bool ForfeitUnfinishedMatch();
+
 struct MatchPrize {
   std::int64_t gold = 0;
   // Already added to the wallet, or taken from it.
   std::int64_t grumePoints = 0;
 };
+// Settles the note of the match too; the caller saves the match record.
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo);
 
 // The bests over all modes; each is true for a new record. The caller saves the match record.

@@ -79,6 +79,9 @@ ui::Builder BuildMatchResultPanel(ui::Builder canvas) {
                           BuildTitle(root, "Draw", "result_draw", "result_tie", theme::kWhite)};
   panel.m_standingText =
       root.Label("Standing", "", theme::kBanner.OneLine(), ui::At(ui::kCentre, {400, 70}, {0, -110}));
+  panel.m_rivalLostNote = widgets::Text(root, "RivalLost", "result_rival_lost", theme::Outlined(24),
+                                        ui::At(ui::kCentre, {460, 72}, {0, -192}))
+                              .Hidden();
 
   const auto confirm =
       widgets::Button(root, "MatchConfirmButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {300, 84}, {0, 60}));

@@ -50,6 +50,7 @@ void UIMatchResultPanel::SetUp() {
   const bool byCatches = Game().GAME_MODE == GM_MATCH_AGILITY;
   m_standingText->text = FormatScore(byCatches ? match.m_iMyCatchCount : match.m_iMyScore) + " : " +
                          FormatScore(byCatches ? match.m_iEnermyCatchCount : match.m_iEnermyScore);
+  m_rivalLostNote->SetActive(Versa().HasOpponentBeenLost());
 
   ShowPlayer(*m_PlayerCard, Versa().m_MyPlayerInGameData.get(), match.m_MyCatcedFoods, match.WinIdx == results::kWin);
   ShowPlayer(*m_EnermyCard, Versa().m_EnermyPlayerInGameData.get(), match.m_EnermyCatcedFoods,

@@ -29,6 +29,8 @@ class UIMatchResultPanel final : public Component {
   std::vector<Ref<Node>> m_ResultTitles;
   // The two numbers that were compared.
   Ref<ui::Label> m_standingText;
+  // Shown when the opponent was lost before the end, and so has forfeited.
+  Ref<Node> m_rivalLostNote;
   // It is built over the player, and moves to `m_LoseTR` when the opponent has won.
   Ref<Node> m_SpotlightTR;
   Ref<Node> m_LoseTR;

@@ -160,7 +160,7 @@ void InGameMatchManager::MatchAward() {
   if (std::exchange(m_bAwarded, true)) return;
   const int mine = MyStanding();
   const int theirs = EnermyStanding();
-  WinIdx = Game().GAME_MODE == GM_SINGLE ? 1 : (mine > theirs) - (mine < theirs);
+  WinIdx = Game().GAME_MODE == GM_SINGLE || Versa().HasOpponentBeenLost() ? 1 : (mine > theirs) - (mine < theirs);
   m_iMyScore = Divided(ReportedScore(), m_fScoreDivide);
   m_iEnermyScore = Divided(m_iEnermyScore, m_fEnermyScoreDivide);
 }

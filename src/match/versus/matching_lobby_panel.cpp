@@ -8,10 +8,10 @@
 #include "gameplay/in_game_manager.h"
 #include "match/network/versa_network_manager.h"
 #include "match/network/view_ids.h"
+#include "match/result/game_records.h"
 #include "match/versus/match_lobby_player_card.h"
 #include "platform/multiplayer.h"
 #include "platform/ui.h"
-#include "player/wallet.h"
 #include "ui/common/goods/fly_goods_panel.h"
 #include "ui/common/number_count_ctrl.h"
 #include "ui/common/punch.h"
@@ -47,7 +47,7 @@ void UIMatchingLobbyPanel::Setup() {
   m_CardList.at(1)->SetUp(Versa().m_EnermyPlayerInGameData.get());
   ShowCounter();
   // A match whose connection was lost behind the loading screen will never be played.
-  if (Multiplayer().InRoom()) wallet::Add(GT_GOLD, -Game().CurMatchMapData->entrance_fee);
+  if (Multiplayer().InRoom()) results::PayEntranceFee(*Game().CurMatchMapData);
 }
 
 void UIMatchingLobbyPanel::ShowCounter() {

@@ -100,8 +100,9 @@ class MultiplayerClient final : public Referable {
   Event<const std::string&> onCreateRoomFailed;
   Event<const std::string&> onJoinRoomFailed;
   Event<const RoomMember&> onPlayerEnteredRoom;
-  // `Members` and `MasterId` are up to date by then; `onMasterClientSwitched` follows if the master has left.
-  Event<const RoomMember&> onPlayerLeftRoom;
+  // `Members` and `MasterId` are up to date by then; `onMasterClientSwitched` follows if the master has left. True
+  // when the member did not ask to leave: its connection ended, or the relay heard nothing from it for too long.
+  Event<const RoomMember&, bool> onPlayerLeftRoom;
   Event<const RoomMember&> onMasterClientSwitched;
   // Any other request that the relay refused.
   Event<const std::string&> onErrorInfo;

@@ -201,7 +201,7 @@ void MultiplayerClient::Session::On(relay::MemberLeft left) {
   members.erase(found);
   room.playerCount = static_cast<int>(members.size());
   const RoomMember master = members.front();
-  m_client.onPlayerLeftRoom.Raise(member);
+  m_client.onPlayerLeftRoom.Raise(member, left.lost);
   if (wasMaster && state == State::InRoom && IsCurrent()) m_client.onMasterClientSwitched.Raise(master);
 }
 

@@ -17,6 +17,9 @@ void ListMatchColumns(Columns& columns, UserMatchData& match) {
   columns.Amount("getGold", match.getGold);
   columns.Required("maxCombo", match.maxCombo);
   columns.Required("maxScore", match.maxScore);
+  columns.Optional("unfinishedMode", match.unfinishedMode, 0);
+  columns.Optional("unfinishedMap", match.unfinishedMap, 0);
+  columns.Amount("unfinishedFee", match.unfinishedFee);
 }
 
 void ListModeColumns(Columns& columns, UserMatchModeData& mode) {

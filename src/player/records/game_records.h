@@ -27,9 +27,14 @@ class UserMatchData final : public BackEndData {
   double maxCombo = 0;
   double getGold = 0;
   double maxScore = 0;
+  // A match that has begun and has no result yet: its mode, its map's id (0 when there is none) and the entrance fee
+  // that is still to be paid. The next visit to the lobby counts it as lost.
+  int unfinishedMode = 0;
+  int unfinishedMap = 0;
+  double unfinishedFee = 0;
 
   SKEWER_RECORD(UserMatchData, (BackEndData), victory, defeat, winStraightCount, winStraightMax, maxCombo, getGold,
-                maxScore);
+                maxScore, unfinishedMode, unfinishedMap, unfinishedFee);
 };
 
 // The statistics of one match mode.

@@ -59,8 +59,8 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
       // What the relay sends because of it counts too, as a short request may have a long answer or many hearers.
       const std::size_t sentBefore = relay.BytesSent();
       if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size})) co_return;
-      // The first message that the relay takes is the Hello.
-      m_isGreeted = true;
+      // Pings may come before the Hello or a Resume, but keep no client that has not said who it is.
+      m_isGreeted = IsGreeted();
       const Clock::time_point now = Clock::now();
       const std::size_t cost = kPerMessage + size + relay.BytesSent() - sentBefore;
       const Clock::time_point paidUntil =
@@ -69,7 +69,7 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
         pause.expires_at(paidUntil);
         co_await pause.async_wait(use_awaitable);
       }
-      m_connection->ExpireAfter(m_limits.relaySilence);
+      if (m_isGreeted) m_connection->ExpireAfter(m_limits.relaySilence);
     }
   }
 

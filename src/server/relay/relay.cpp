@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "protocol/secrets.h"
+
 namespace skewer::server {
 namespace {
 
@@ -10,6 +12,10 @@ namespace {
 constexpr std::size_t kLongestRoomList = 200;
 // Up to this many watchers hear of each change at once.
 constexpr std::size_t kSmallLobby = 64;
+// What a client has not acknowledged yet is kept up to this size, for it to resume with. A client that pings, as
+// ours do every second, never has half of this outstanding, even in a busy match.
+constexpr std::size_t kLongestReplay = 256 << 10;
+constexpr int kTokenBytes = 16;
 
 struct Denial {
   const char* reason;
@@ -24,7 +30,7 @@ Relay::Message Share(Notice notice) {
 
 void Relay::Deliver(Peer& peer, const Message& message) {
   m_bytesSent += message->size();
-  peer.Send(message);
+  peer.Post(message);
 }
 
 template <typename Answered>
@@ -39,12 +45,34 @@ void Relay::SendToAllBut(const Peer* except, const Peers& peers, const Message& 
   }
 }
 
+void Relay::Peer::Post(Message message) {
+  ++m_sent;
+  m_unacknowledgedBytes += message->size();
+  m_unacknowledged.push_back(message);
+  while (m_unacknowledgedBytes > kLongestReplay) {
+    m_unacknowledgedBytes -= m_unacknowledged.front()->size();
+    m_unacknowledged.pop_front();
+  }
+  Send(std::move(message));
+}
+
+void Relay::Peer::Forget(std::int64_t received) {
+  for (auto kept = static_cast<std::int64_t>(m_unacknowledged.size()); kept > 0 && m_sent - kept < received; --kept) {
+    m_unacknowledgedBytes -= m_unacknowledged.front()->size();
+    m_unacknowledged.pop_front();
+  }
+}
+
 bool Relay::Receive(Peer& peer, std::string_view text) {
   using namespace relay;
   try {
-    Decode<Call, Hello, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomFlags>(
+    Decode<Call, Ping, Hello, Resume, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomFlags>(
         Json::Parse(text, kDeepestRequest), [&]<typename Request>(Request request) {
-          if (std::is_same_v<Request, Hello> == (peer.m_lobby != nullptr)) throw JsonError("one Hello comes first");
+          // A ping may come at any time.
+          constexpr bool isPing = std::is_same_v<Request, Ping>;
+          constexpr bool isFirst = std::is_same_v<Request, Hello> || std::is_same_v<Request, Resume>;
+          if (!isPing && isFirst == (peer.m_lobby != nullptr)) throw JsonError("one Hello or Resume comes first");
+          if constexpr (!isPing && !std::is_same_v<Request, Resume>) ++peer.m_received;
           try {
             On(peer, std::move(request));
           } catch (const Denial& refusal) {
@@ -59,7 +87,8 @@ bool Relay::Receive(Peer& peer, std::string_view text) {
 
 void Relay::Remove(Peer& peer) {
   if (!peer.m_lobby) return;
-  if (peer.m_room) Leave(peer);
+  m_byToken.erase(peer.m_token);
+  if (peer.m_room) Leave(peer, true);
   Lobby& lobby = *std::exchange(peer.m_lobby, nullptr);
   lobby.watchers.erase(&peer);
   if (--lobby.peers == 0) m_lobbies.erase(m_lobbies.find(lobby.gameVersion));
@@ -74,7 +103,41 @@ void Relay::On(Peer& peer, relay::Hello hello) {
   peer.m_lobby = &m_lobbies[hello.gameVersion];
   peer.m_lobby->gameVersion = std::move(hello.gameVersion);
   ++peer.m_lobby->peers;
-  Answer(peer, relay::Welcome{});
+  do peer.m_token = RandomSecret(kTokenBytes);
+  while (!m_byToken.try_emplace(peer.m_token, &peer).second);
+  Answer(peer, relay::Welcome{peer.m_token});
+}
+
+// The client may have lost its old connection without either side noticing yet: that one is then left without a
+// lobby, so whatever comes from it, late, ends it. Its `Remove` does nothing.
+void Relay::On(Peer& peer, relay::Resume resume) {
+  const auto found = m_byToken.find(resume.token);
+  if (found == m_byToken.end()) throw Denial{"no such client"};
+  Peer& old = *found->second;
+  const auto kept = static_cast<std::int64_t>(old.m_unacknowledged.size());
+  if (resume.attempt <= old.m_attempt) throw Denial{"an older attempt"};
+  if (resume.received > old.m_sent || resume.received < old.m_sent - kept) throw Denial{"too much has been missed"};
+  old.Forget(resume.received);
+  found->second = &peer;
+  peer.m_lobby = std::exchange(old.m_lobby, nullptr);
+  peer.m_room = std::exchange(old.m_room, nullptr);
+  peer.m_member = old.m_member;
+  peer.m_token = std::move(old.m_token);
+  peer.m_attempt = resume.attempt;
+  peer.m_received = old.m_received;
+  peer.m_sent = old.m_sent;
+  peer.m_unacknowledged = std::move(old.m_unacknowledged);
+  peer.m_unacknowledgedBytes = std::exchange(old.m_unacknowledgedBytes, 0);
+  if (peer.m_lobby->watchers.erase(&old) > 0) peer.m_lobby->watchers.insert(&peer);
+  if (peer.m_room) std::ranges::replace(peer.m_room->members, &old, &peer);
+
+  peer.Send(ShareAnswer(relay::Resumed{peer.m_received}));
+  for (const Message& message : peer.m_unacknowledged) peer.Send(message);
+}
+
+void Relay::On(Peer& peer, relay::Ping ping) {
+  peer.Forget(ping.received);
+  peer.Send(Share(relay::Pong{peer.m_received}));
 }
 
 void Relay::On(Peer& peer, relay::JoinLobby) {
@@ -114,7 +177,7 @@ void Relay::On(Peer& peer, relay::JoinRoom request) {
 
 void Relay::On(Peer& peer, relay::LeaveRoom) {
   if (!peer.m_room) throw Denial{"not in a room"};
-  Leave(peer);
+  Leave(peer, false);
   Answer(peer, relay::RoomLeft{});
 }
 
@@ -154,11 +217,11 @@ void Relay::Enter(Peer& peer, Room& room, std::string nickname) {
   Answer(peer, std::move(entered));
 }
 
-void Relay::Leave(Peer& peer) {
+void Relay::Leave(Peer& peer, bool lost) {
   Room& room = *std::exchange(peer.m_room, nullptr);
   std::erase(room.members, &peer);
   room.info.playerCount = static_cast<int>(room.members.size());
-  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id}));
+  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id, lost}));
   if (room.members.empty()) room.info.isVisible = false;
   Relist(*peer.m_lobby, room);
   if (room.members.empty()) {

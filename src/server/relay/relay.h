@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +31,8 @@ class Relay {
    public:
     // Must not call back into the relay.
     virtual void Send(Message message) = 0;
+    // Whether it has said `Hello`, or resumed a client that had.
+    bool IsGreeted() const { return m_lobby != nullptr; }
 
    protected:
     ~Peer() = default;
@@ -37,9 +40,20 @@ class Relay {
    private:
     friend class Relay;
 
+    // Counts it, and keeps it until the client says that it has it.
+    void Post(Message message);
+    void Forget(std::int64_t received);
+
     Lobby* m_lobby = nullptr;
     Room* m_room = nullptr;
     RoomMember m_member;
+    // What a client that resumes on another connection takes along.
+    std::string m_token;
+    int m_attempt = 0;
+    std::int64_t m_received = 0;
+    std::int64_t m_sent = 0;
+    std::deque<Message> m_unacknowledged;
+    std::size_t m_unacknowledgedBytes = 0;
   };
 
   explicit Relay(const Limits& limits) : m_limits(limits), m_addresses(limits.relayBytesPerAddress) {}
@@ -80,6 +94,8 @@ class Relay {
   };
 
   void On(Peer& peer, relay::Hello hello);
+  void On(Peer& peer, relay::Resume resume);
+  void On(Peer& peer, relay::Ping ping);
   void On(Peer& peer, relay::JoinLobby);
   void On(Peer& peer, relay::CreateRoom request);
   void On(Peer& peer, relay::JoinRoom request);
@@ -88,7 +104,7 @@ class Relay {
   void On(Peer& peer, relay::Call call);
 
   void Enter(Peer& peer, Room& room, std::string nickname);
-  void Leave(Peer& peer);
+  void Leave(Peer& peer, bool lost);
   void Relist(Lobby& lobby, const Room& room);
   void TellWatchers(Lobby& lobby);
 
@@ -100,6 +116,8 @@ class Relay {
 
   const Limits m_limits;
   std::map<std::string, Lobby> m_lobbies;
+  // Each client that said `Hello`, by the token that it may resume with.
+  std::map<std::string, Peer*, std::less<>> m_byToken;
   int m_roomCount = 0;
   std::uint64_t m_lastSerial = 0;
   std::size_t m_bytesSent = 0;

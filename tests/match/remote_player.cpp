@@ -1,0 +1,58 @@
+#include "match/remote_player.h"
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+
+#include "base/files.h"
+#include "server/storage/database.h"
+#include "support/engine_test.h"
+
+namespace skewer {
+
+RemotePlayer::RemotePlayer(const std::string& serverUrl, int seed, std::string name,
+                           const std::vector<std::string>& prefix, const std::vector<std::string>& options)
+    : nickname(std::move(name)) {
+  const std::string pipe = m_folder.Path() + "/script";
+  ::mkfifo(pipe.c_str(), 0600);
+  std::vector<std::string> command = prefix;
+  command.insert(command.end(),
+                 {"sh", "-c", R"(exec "$@" < "$0")", pipe, BuildPath("skewer-drive"), "--real-time", "--server",
+                  serverUrl, "--seed", std::to_string(seed), "--data-dir", m_folder.Path() + "/data"});
+  command.insert(command.end(), options.begin(), options.end());
+  m_process.emplace(command);
+  // Closed on exec: while a later child held it too, this one's script would never end.
+  m_script.reset(std::fopen(pipe.c_str(), "we"));
+}
+
+void RemotePlayer::Do(const std::string& lines) {
+  std::fputs((lines + "\n").c_str(), m_script.get());
+  std::fflush(m_script.get());
+}
+
+void RemotePlayer::AwaitText(const std::string& text) {
+  Do("expect " + text + "\ntexts");
+  std::string printed;
+  for (std::string line; line != text + "\n"; printed += line) {
+    line = m_process->ReadLine();
+    if (line.empty()) throw std::runtime_error(nickname + "'s game has ended:\n" + printed);
+  }
+}
+
+void RemotePlayer::Quit() {
+  m_script.reset();
+  EXPECT_EQ(m_process->Wait(), 0) << m_process->output;
+}
+
+std::string RemotePlayer::Log() const { return ReadFile(m_folder.Path() + "/data/skewer.log").value_or(""); }
+
+BackendRow SavedRows::Get(const RemotePlayer& player, const std::string& table) {
+  const auto cells = server::Database(m_database)
+                         .Get<std::string>(
+                             "SELECT cells FROM saved_rows JOIN accounts ON accounts.id = account WHERE nickname = ? "
+                             "AND table_name = ?",
+                             player.nickname, table);
+  return BackendRow(m_rows.emplace_back(Json::Parse(cells.value())));
+}
+
+}  // namespace skewer
