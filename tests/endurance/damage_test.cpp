@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -92,6 +93,8 @@ class Damage : public EnduranceTest {
     return remains;
   }
 
+  bool ShowsText(std::string_view key) { return Drive().Shows(Localize(key, dataFolder.Path())); }
+
   Achievements achieved;
 
  private:
@@ -138,10 +141,48 @@ TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {
   StartAtTitle();
   Play("until GuestLoginButton\ntap GuestLoginButton\ntap TitleOkButton\nwait 1");
   EXPECT_THAT(Log(), HasSubstr("guest-password is damaged"));
+  EXPECT_TRUE(ShowsText("ui_notification_guest_key_unreadable"));
   EXPECT_EQ(ReadFile(PathOf("guest-password")), remains);
   WriteFileSafely(PathOf("guest-password"), password);
   FindWayToPlay();
   ExpectNothingLostOf(achieved);
+}
+
+// As root no file is unreadable for want of permission, but a folder in a file's place cannot be read either.
+TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
+  PlayAndQuit();
+  const auto folderInstead = [this](const std::string& name) {
+    const std::string path = PathOf(name);
+    fs::remove_all(path);
+    fs::create_directory(path);
+    fs::create_directory(path + "/kept");
+  };
+  const auto fileInstead = [this](const std::string& name) {
+    const std::string path = dataFolder.Path() + "/" + name;
+    fs::remove_all(path);
+    WriteFileSafely(path, "kept");
+  };
+  const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
+      {"guest-password", "ui_notification_guest_key_unreadable", [&] { folderInstead("guest-password"); }},
+      {"device-id", "ui_notification_guest_key_unreadable", [&] { folderInstead("device-id"); }},
+      {"servers", "ui_notification_guest_key_unreadable", [&] { fileInstead("servers"); }},
+      {"guest-password", "ui_notification_guest_sign_in_failed", [&] { fs::remove(PathOf("guest-password")); }},
+  };
+  for (const auto& [name, message, harm] : cases) {
+    SCOPED_TRACE(name);
+    Restore();
+    Harm("token", Emptied);
+    harm();
+    const bool wasFolder = fs::is_directory(PathOf(name));
+    StartAtTitle();
+    Play("until GuestLoginButton\ntap GuestLoginButton\ntap TitleOkButton\nwait 1");
+    EXPECT_TRUE(ShowsText(message));
+    Play("tap TitleOkButton");
+    EXPECT_TRUE(Drive().CanTap("GuestLoginButton"));
+    EXPECT_EQ(fs::is_directory(PathOf(name)), wasFolder);
+    if (wasFolder) EXPECT_TRUE(fs::exists(PathOf(name) + "/kept"));
+    Quit();
+  }
 }
 
 TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
