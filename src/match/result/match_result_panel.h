@@ -29,6 +29,8 @@ class UIMatchResultPanel final : public Component {
   std::vector<Ref<Node>> m_ResultTitles;
   // The two numbers that were compared.
   Ref<ui::Label> m_standingText;
+  // Under the standing of an agility match: how its count is made.
+  Ref<ui::Label> m_standingNote;
   // It is built over the player, and moves to `m_LoseTR` when the opponent has won.
   Ref<Node> m_SpotlightTR;
   Ref<Node> m_LoseTR;
