@@ -80,7 +80,7 @@ ui::Builder BuildMatchResultPanel(ui::Builder canvas) {
   panel.m_standingText =
       root.Label("Standing", "", theme::kBanner.OneLine(), ui::At(ui::kCentre, {400, 70}, {0, -110}));
   panel.m_standingNote = widgets::Text(root, "StandingNote", "result_tenth_catch_counts_twice",
-                                       theme::Outlined(24).OneLine(), ui::At(ui::kCentre, {440, 36}, {0, -160}));
+                                       theme::Outlined(24).OneLine(), ui::At(ui::kCentre, {540, 36}, {0, -160}));
 
   const auto confirm =
       widgets::Button(root, "MatchConfirmButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {300, 84}, {0, 60}));
