@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "base/json.h"
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
@@ -13,8 +14,10 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "player/belongings.h"
+#include "player/records/record_titles.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
+#include "server/storage/database.h"
 
 namespace skewer {
 namespace {
@@ -202,6 +205,36 @@ TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
   Harm("server.db", Emptied);
   StartAtLobbyDoor();
   EXPECT_THAT(Log(), HasSubstr("The database is empty"));
+}
+
+// A cell that makes no sense is no fault of the connection: the player is told which progress it holds, no reconnect
+// is offered that would only meet it again, and nothing is written over it.
+TEST_F(Damage, ABadCellOnTheServerIsNamedAndLeftAsItIs) {
+  PlayAndQuit();
+  const std::pair<const char*, const char*> cases[] = {
+      {"UserGoodsData", "abc"}, {"UserGoodsData", "NaN"}, {"UserGoodsData", "inf"}, {"UserInfoData", "0x1F"}};
+  for (const auto& [table, cell] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", table, cell));
+    Restore();
+    const std::string cells = [&, table = table, cell = cell] {
+      server::Database database(PathOf("server.db"));
+      Json row = Json::Parse(
+          database.Get<std::string>("SELECT cells FROM saved_rows WHERE table_name = ?", std::string(table)).value());
+      const std::string column = std::string(table) == "UserGoodsData" ? "gold" : "level";
+      row.Set(column, Json().Set("S", cell));
+      database.Execute("UPDATE saved_rows SET cells = ? WHERE table_name = ?", row.Dump(), std::string(table));
+      return row.Dump();
+    }();
+    StartAtTitle();
+    Play("until TouchButton\ntap TouchButton\nwait 3");
+    EXPECT_TRUE(Drive().Shows(Localize("ui_notification_record_unreadable", RecordTitle(table))));
+    EXPECT_FALSE(Drive().Shows(Localize("ui_notification_load_fail")));
+    EXPECT_FALSE(Scenes::IsLoaded("LobbyScene"));
+    Quit();
+    EXPECT_EQ(server::Database(PathOf("server.db"))
+                  .Get<std::string>("SELECT cells FROM saved_rows WHERE table_name = ?", std::string(table)),
+              cells);
+  }
 }
 
 using NoRoom = InBothModes;

@@ -2,8 +2,11 @@
 
 #include "base/log.h"
 #include "framework/game_manager.h"
+#include "framework/language/localize.h"
 #include "platform/backend.h"
 #include "player/records/columns.h"
+#include "player/records/record_titles.h"
+#include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
 namespace {
@@ -139,8 +142,8 @@ void BackEndGameInfomation::Read(Route route, BackendCall call, BackEndData& rec
       Insert({route, &record, record.GetParam(), onInserted ? onInserted : onRead});
     } else if (LoadFirstRow(record, result)) {
       onRead();
-    } else {
-      m_bFailedLoadData = true;
+    } else if (m_unreadableTable.empty()) {
+      m_unreadableTable = record.tableName;
     }
   });
 }
@@ -211,6 +214,14 @@ void BackEndGameInfomation::SendHeldWrites() {
 }
 
 void BackEndGameInfomation::OnFrame() {
+  if (const std::string table = std::exchange(m_unreadableTable, {}); !table.empty()) {
+    m_bFailedLoadData = false;
+    const Completion<> quit(this, [] { Game().Quit_APP(); });
+    Game()
+        .UIServerNotificationCanvas()
+        .ShowPopup(Localize("ui_notification_record_unreadable", RecordTitle(table)))
+        .ShowOkFunc(quit, "ui_button_exit", true);
+  }
   if (std::exchange(m_bFailedLoadData, false)) Game().ShowRestartPopup("ui_notification_load_fail");
   if (std::exchange(m_bFailedUpdateData, false)) Game().DuplacateLogin();
 }
