@@ -17,8 +17,8 @@ enum class FileAccess { Everyone, OwnerOnly };
 void WriteFileSafely(const std::string& path, std::string_view contents, FileAccess access = FileAccess::Everyone);
 
 // Renames a saved file that makes no sense, so that the next save does not destroy what could be rescued by hand, and
-// logs why.
-void SetAside(const std::string& path, std::string_view why);
+// logs why. Gives the new name, or nothing when it could not be renamed.
+std::string SetAside(const std::string& path, std::string_view why);
 
 // A fresh folder that is removed, with all in it, when this object goes.
 class TemporaryFolder {

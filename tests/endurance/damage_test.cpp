@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/road_to_lobby.h"
 #include "base/json.h"
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
@@ -13,11 +14,13 @@
 #include "platform/faults.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/ui.h"
 #include "player/belongings.h"
 #include "player/records/record_titles.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "server/storage/database.h"
+#include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 namespace {
@@ -116,13 +119,42 @@ TEST_F(Damage, DamagedLocalFilesAreNamedAndSetAsideAndTheOthersStillCount) {
     Restore();
     std::map<std::string, std::string> remains;
     for (const std::string& name : names) remains[name] = Harm(name, harm);
-    StartInLobby();
+    StartAtLobbyDoor();
+    const std::string told = Scenes::Find<UILobbyNotificationPopup>()->m_NotificationText->text;
+    PassWelcome(Drive());
     EXPECT_GT(wallet::Balance(GT_GOLD), 1e6);
     for (const std::string& name : names) {
       EXPECT_THAT(Log(), HasSubstr(name + " is unreadable"));
       EXPECT_EQ(ReadFile(PathOf(name + ".unreadable")), remains[name]) << name;
     }
+    for (const char* table : {"UserInfoData", "UserStickData", "UserMatchData", "preferences"}) {
+      EXPECT_THAT(told, HasSubstr(RecordTitle(table)));
+    }
+    EXPECT_THAT(told, HasSubstr(dataFolder.Path() + "/Data"));
   }
+}
+
+// Gold that could not be read is told of once, in the lobby, with where the copy lies; an unreadable preferences file
+// is set aside as well, so that the next change of a setting does not write over it.
+TEST_F(Damage, ProgressThatCouldNotBeReadIsToldOnceAndKept) {
+  options.local = true;
+  PlayAndQuit();
+  Harm("UserGoodsData.json", CutInHalf);
+  fs::remove(PathOf("preferences.json"));
+  fs::create_directory(dataFolder.Path() + "/preferences.json");
+  StartAtLobbyDoor();
+  const std::string told = Scenes::Find<UILobbyNotificationPopup>()->m_NotificationText->text;
+  EXPECT_THAT(told, HasSubstr(RecordTitle("UserGoodsData")));
+  EXPECT_THAT(told, HasSubstr(RecordTitle("preferences")));
+  EXPECT_THAT(told, testing::Not(HasSubstr(RecordTitle("UserInfoData"))));
+  Play("tap NoticeOkButton");
+  Preferences::SetInt("Language", RUSSIA);
+  EXPECT_TRUE(fs::is_directory(dataFolder.Path() + "/preferences.json.unreadable"));
+  EXPECT_TRUE(fs::exists(PathOf("UserGoodsData.json.unreadable")));
+
+  StartAtLobbyDoor();
+  EXPECT_FALSE(Drive().IsVisible("NoticeOkButton"));
+  EXPECT_EQ(Preferences::GetInt("Language"), RUSSIA);
 }
 
 TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {

@@ -39,6 +39,8 @@ class UILobbyPanel final : public Component {
   void OnStart() override;
 
  private:
+  void TellWhatWasSetAside();
+
   Ref<skewer::UILobbyTop> m_UILobbyTop;
   Ref<skewer::UILobbyMiddle> m_UILobbyMiddle;
   Ref<skewer::UILobbyBottom> m_UILobbyBottom;

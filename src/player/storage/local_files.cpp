@@ -44,6 +44,11 @@ void Normalise(UserInfoData& info) {
 
 void Normalise(UserItemDataList& list) { std::erase(list.userItemDataList, nullptr); }
 
+std::vector<SetAsideFile>& SetAsideFiles() {
+  static std::vector<SetAsideFile> files;
+  return files;
+}
+
 }  // namespace
 
 std::string PathOf(const BackEndData& record) {
@@ -82,9 +87,11 @@ bool Read(BackEndData& record) {
     });
     return true;
   } catch (const JsonError& error) {
-    SetAside(path, error.what());
+    SetAsideFiles().push_back({record.tableName, SetAside(path, error.what())});
     return false;
   }
 }
+
+std::vector<SetAsideFile> TakeSetAside() { return std::exchange(SetAsideFiles(), {}); }
 
 }  // namespace skewer::local_files

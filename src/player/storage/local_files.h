@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "player/records/back_end_data.h"
 
@@ -15,5 +16,13 @@ bool Write(const BackEndData& record);
 // False, with the record unchanged, when there is no file or it cannot be understood. Such a file is renamed, so that
 // what the player had in it can still be recovered by hand.
 bool Read(BackEndData& record);
+
+struct SetAsideFile {
+  std::string tableName;
+  // Where the unreadable file now lies.
+  std::string copy;
+};
+// The files that reads have set aside since the last call, for the player to be told once.
+std::vector<SetAsideFile> TakeSetAside();
 
 }  // namespace skewer::local_files
