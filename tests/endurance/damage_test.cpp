@@ -11,6 +11,8 @@
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
+#include "lobby/frame/lobby_panel.h"
+#include "lobby/frame/lobby_sub_popup.h"
 #include "platform/faults.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -119,9 +121,9 @@ TEST_F(Damage, DamagedLocalFilesAreNamedAndSetAsideAndTheOthersStillCount) {
     Restore();
     std::map<std::string, std::string> remains;
     for (const std::string& name : names) remains[name] = Harm(name, harm);
-    StartAtLobbyDoor();
-    const std::string told = Scenes::Find<UILobbyNotificationPopup>()->m_NotificationText->text;
-    PassWelcome(Drive());
+    // The notice waits for the tutorial, which a lost profile brings back, and is the last that the lobby shows.
+    StartInLobby();
+    const std::string told = LobbyPopups().UILobbyNotificationPopup().m_NotificationText->text;
     EXPECT_GT(wallet::Balance(GT_GOLD), 1e6);
     for (const std::string& name : names) {
       EXPECT_THAT(Log(), HasSubstr(name + " is unreadable"));

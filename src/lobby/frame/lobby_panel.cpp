@@ -8,7 +8,9 @@
 #include "framework/language/localize.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/frame/lobby_sub_popup.h"
+#include "lobby/tutorial/tutorial_canvas.h"
 #include "platform/preferences.h"
+#include "platform/scene.h"
 #include "player/records/record_titles.h"
 #include "player/storage/local_files.h"
 #include "ui/common/notification/notification_popup.h"
@@ -55,8 +57,14 @@ void UILobbyPanel::TellWhatWasSetAside() {
   if (titles.empty()) return;
   std::ranges::sort(titles);
   titles.erase(std::ranges::unique(titles).begin(), titles.end());
+  m_setAsideNotice = Localize("ui_notification_progress_set_aside", Joined(titles), Joined(folders));
+}
+
+// The tutorial would hide it, so it waits for the tutorial's end.
+void UILobbyPanel::OnFrame() {
+  if (m_setAsideNotice.empty() || Scenes::Find<TutorialCanvas>()) return;
   m_UILobbySubPopUp->UILobbyNotificationPopup()
-      .ShowNoticePopup(Localize("ui_notification_progress_set_aside", Joined(titles), Joined(folders)))
+      .ShowNoticePopup(std::exchange(m_setAsideNotice, {}))
       .ShowCloseFunc()
       .ShowNoticeOkFunc();
 }
