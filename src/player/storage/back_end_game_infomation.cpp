@@ -216,11 +216,14 @@ void BackEndGameInfomation::SendHeldWrites() {
 void BackEndGameInfomation::OnFrame() {
   if (const std::string table = std::exchange(m_unreadableTable, {}); !table.empty()) {
     m_bFailedLoadData = false;
+    // A server's keeper may mend the row meanwhile, so the way back in stays open beside the way out.
+    const Completion<> restart(this, [] { Game().Restart_APP(); });
     const Completion<> quit(this, [] { Game().Quit_APP(); });
     Game()
         .UIServerNotificationCanvas()
         .ShowPopup(Localize("ui_notification_record_unreadable", RecordTitle(table)))
-        .ShowOkFunc(quit, "ui_button_exit", true);
+        .ShowOkFunc(restart, "button_reconnect_server")
+        .ShowCancleFunc(quit, "ui_button_exit");
   }
   if (std::exchange(m_bFailedLoadData, false)) Game().ShowRestartPopup("ui_notification_load_fail");
   if (std::exchange(m_bFailedUpdateData, false)) Game().DuplacateLogin();
