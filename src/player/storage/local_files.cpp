@@ -7,6 +7,7 @@
 #include "base/json_mapping.h"
 #include "base/log.h"
 #include "platform/application.h"
+#include "platform/engine.h"
 #include "player/records/daily_records.h"
 #include "player/records/game_records.h"
 #include "player/records/store_records.h"
@@ -44,10 +45,12 @@ void Normalise(UserInfoData& info) {
 
 void Normalise(UserItemDataList& list) { std::erase(list.userItemDataList, nullptr); }
 
-std::vector<SetAsideFile>& SetAsideFiles() {
-  static std::vector<SetAsideFile> files;
-  return files;
-}
+// Kept with the running game, so that a game that ends before its lobby leaves nothing for the next.
+struct SetAsideNotes : EngineService {
+  std::vector<SetAsideFile> files;
+};
+
+std::vector<SetAsideFile>& SetAsideFiles() { return Engine::Current().Service<SetAsideNotes>().files; }
 
 }  // namespace
 
