@@ -2,24 +2,23 @@
 // Loads the real server over TLS on loopback. The server is held to one core, and the load comes from the others.
 
 #include <fmt/core.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <future>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "crowd.h"
-#include "protocol/secrets.h"
 #include "server/server_settings.h"
-#include "server/storage/database.h"
-#include "server/storage/migrations.h"
 #include "server_support/caller.h"
 #include "server_support/process.h"
+#include "setup.h"
 
 namespace skewer::bench {
 namespace {
@@ -35,22 +34,6 @@ constexpr int kRooms = 1'000;
 // About what a player's throws, shots and catches come to.
 constexpr int kCallsPerSecond = 5;
 constexpr auto kSpan = 5s;
-
-std::string TokenOf(int account) { return fmt::format("{}.token", account); }
-
-// Account 1 is last on the board, which is the dearest rank to find.
-void Populate(const std::string& database) {
-  server::Database db(database);
-  Migrate(db);
-  db.Transaction([&] {
-    for (int account = 1; account <= kAccounts; ++account) {
-      db.Execute("INSERT INTO accounts (id, nickname, token_hash, token_expires) VALUES (?, ?, ?, ?)", account,
-                 fmt::format("player{}", account), Fingerprint(TokenOf(account)), server::SystemTime() + server::kDay);
-      db.Execute("INSERT INTO board_entries VALUES (?, 1, ?, ?)", account, account / 10, account);
-    }
-    db.Execute("UPDATE boards SET entries = ? WHERE id = 1", kAccounts);
-  });
-}
 
 // The size of a profile, about a kilobyte.
 std::string SaveRequest(const std::string& row, int level) {
@@ -69,9 +52,28 @@ test::Reply Checked(test::Reply reply) {
   return reply;
 }
 
+// The processor time that a process has had so far, which on a busy machine says more than the time that passed.
+double ProcessorSeconds(pid_t process) {
+  const std::string stat = ReadFile(fmt::format("/proc/{}/stat", process)).value();
+  // After the name in parentheses: state, then ten more fields before the user and the system time.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string skipped;
+  for (int i = 0; i < 11; ++i) fields >> skipped;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+struct Rate {
+  double perSecond;
+  // Per second of the server's processor time.
+  double perProcessorSecond;
+};
+
 // Each caller makes one call after another. `prepare` gives the function that makes its n-th.
 using Repeated = std::function<test::Reply(int n)>;
-double CallsPerSecond(const ServerAddress& server, const std::function<Repeated(Caller&, int index)>& prepare) {
+Rate CallsPerSecond(const ServerAddress& server, pid_t process,
+                    const std::function<Repeated(Caller&, int index)>& prepare) {
   std::atomic<int> answered = 0;
   std::atomic<bool> stop = false;
   std::vector<std::future<void>> callers;
@@ -84,9 +86,12 @@ double CallsPerSecond(const ServerAddress& server, const std::function<Repeated(
   }
   std::this_thread::sleep_for(1s);
   const auto start = Clock::now();
+  const double processorStart = ProcessorSeconds(process);
   answered = 0;
   std::this_thread::sleep_for(kSpan);
-  const double rate = answered / std::chrono::duration<double>(Clock::now() - start).count();
+  const double count = answered;
+  const Rate rate{count / std::chrono::duration<double>(Clock::now() - start).count(),
+                  count / (ProcessorSeconds(process) - processorStart)};
   stop = true;
   for (auto& caller : callers) caller.get();
   return rate;
@@ -97,20 +102,22 @@ double Percentile(std::vector<double> values, int percent) {
   return values.at((values.size() - 1) * percent / 100);
 }
 
-void MeasureBackend(const ServerAddress& server) {
-  const double statuses = CallsPerSecond(server, [](Caller& caller, int) -> Repeated {
+void MeasureBackend(const ServerAddress& server, pid_t process) {
+  const Rate statuses = CallsPerSecond(server, process, [](Caller& caller, int) -> Repeated {
     return [&caller](int) { return caller(calls::GetServerStatus{}); };
   });
-  fmt::print("status calls     {:.0f} a second\n", statuses);
+  fmt::print("status calls     {:.0f} a second, {:.0f} a processor second\n", statuses.perSecond,
+             statuses.perProcessorSecond);
 
-  const double signIns = CallsPerSecond(server, [](Caller& caller, int index) -> Repeated {
+  const Rate signIns = CallsPerSecond(server, process, [](Caller& caller, int index) -> Repeated {
     return [&caller, random = std::minstd_rand(index + 1)](int) mutable {
       return caller(calls::SignInWithToken{TokenOf(1 + random() % kAccounts)});
     };
   });
-  fmt::print("token sign-ins   {:.0f} a second (aim: 2000)\n", signIns);
+  fmt::print("token sign-ins   {:.0f} a second (aim: 2000), {:.0f} a processor second\n", signIns.perSecond,
+             signIns.perProcessorSecond);
 
-  const double saves = CallsPerSecond(server, [](Caller& caller, int index) -> Repeated {
+  const Rate saves = CallsPerSecond(server, process, [](Caller& caller, int index) -> Repeated {
     Checked(caller(calls::SignInWithToken{TokenOf(1 + index * (kAccounts / kCallers))}));
     // Other rows in between, as in a real table, so that each save changes a page of its own.
     for (int i = 0; i < 4; ++i) {
@@ -122,8 +129,10 @@ void MeasureBackend(const ServerAddress& server) {
       return caller.Raw(calls::UpdateRow::kName, requests[n % 2]);
     };
   });
-  fmt::print("saves            {:.0f} a second (aim: 2000), {:.2f} of the status rate (aim: 0.25)\n", saves,
-             saves / statuses);
+  fmt::print(
+      "saves            {:.0f} a second (aim: 2000), {:.2f} of the status rate (aim: 0.25), {:.0f} a processor "
+      "second\n",
+      saves.perSecond, saves.perSecond / statuses.perSecond, saves.perProcessorSecond);
 
   Caller last(server);
   Checked(last(calls::SignInWithToken{TokenOf(1)}));
@@ -156,25 +165,18 @@ void Run(std::string_view only) {
   ::getrlimit(RLIMIT_NOFILE, &descriptors);
   descriptors.rlim_cur = descriptors.rlim_max;
   ::setrlimit(RLIMIT_NOFILE, &descriptors);
-  const int idleClients = static_cast<int>(std::min<rlim_t>(kIdleClients, descriptors.rlim_max - 32));
+  // The server keeps 64 of its descriptors for other uses than connections, and this process needs a few.
+  const int idleClients = static_cast<int>(std::min<rlim_t>(kIdleClients, descriptors.rlim_max - 96));
 
   const test::Certificate certificate;
   const std::string database = certificate.folder.Path() + "/load.db";
-  Populate(database);
+  Populate(database, kAccounts);
 
-  cpu_set_t cores, serverCore;
-  ::sched_getaffinity(0, sizeof cores, &cores);
-  const int core = ::sched_getcpu();
-  CPU_ZERO(&serverCore);
-  CPU_SET(core, &serverCore);
-  ::sched_setaffinity(0, sizeof serverCore, &serverCore);
-  test::Process process({SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database, "--tls-cert",
-                         certificate.file, "--tls-key", certificate.keyFile});
-  if (CPU_COUNT(&cores) > 1) CPU_CLR(core, &cores);
-  ::sched_setaffinity(0, sizeof cores, &cores);
+  const auto running = ServeOnOneCore(database, certificate);
+  test::Process& process = *running;
 
   const ServerAddress server{ReadServerUrl(process), certificate.file};
-  if (only.empty() || only == "backend") MeasureBackend(server);
+  if (only.empty() || only == "backend") MeasureBackend(server, process.Id());
   if (only.empty() || only == "relay") MeasureRelay(server);
   if (only.empty() || only == "idle") MeasureIdle(server, process.Id(), idleClients);
   if (process.Stop(SIGTERM) != 0) throw std::runtime_error("The server failed: " + process.output);

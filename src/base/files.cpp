@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
+#include "base/fault_points.h"
+#include "base/json.h"
 #include "base/log.h"
 
 namespace skewer {
@@ -30,6 +33,7 @@ class Descriptor {
 
 bool WriteAndSync(const Descriptor& file, std::string_view contents) {
   if (file.Get() < 0) return false;
+  fault_points::Reach("write");
   while (!contents.empty()) {
     const ssize_t written = ::write(file.Get(), contents.data(), contents.size());
     if (written < 0 && errno != EINTR) return false;
@@ -62,13 +66,75 @@ void WriteFileSafely(const std::string& path, std::string_view contents, FileAcc
   const std::string beside = path + ".tmp";
   ::unlink(beside.c_str());
   const Descriptor file(beside, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
-  if (!WriteAndSync(file, contents) || ::rename(beside.c_str(), path.c_str()) != 0) {
+  const bool written = WriteAndSync(file, contents);
+  if (written) fault_points::Reach("rename");
+  if (!written || ::rename(beside.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(beside.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot write " + path);
   }
   // The rename itself lasts only once the folder is synced.
   ::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Get());
+}
+
+namespace {
+
+constexpr std::string_view kJournalMark = "skewer-journal-1";
+
+std::filesystem::path FolderOf(const std::string& path) { return std::filesystem::absolute(path).parent_path(); }
+
+void RemoveDurably(const std::string& path) {
+  fault_points::Reach("remove");
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    throw std::system_error(errno, std::generic_category(), "Cannot remove " + path);
+  }
+  ::fsync(Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY).Get());
+}
+
+}  // namespace
+
+void WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files, FileAccess access) {
+  if (files.size() == 1) return WriteFileSafely(files.front().first, files.front().second, access);
+  const std::filesystem::path folder = FolderOf(journal);
+  Json::Array entries;
+  for (const auto& [path, contents] : files) {
+    const std::filesystem::path name = std::filesystem::absolute(path).lexically_relative(folder);
+    if (name.empty() || *name.begin() == "..") throw std::invalid_argument(path + " lies outside the journal's folder");
+    entries.push_back(Json::Object{{"name", name.string()}, {"contents", contents}});
+  }
+  WriteFileSafely(journal, Json(Json::Object{{"mark", kJournalMark}, {"files", std::move(entries)}}).Dump(), access);
+  FinishWritesTogether(journal, access);
+}
+
+bool FinishWritesTogether(const std::string& journal, FileAccess access) {
+  const std::optional<std::string> text = ReadFile(journal);
+  if (!text) return false;
+  const std::filesystem::path folder = FolderOf(journal);
+  std::vector<FileContents> files;
+  try {
+    const Json json = Json::Parse(*text);
+    if (json.At("mark").AsString() != kJournalMark) throw JsonError("not a journal");
+    for (const Json& entry : json.At("files").AsArray()) {
+      const std::filesystem::path name = entry.At("name").AsString();
+      if (name.empty() || name.is_absolute() || *name.begin() == "..") throw JsonError("a name leads out");
+      files.emplace_back((folder / name).string(), entry.At("contents").AsString());
+    }
+  } catch (const JsonError& error) {
+    log::Warning("{} is discarded: {}", journal, error.what());
+    files.clear();
+  }
+  // Every file that can be written is, even when one cannot; the journal then stays, to be tried again.
+  std::exception_ptr failure;
+  for (const auto& [path, contents] : files) {
+    try {
+      WriteFileSafely(path, contents, access);
+    } catch (const std::system_error&) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+  RemoveDurably(journal);
+  return true;
 }
 
 std::string SetAside(const std::string& path, std::string_view why) {

@@ -4,13 +4,22 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <chrono>
 #include <iostream>
+#include <map>
 #include <mutex>
+#include <optional>
 
 namespace skewer::log {
 namespace {
 
 constexpr std::size_t kFileLimit = 1 << 20;
+// A warning or an error that is written again within this time is only counted, and the count goes with it the next
+// time that it is written: a fault that lasts would otherwise fill the log with one line.
+constexpr auto kRepeatWindow = std::chrono::seconds(10);
+constexpr std::size_t kMostRemembered = 256;
+
+using Clock = std::chrono::steady_clock;
 
 thread_local bool t_lineLost = false;
 
@@ -35,10 +44,37 @@ spdlog::logger MakeLogger(const Destinations& destinations) {
 
 const Destinations kUnopened{.terminal = true, .least = Level::Warning};
 
+struct Repeats {
+  Clock::time_point written;
+  int held = 0;
+};
+
 struct Shared {
   std::mutex mutex;
   spdlog::logger logger = MakeLogger(kUnopened);
+  std::map<std::string, Repeats, std::less<>> recent;
 };
+
+// The line to write, or nothing while it is held back.
+std::optional<std::string> Unrepeated(Shared& log, std::string_view line, Clock::time_point now) {
+  if (log.recent.size() >= kMostRemembered) {
+    std::erase_if(log.recent, [now](const auto& entry) { return now - entry.second.written >= kRepeatWindow; });
+  }
+  auto found = log.recent.find(line);
+  if (found == log.recent.end()) {
+    if (log.recent.size() < kMostRemembered) log.recent.emplace(line, Repeats{now});
+    return std::string(line);
+  }
+  Repeats& repeats = found->second;
+  if (now - repeats.written < kRepeatWindow) {
+    ++repeats.held;
+    return std::nullopt;
+  }
+  std::string written(line);
+  if (repeats.held > 0) written += fmt::format(" (and {} times more before this, not written)", repeats.held);
+  repeats = {now};
+  return written;
+}
 
 Shared& TheLog() {
   static Shared shared;
@@ -50,14 +86,23 @@ Shared& TheLog() {
 void Open(const Destinations& destinations) {
   const std::lock_guard lock(TheLog().mutex);
   TheLog().logger = MakeLogger(destinations);
+  // A new log has nothing in it to repeat.
+  TheLog().recent.clear();
 }
 
 void Close() { Open(kUnopened); }
 
 void Write(Level level, std::string_view line) {
-  const std::lock_guard lock(TheLog().mutex);
+  Shared& log = TheLog();
+  const std::lock_guard lock(log.mutex);
+  std::optional<std::string> unrepeated;
+  if (level >= Level::Warning) {
+    unrepeated = Unrepeated(log, line, Clock::now());
+    if (!unrepeated) return;
+    line = *unrepeated;
+  }
   t_lineLost = false;
-  TheLog().logger.log(ToSpdlog(level), line);
+  log.logger.log(ToSpdlog(level), line);
   // On a full disk, the line that says a save has failed does not fit in the file either.
   if (t_lineLost && level >= Level::Warning) std::cerr << line << std::endl;
 }

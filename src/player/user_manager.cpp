@@ -6,8 +6,11 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/time_manager.h"
+#include "platform/backend.h"
+#include "player/action.h"
 #include "player/storage/back_end_game_infomation.h"
 #include "player/storage/local_files.h"
+#include "player/wallet.h"
 #include "services/backend/back_end_manager.h"
 #include "services/backend/back_end_ranking.h"
 #include "services/backend/back_end_social.h"
@@ -34,6 +37,8 @@ void UserManager::Release() {
   m_bIsLoadBackEndData = m_bIsStartBackEndDataFinishedFunc = false;
   m_curLoadingCount = 0;
   m_readRecords.clear();
+  m_unsettled.clear();
+  m_grantedReceipts.clear();
   Storage().Release();
   // The tables' default items stay out, as they do for an account made before the tables were first read.
   ResetRecords();
@@ -81,6 +86,7 @@ void UserManager::LinkEquipment() {
 }
 
 void UserManager::LoadDataAtLocal() {
+  local_files::FinishInterruptedCommit();
   LoadUserInfo();
   LoadGoodsInfo();
   LoadMatchData();
@@ -107,28 +113,63 @@ void UserManager::LoadAtLocal(BackEndData& record) {
 }
 
 void UserManager::Save(BackEndData& record) {
-  if (!UsesBackend()) {
-    std::erase(m_unwritten, &record);
-    if (!local_files::Write(record)) m_unwritten.push_back(&record);
-  } else if (std::ranges::find(m_readRecords, &record) == m_readRecords.end()) {
-    log::Debug("{} is not saved, because it has not been read", record.tableName);
-  } else {
-    SaveToBackend(record);
-  }
+  if (m_openActions == 0) return Commit({.records = {&record}});
+  if (std::ranges::find(m_action.records, &record) == m_action.records.end()) m_action.records.push_back(&record);
 }
 
-void UserManager::SaveToBackend(BackEndData& record, Completion<> onDone) {
-  if (record.inDate.empty()) {
-    Storage().InsertDataByAsncQueue(record, onDone);
-  } else if (&record == &m_UserMissionData) {
-    Storage().UpdateData(record, onDone);
-  } else {
-    Storage().UpdateDataByAsncQueue(record, onDone);
+void UserManager::CloseAction() {
+  if (--m_openActions == 0) Commit(std::exchange(m_action, {}));
+}
+
+void UserManager::Commit(Gathered gathered) {
+  auto& records = gathered.records;
+  const auto add = [&records](BackEndData* record) {
+    if (std::ranges::find(records, record) == records.end()) records.push_back(record);
+  };
+  if (!UsesBackend()) {
+    // Those whose last write failed go along, so that no action is ever found half written.
+    for (BackEndData* record : m_unwritten) add(record);
+    const bool written = records.empty() || local_files::WriteTogether(records);
+    m_unwritten = written ? std::vector<BackEndData*>() : records;
+    return gathered.onDurable(written);
   }
+
+  const auto isRead = [this](const BackEndData* record) {
+    return std::ranges::find(m_readRecords, record) != m_readRecords.end();
+  };
+  std::erase_if(records, [&](const BackEndData* record) {
+    if (isRead(record)) return false;
+    log::Debug("{} is not saved, because it has not been read", record->tableName);
+    return true;
+  });
+  for (std::string& receipt : gathered.receipts) m_unsettled.push_back({std::move(receipt), records});
+
+  // The records of the receipts come first, so that they stay with them should the commit need more than one request.
+  std::vector<BackEndData*> own = std::exchange(records, {});
+  std::vector<std::string> receipts;
+  for (const Unsettled& unsettled : m_unsettled) {
+    receipts.push_back(unsettled.receipt);
+    for (BackEndData* record : unsettled.records) add(record);
+  }
+  for (BackEndData* record : own) add(record);
+  // Those whose last save failed go along too, as locally, so that a later action cannot save a part of a failed one.
+  // Not one that the server refused for good, which would take every later commit down with it.
+  for (BackEndData* record : Records()) {
+    if (Storage().IsUnsaved(*record) && !Storage().IsRefused(*record) && isRead(record)) add(record);
+  }
+  if (records.empty() && receipts.empty()) return gathered.onDurable(true);
+  const auto onAnswer = [this, receipts, onDurable = gathered.onDurable](bool saved) {
+    if (saved)
+      std::erase_if(m_unsettled, [&](const Unsettled& unsettled) {
+        return std::ranges::find(receipts, unsettled.receipt) != receipts.end();
+      });
+    onDurable(saved);
+  };
+  Storage().SaveTogether(records, receipts, {this, onAnswer});
 }
 
 void UserManager::RetryLocalWrites() {
-  std::erase_if(m_unwritten, [](const BackEndData* record) { return local_files::Write(*record); });
+  if (!m_unwritten.empty()) Commit({});
 }
 
 void UserManager::SaveItemList(EITEM_TYPE kind) {
@@ -166,14 +207,17 @@ void UserManager::ConfirmSaves(Completion<bool> done) {
     RetryLocalWrites();
     return done(m_unwritten.empty());
   }
+  Gathered again{.records = {&m_UserPackageData}};
   for (BackEndData* record : Records()) {
-    if (Storage().IsUnsaved(*record)) Save(*record);
+    if (Storage().IsUnsaved(*record)) again.records.push_back(record);
   }
-  // The queue keeps its order, so when this save is answered, all earlier ones have been.
-  const auto onLastAnswer = [this, done] {
-    done(std::ranges::none_of(Records(), [this](const BackEndData* record) { return Storage().IsUnsaved(*record); }));
-  };
-  SaveToBackend(m_UserPackageData, {this, onLastAnswer});
+  // The queue keeps its order, so when this commit is answered, all earlier ones have been.
+  again.onDurable = {this, [this, done](bool) {
+                       done(m_unsettled.empty() && std::ranges::none_of(Records(), [this](const BackEndData* record) {
+                              return Storage().IsUnsaved(*record);
+                            }));
+                     }};
+  Commit(std::move(again));
 }
 
 void UserManager::StartLoadDataQueue() {
@@ -212,6 +256,29 @@ void UserManager::HandleBackEndDataLoaded() {
   backend.BackEndSocial->GetPostList();
   rankings->GetRankRewardList();
   RenewStaleMissions();
+  SettleReceipts();
+}
+
+void UserManager::SettleReceipts(Completion<const Paid&> done) {
+  if (!UsesBackend() || std::ranges::find(m_readRecords, &m_UserGoodsData) == m_readRecords.end()) return done({});
+  constexpr int kMostReceipts = 16;
+  Storage().ReadRows(calls::kReceiptTable, kMostReceipts, [this, done](const BackendResult& result) {
+    Paid paid;
+    for (const BackendRow& receipt : result.Rows()) {
+      const std::string key = receipt.TextOr("inDate");
+      if (key.empty() || !m_grantedReceipts.insert(key).second) continue;
+      PlayerAction action;
+      action.Settle(key);
+      try {
+        const int goodsId = receipt.Int("ItemID");
+        const std::int64_t count = receipt.Long("itemCount");
+        if (count > 0 && wallet::AddById(goodsId, count)) paid.emplace_back(goodsId, count);
+      } catch (const JsonError& error) {
+        log::Warning("A receipt of {} pays nothing: {}", receipt.TextOr("claim"), error.what());
+      }
+    }
+    done(paid);
+  });
 }
 
 void UserManager::RenewStaleMissions() {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene.h"
@@ -13,9 +17,11 @@
 namespace skewer {
 
 class BackEndGameInfomation;
+class PlayerAction;
 
 // Keeps the player's records, on the backend or in local files. A screen changes a record in place and then calls that
-// record's save; "player/wallet.h" and "player/belongings.h" do both for goods and items.
+// record's save; "player/wallet.h" and "player/belongings.h" do both for goods and items. Inside a `PlayerAction` the
+// saves wait for the action's end and are committed together; outside one each save is a commit of its own.
 class UserManager final : public Component {
  public:
   static constexpr int kRecordCount = 19;
@@ -59,9 +65,15 @@ class UserManager final : public Component {
   // For going to the background and quitting. It saves nothing to the backend until the records have been read from
   // it, and of the local files only those whose last write failed.
   void SaveAllDataByAsync();
-  // For a purchase: saves again each record whose last save failed, and on the backend the package record after
+  // For a purchase: saves again each record whose last save failed, and on the backend the package record with
   // them, and answers whether every save so far has arrived.
   void ConfirmSaves(Completion<bool> done);
+  // Goods by id, and their amounts.
+  using Paid = std::vector<std::pair<int, std::int64_t>>;
+  // Grants the goods of every receipt of a claim that waits on the server, each in an action that settles it, and
+  // then tells what was paid. A receipt is paid once, however often this is asked; before the records are read, and
+  // without the backend, nothing is.
+  void SettleReceipts(Completion<const Paid&> done = {});
 
   // Each reads a local file. One that is missing or unreadable is replaced by the record as it stands, and an
   // unreadable one is set aside first. Missions and attendance exist only with the backend, so they are never read.
@@ -118,11 +130,28 @@ class UserManager final : public Component {
   void OnFrame() override;
 
  private:
+  friend class PlayerAction;
+
+  // What the open action has gathered.
+  struct Gathered {
+    std::vector<BackEndData*> records;
+    std::vector<std::string> receipts;
+    Completion<bool> onDurable;
+  };
+  // A receipt whose goods were granted in memory, and the records that must be saved with it.
+  struct Unsettled {
+    std::string receipt;
+    std::vector<BackEndData*> records;
+  };
+
+  void OpenAction() { ++m_openActions; }
+  void CloseAction();
+  // One atomic write, or one transaction, of all of them.
+  void Commit(Gathered gathered);
   void ResetRecords();
   void GrantDefaultItems();
   void LoadAtLocal(BackEndData& record);
   void Save(BackEndData& record);
-  void SaveToBackend(BackEndData& record, Completion<> onDone = {});
   void RetryLocalWrites();
   void CheckLoadingCount();
   void RenewStaleMissions();
@@ -133,7 +162,13 @@ class UserManager final : public Component {
   // Only these may be saved to the backend: any other would put defaults in place of the player's row.
   std::vector<const BackEndData*> m_readRecords;
   // Those whose last write to a local file failed.
-  std::vector<const BackEndData*> m_unwritten;
+  std::vector<BackEndData*> m_unwritten;
+  int m_openActions = 0;
+  Gathered m_action;
+  // They go with every commit until one arrives, so that the goods are never saved without settling them.
+  std::vector<Unsettled> m_unsettled;
+  // The receipts granted in memory since the account's records were read.
+  std::set<std::string> m_grantedReceipts;
 };
 
 }  // namespace skewer

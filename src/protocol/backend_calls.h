@@ -148,7 +148,9 @@ struct SignOut {
   void Declare(Fields& f) { f.Text("reason", reason, {0, 1024}); }
 };
 
-// A nickname is unique, has 1 to 20 characters and no control character, and neither starts nor ends with a blank.
+// A nickname has 1 to 20 characters, none of them a control, format, private-use or invisible one nor a blank but the
+// space, and neither starts nor ends with a space. It is unique even when full-width and half-width forms and
+// mathematical letters are read as the common ones.
 struct UpdateNickname {
   static constexpr char kName[] = "UpdateNickname";
   std::string nickname;
@@ -256,6 +258,32 @@ struct UpdateRow {
   }
 };
 
+// One row of a `SaveRows`. With `inDate` empty it is the caller's newest row of the table, which is made if there is
+// none yet.
+struct RowWrite {
+  std::string table;
+  std::string inDate;
+  BackendParam columns;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Text("inDate", inDate, kKey);
+    f.Object("columns", columns.Cells());
+  }
+};
+
+// Writes several of the caller's own rows, and settles receipts of claims (see below), in one transaction: all of it
+// or, when any part is refused, none. Answers {"rows": [{"inDate": S}]}, one for each row in the order given. A receipt
+// that is settled already is passed over, so that sending the same call again pays nothing twice.
+struct SaveRows {
+  static constexpr char kName[] = "SaveRows";
+  std::vector<RowWrite> rows;
+  std::vector<std::string> settledReceipts;
+  void Declare(Fields& f) {
+    f.Records("rows", rows);
+    f.Texts("settledReceipts", settledReceipts, kKey);
+  }
+};
+
 struct InsertLog {
   static constexpr char kName[] = "InsertLog";
   std::string logType;
@@ -268,6 +296,12 @@ struct InsertLog {
 
 // Posts. Each has "inDate", "title", "content", "expirationDate" and "receiverNickname" as S, and with goods attached
 // "item": {"M": {"ItemID": S}} and "itemCount": N. A claim succeeds once.
+//
+// A claim of a post, a rank reward or a coupon that carries goods also leaves, in the same transaction, a receipt: a
+// private row of the table `kReceiptTable` with "claim": S, "ItemID": S and "itemCount": N. The game grants the goods
+// and settles the receipt in the `SaveRows` that saves them, so that they reach the player exactly once whenever the
+// game stops.
+inline constexpr char kReceiptTable[] = "ClaimReceipt";
 
 // {"fromAdmin": [...], "fromUser": [...]}; the second kind also has "senderNickname": S.
 struct GetPostList {

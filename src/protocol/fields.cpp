@@ -20,6 +20,19 @@ void Fields::Text(std::string_view key, std::string& value, FieldRange bytes) {
   }
 }
 
+void Fields::Texts(std::string_view key, std::vector<std::string>& values, FieldRange bytes) {
+  if (m_source) {
+    values.clear();
+    for (const Json& element : m_source->At(key).AsArray()) {
+      values.push_back(element.AsString());
+      Require(Within(std::ssize(values.back()), bytes) && values.back().find('\0') == std::string::npos, key);
+    }
+  } else {
+    Json::Array elements(values.begin(), values.end());
+    m_written.Set(key, std::move(elements));
+  }
+}
+
 void Fields::Flag(std::string_view key, bool& value) {
   if (m_source) {
     value = m_source->At(key).AsBool();

@@ -61,11 +61,14 @@ StageController& AddField(Node& sceneRoot, FieldSide side) {
   return field;
 }
 
-// By the map's rating. Each offset is short of that map's best moment, and far shorter in the skill match, where the
-// bot's bonus compounds and it wins with half the player's catches. bench/matches_bench.cpp shows what a change does.
+// By the map's rating, a ladder: on the first map an unsteady hand (120 ms of scatter) wins more often than not, each
+// later map's bot is stronger for every hand, and on the last a steady hand (30 ms) wins about half its matches. Each
+// offset is short of the bot's best moment, and far shorter in the skill match, where the bot's bonus compounds and it
+// wins with half the player's catches. bench/matches_bench.cpp shows what a change does; docs/performance.md has the
+// table.
 void TuneBot(StageController& field) {
-  constexpr float kAgilityOffsets[] = {0.19f, 0.168f, 0.126f, 0.088f, 0.066f};
-  constexpr float kSkillOffsets[] = {0.1f, 0.094f, 0.063f, 0.046f, 0.049f};
+  constexpr float kAgilityOffsets[] = {0.155f, 0.14f, 0.12f, 0.095f, 0.072f};
+  constexpr float kSkillOffsets[] = {0.08f, 0.083f, 0.05f, 0.04f, 0.032f};
   const MatchMapData* map = Game().CurMatchMapData;
   const int rating = map ? std::min(map->item_rating, RT_LEGEND) : RT_NORMAL;
   field.m_fBotStabStickOffsetTime = (Game().GAME_MODE == GM_MATCH_SKILL ? kSkillOffsets : kAgilityOffsets)[rating];

@@ -20,27 +20,37 @@ struct Limits {
   int connections = 50'000;
   // Loopback is exempt from both limits per address.
   int connectionsPerAddress = 256;
-  // Failed sign-ins, and for an address its sign-ups too, within `attemptWindow` seconds.
-  int attemptsPerId = 10;
+  // Failed sign-ins within `attemptWindow` seconds: at one id from one address, which slows a guesser and not the
+  // owner elsewhere; at one id from all addresses together; and from one address at any id, where sign-ups count too.
+  int attemptsPerIdAndAddress = 10;
+  int attemptsPerId = 100;
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
+  // Backend calls under way at once from one address; more wait for their turn.
+  int callsPerAddress = 4;
   // Passwords that wait to be hashed; more are turned away.
   std::size_t passwordsWaiting = 128;
 
   int tablesPerAccount = 48;
   int rowsPerTable = 16;
   std::size_t rowBytes = 64 << 10;
+  // A read of rows answers with as many as fit in this, and with the first in any case.
+  std::size_t answerBytes = 64 << 10;
   int logsPerAccount = 50;
 
   int rooms = 25'000;
   std::size_t roomPropertyBytes = 1 << 10;
-  // A relay client that sends faster is made to wait; one that lets more than its queue pile up is dropped.
+  // A relay client that sends faster is made to wait; one that lets more than its queue pile up is dropped. All that
+  // the relay sends on its behalf counts as sent by it. The clients from one address share a larger allowance.
   std::size_t relayBytesPerSecond = 256 << 10;
+  std::size_t relayBytesPerAddress = 1 << 20;
   std::size_t sendQueueBytes = 1 << 20;
 
   std::chrono::milliseconds handshake = std::chrono::seconds(10);
   std::chrono::milliseconds backendIdle = std::chrono::seconds(120);
   std::chrono::milliseconds relaySilence = kRelaySilence;
+  // A relay client that has not said Hello by then is dropped, whether it pings or not.
+  std::chrono::milliseconds hello = std::chrono::seconds(5);
 };
 
 struct ServerSettings {

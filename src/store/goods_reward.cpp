@@ -5,16 +5,28 @@
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui/image.h"
+#include "player/user_manager.h"
 #include "player/wallet.h"
+#include "services/backend/back_end_manager.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 
-bool PayGoodsReward(int goodsId, double amount) {
+bool PayGoodsReward(int goodsId, std::int64_t amount) {
   if (amount <= 0 || !wallet::AddById(goodsId, amount)) return false;
   ShowGoodsGain(Game().DataManager().GetGoodsData(goodsId)->goods_type);
   return true;
+}
+
+void PayClaimedGoods(std::string_view noticeKey, std::function<void(bool paid)> done) {
+  UserManager& player = Game().UserManager();
+  const auto show = [key = std::string(noticeKey), done](const UserManager::Paid& paid) {
+    for (const auto& [goodsId, count] : paid) ShowGoodsGain(Game().DataManager().GetGoodsData(goodsId)->goods_type);
+    if (!paid.empty() && !key.empty()) ShowRewardNotice(key);
+    if (done) done(!paid.empty());
+  };
+  player.SettleReceipts({&Game().BackEndManager(), show});
 }
 
 void ShowRewardNotice(std::string_view textKey) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 // What the screens that hand out rewards share. An answer may come after the player has left the lobby, so paying
@@ -10,9 +13,13 @@ namespace ui {
 class Image;
 }
 
-// Adds and saves the goods, and flies them to their counter. False, with nothing paid, for an id that the goods table
-// lacks or an amount that is not positive.
-bool PayGoodsReward(int goodsId, double amount);
+// Adds and saves the goods, as part of the open action, and flies them to their counter. False, with nothing paid, for
+// an id that the goods table lacks or an amount that is not positive.
+bool PayGoodsReward(int goodsId, std::int64_t amount);
+
+// Grants the goods of every claim that waits for them (see `UserManager::SettleReceipts`), flies them to their
+// counters and, when there were any, shows the notice of that key. `done` hears whether anything was paid.
+void PayClaimedGoods(std::string_view noticeKey, std::function<void(bool paid)> done = {});
 
 // The lobby's notice with the text of that key.
 void ShowRewardNotice(std::string_view textKey = "ui_noti_receive_somtihing");

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "base/curve.h"
 #include "base/event.h"
 #include "base/files.h"
 #include "base/json_mapping.h"
+#include "base/log.h"
 #include "base/text.h"
 
 namespace skewer {
@@ -95,6 +98,31 @@ TEST(Curve, PassesThroughItsKeysWithoutOvershooting) {
     EXPECT_THAT(curve.Evaluate(i / 100.0f), testing::AllOf(testing::Ge(0), testing::Le(1.1001f)));
 }
 
+TEST(Log, HoldsBackAWarningThatRepeatsButNoOtherLine) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/log";
+  log::Open({.file = file});
+  for (int i = 0; i < 100; ++i) log::Warning("Cannot accept a connection: {}", "Too many open files");
+  log::Error("The disk is full");
+  for (int i = 0; i < 3; ++i) log::Info("Success Update {}", "UserInfoData");
+  log::Close();
+  const std::string written = ReadFile(file).value();
+  const auto count = [&](std::string_view line) {
+    int found = 0;
+    for (std::size_t at = written.find(line); at != std::string::npos; at = written.find(line, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("Cannot accept a connection: Too many open files"), 1);
+  EXPECT_EQ(count("The disk is full"), 1);
+  EXPECT_EQ(count("Success Update UserInfoData"), 3);
+
+  // A new log has nothing in it to repeat.
+  log::Open({.file = file + "2"});
+  log::Warning("Cannot accept a connection: {}", "Too many open files");
+  log::Close();
+  EXPECT_THAT(ReadFile(file + "2").value(), HasSubstr("Cannot accept a connection"));
+}
+
 TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {
   const TemporaryFolder folder;
   const std::string path = folder.Path() + "/deep/token";
@@ -105,6 +133,34 @@ TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {
   EXPECT_EQ(status.st_mode & 0777, 0600u);
   EXPECT_EQ(ReadFile(path), "secret");
   EXPECT_THROW(WriteFileSafely(path + "/below", ""), std::system_error);
+}
+
+TEST(Files, AJournalIsCompletedOrDiscardedAndAFileThatFailsHoldsUpNoOther) {
+  const TemporaryFolder folder;
+  const std::string journal = folder.Path() + "/commit.journal", a = folder.Path() + "/a", b = folder.Path() + "/b";
+  WriteFileSafely(a, "old a");
+  WriteFileSafely(b, "old b");
+
+  // Torn by a crash while it was written: nothing of it happens.
+  WriteFileSafely(journal, R"({"mark": "skewer-journal-1", "files": [{"name": "a", "contents": "torn)");
+  EXPECT_TRUE(FinishWritesTogether(journal));
+  EXPECT_EQ(ReadFile(a), "old a");
+  EXPECT_FALSE(FileExists(journal));
+
+  WriteFilesTogether(journal, {{a, "new a"}, {b, "new b"}});
+  EXPECT_EQ(ReadFile(a), "new a");
+  EXPECT_EQ(ReadFile(b), "new b");
+  EXPECT_FALSE(FinishWritesTogether(journal));
+
+  // A folder stands where the first file belongs.
+  std::filesystem::remove(a);
+  std::filesystem::create_directories(a + "/inside");
+  EXPECT_THROW(WriteFilesTogether(journal, {{a, "newer a"}, {b, "newer b"}}), std::system_error);
+  EXPECT_EQ(ReadFile(b), "newer b");
+  std::filesystem::remove_all(a);
+  EXPECT_TRUE(FinishWritesTogether(journal));
+  EXPECT_EQ(ReadFile(a), "newer a");
+  EXPECT_FALSE(FileExists(journal));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ int Dial(const char* name, int usual) {
 }
 
 void EnduranceTest::MakeRich() {
-  wallet::Add({{GT_GOLD, 5e6}, {GT_BILL, 1e5}, {GT_GRUME_POINT, 1e4}});
+  wallet::Add({{GT_GOLD, 5'000'000}, {GT_BILL, 100'000}, {GT_GRUME_POINT, 10'000}});
   std::vector<UserItemData> cards;
   for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI}) {
     for (const ItemDataBase* item : Game().DataManager().GetItemDatas(kind)) {

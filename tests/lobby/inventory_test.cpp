@@ -45,7 +45,7 @@ std::vector<int> SkillSlots() {
   return ids;
 }
 
-void SetGoods(double gold, double gems) {
+void SetGoods(std::int64_t gold, std::int64_t gems) {
   wallet::Add({{GT_GOLD, gold - wallet::Balance(GT_GOLD)}, {GT_GRUME_POINT, gems - wallet::Balance(GT_GRUME_POINT)}});
 }
 

@@ -143,7 +143,8 @@ TEST_F(Result, ASoloGameIsRecordedWithItsBonusRankedAndPaidOnce) {
   EXPECT_EQ(ranking.BackEndRankDetailList[0].Score, std::to_string(recorded));
 
   StartInLobby();
-  EXPECT_NEAR(Gold() - goldBefore, 12.34, 1e-3);
+  // Gold is whole: a hundredth of the score, rounded down.
+  EXPECT_EQ(Gold() - goldBefore, 12);
   EXPECT_EQ(Player().m_UserGoldRushData.earnGold, 12);
   EXPECT_EQ(Player().m_UserMatchData.maxScore, recorded);
   EXPECT_EQ(Player().m_UserInfoData.levelPoint, 5);
@@ -173,11 +174,13 @@ TEST_F(Result, ContinuesCountTheGoldOnceAndTheDoubleOnlyPaysMore) {
   EndSolo(3050);
   EXPECT_FALSE(Drive().IsVisible("ContinueButton"));
   Watch("DoubleButton");
-  EXPECT_EQ(TextAt("Reward/Amount"), "61");
+  EXPECT_EQ(TextAt("Reward/Amount"), "60");
   EXPECT_FALSE(Drive().IsVisible("DoubleButton"));
+  // The doubled gold is the player's as soon as it shows.
+  EXPECT_EQ(Gold() - goldBefore, 60);
 
   Play("back\nuntil SoloMode");
-  EXPECT_NEAR(Gold() - goldBefore, 61, 1e-3);
+  EXPECT_EQ(Gold() - goldBefore, 60);
   EXPECT_EQ(Player().m_UserGoldRushData.earnGold, 30);
 }
 

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "framework/language/localize.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
 #include "player/records/record_titles.h"
 #include "player/sample_records.h"
 #include "player/wallet.h"
+#include "protocol/endpoints.h"
 
 namespace skewer {
 namespace {
@@ -64,13 +68,14 @@ TEST_F(BackendStorage, GoingToTheBackgroundAlsoRetriesAPackageWhoseSaveFailed) {
     Answer();
     return Server().TakeCalls();
   };
-  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17), Contains("direct UpdateRow UserMissionData")));
+  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17), Contains("UpdateRow UserMissionData")));
 
   Server().failures["UpdateRow UserPackageData"] = backend_error::kTimeout;
   Player().SaveUserPackageData();
   Answer();
   Server().failures.clear();
-  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(18), Contains("UpdateRow UserPackageData")));
+  // It is saved again, and goes along with each other save, as none is answered before the last is sent.
+  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17 * 2 + 1), Contains("UpdateRow UserPackageData").Times(18)));
   EXPECT_THAT(savesInBackground(), SizeIs(17));
 }
 
@@ -80,10 +85,60 @@ TEST_F(BackendStorage, AMixedBatchSavesEachListOnce) {
   EXPECT_THAT(Server().TakeCalls(), ElementsAre("UpdateRow UserStickData", "UpdateRow UserFoodData"));
 }
 
+TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRefusedItForGood) {
+  LoadRecords();
+  wallet::Add(GT_GOLD, 100);
+  Answer();
+  for (const bool forGood : {false, true}) {
+    SCOPED_TRACE(forGood);
+    const double gold = StoredGold();
+    Server().failures["UpdateRow UserStickData"] = forGood ? backend_error::kLimitExceeded : backend_error::kTimeout;
+    {
+      PlayerAction action;
+      ASSERT_TRUE(wallet::Charge(action, {{GT_GOLD, 10}}));
+      belongings::Grant(10001, 1);
+    }
+    Answer();
+    EXPECT_EQ(StoredGold(), gold);
+    EXPECT_TRUE(Storage().IsUnsaved(Player().m_UserStickData));
+
+    // The connection is back; a refusal for good stays.
+    if (!forGood) Server().failures.clear();
+    Server().TakeCalls();
+    wallet::Add(GT_BILL, 1);
+    Answer();
+    EXPECT_EQ(StoredGold(), gold - 10);
+    EXPECT_EQ(Storage().IsUnsaved(Player().m_UserStickData), forGood);
+    EXPECT_EQ(std::ranges::count(Server().TakeCalls(), "UpdateRow UserStickData"), forGood ? 0 : 1);
+  }
+}
+
+TEST_F(BackendStorage, ACommitTooLargeForOneRequestArrivesInSeveral) {
+  LoadRecords();
+  {
+    PlayerAction action;
+    for (int i = 0; i < 500; ++i) {
+      Player().m_UserStickData.AddItem(20'000 + i, 1);
+      Player().m_UserFoodData.AddItem(60'000 + i, 1);
+    }
+    Player().SaveItemList(IT_STICK);
+    Player().SaveItemList(IT_FOOD);
+    // Each fits in a row, and both are more than a request can carry.
+    const auto bytes = [](BackEndData& record) { return record.GetParam().Cells().Dump().size(); };
+    ASSERT_LT(bytes(Player().m_UserStickData), 64u << 10);
+    ASSERT_GT(bytes(Player().m_UserStickData) + bytes(Player().m_UserFoodData), kLargestBackendRequest);
+  }
+  Answer();
+  EXPECT_FALSE(Storage().IsUnsaved(Player().m_UserStickData));
+  EXPECT_FALSE(Storage().IsUnsaved(Player().m_UserFoodData));
+}
+
 TEST_F(BackendStorage, SavesBehindAnUnansweredInsertMakeOneRow) {
   LoadWithoutGoodsRow();
   for (int i = 0; i < 3; ++i) wallet::Add(GT_GOLD, 1);
-  EXPECT_THAT(Server().TakeCalls(), ElementsAre("InsertRow UserGoodsData"));
+  // Each names the caller's row of the table, which the first makes. The missions, whose save failed with the goods
+  // when the records were read, go along with each.
+  EXPECT_THAT(Server().TakeCalls(), testing::AllOf(SizeIs(6), Contains("InsertRow UserGoodsData").Times(3)));
   Answer();
   EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
   EXPECT_EQ(StoredGold(), 103);
@@ -130,7 +185,7 @@ TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
   }
 }
 
-TEST_F(BackendStorage, OnlyAQueuedSaveThatIsRefusedReportsAnotherSignIn) {
+TEST_F(BackendStorage, EveryRefusedSaveReportsAnotherSignIn) {
   LoadRecords();
   Scope test;
   std::vector<std::string> failed;
@@ -138,13 +193,15 @@ TEST_F(BackendStorage, OnlyAQueuedSaveThatIsRefusedReportsAnotherSignIn) {
   Server().failures = {{"UpdateRow UserMissionData", backend_error::kBadUnauthorized},
                        {"UpdateRow UserGoodsData", backend_error::kBadUnauthorized}};
 
+  // The mission record goes through the queue like every other.
   Player().SaveUserMission();
   Answer();
-  EXPECT_FALSE(Tells("ui_notification_duplicate_login"));
+  EXPECT_TRUE(Tells("ui_notification_duplicate_login"));
   Player().SaveGoodsInfo();
   Answer();
   EXPECT_TRUE(Tells("ui_notification_duplicate_login"));
-  EXPECT_THAT(failed, ElementsAre("UserMissionData", "UserGoodsData"));
+  // The missions go along with the goods, as their save failed.
+  EXPECT_THAT(failed, ElementsAre("UserMissionData", "UserGoodsData", "UserMissionData"));
 }
 
 TEST_F(BackendStorage, TheNextAccountInheritsNothing) {

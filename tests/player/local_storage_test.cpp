@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
 #include "player/sample_records.h"
@@ -201,9 +202,12 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
 
 TEST_F(LocalStorage, APriceIsTakenWholeOrNotAtAll) {
   EXPECT_TRUE(wallet::AddById(kGrumePointId, 10));
-  EXPECT_FALSE(wallet::Charge({{GT_GOLD, 60}, {GT_GRUME_POINT, 11}}));
-  EXPECT_FALSE(wallet::CanAfford({{GT_GOLD, 60}, {GT_GOLD, 60}}));
-  EXPECT_TRUE(wallet::Charge({{GT_GOLD, 60}, {GT_GRUME_POINT, 10}}));
+  {
+    PlayerAction action;
+    EXPECT_FALSE(wallet::Charge(action, {{GT_GOLD, 60}, {GT_GRUME_POINT, 11}}));
+    EXPECT_FALSE(wallet::CanAfford({{GT_GOLD, 60}, {GT_GOLD, 60}}));
+    EXPECT_TRUE(wallet::Charge(action, {{GT_GOLD, 60}, {GT_GRUME_POINT, 10}}));
+  }
   Relaunch();
   EXPECT_EQ(wallet::Balance(GT_GOLD), 40);
   EXPECT_EQ(wallet::Balance(GT_GRUME_POINT), 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "protocol/endpoints.h"
 
 namespace skewer {
 
@@ -46,7 +47,7 @@ class MemoryBackend final : public BackendClient {
   BackendResult SaveToken(const BackendResult&) override { return {}; }
   std::string GuestPassword() override { return {}; }
 
-  // The calls on tables since the last time, such as "UpdateRow UserGoodsData" or "direct UpdateRow UserMissionData".
+  // The calls on tables since the last time, such as "UpdateRow UserGoodsData" or "UpdateRow UserMissionData".
   std::vector<std::string> TakeCalls() { return std::exchange(m_calls, {}); }
 
   // The error code for calls such as "InsertRow UserGoodsData".
@@ -55,7 +56,15 @@ class MemoryBackend final : public BackendClient {
  private:
   static std::string TableOf(const BackendCall& call) { return BackendRow(call.arguments).TextOr("table"); }
 
+  // A row of a `SaveRows` is named as the single call that it stands for.
+  std::string NameOf(const calls::RowWrite& row) {
+    return (row.inDate.empty() && m_rows[row.table].empty() ? "InsertRow " : "UpdateRow ") + row.table;
+  }
+
   void Accept(const std::string& route, BackendCall call, BackendCompletion done) {
+    if (auto save = call.As<calls::SaveRows>()) {
+      for (const calls::RowWrite& row : save->rows) m_calls.push_back(route + NameOf(row));
+    }
     if (!TableOf(call).empty()) m_calls.push_back(route + call.name + " " + TableOf(call));
     m_open.emplace_back(std::move(call), done);
   }
@@ -65,9 +74,34 @@ class MemoryBackend final : public BackendClient {
   }
 
   BackendResult Run(const BackendCall& call) {
+    // As the client refuses to send it.
+    if (call.arguments.Dump().size() > kLargestBackendRequest) {
+      return BackendResult::Failure(413, backend_error::kLimitExceeded);
+    }
     const auto failure = failures.find(call.name + " " + TableOf(call));
     if (failure != failures.end()) return BackendResult::Failure(400, failure->second);
 
+    if (auto save = call.As<calls::SaveRows>()) {
+      for (const calls::RowWrite& row : save->rows) {
+        if (const auto refused = failures.find(NameOf(row)); refused != failures.end()) {
+          return BackendResult::Failure(400, refused->second);
+        }
+      }
+      Json::Array keys;
+      for (calls::RowWrite& row : save->rows) {
+        Json::Array& rows = m_rows[row.table];
+        if (row.inDate.empty() && !rows.empty()) row.inDate = BackendRow(rows.front()).Text("inDate");
+        if (row.inDate.empty()) {
+          row.inDate = row.table + std::to_string(rows.size());
+          rows.insert(rows.begin(), row.columns.Add("inDate", row.inDate).Cells());
+        }
+        for (Json& stored : rows) {
+          if (BackendRow(stored).Text("inDate") == row.inDate) stored = row.columns.Add("inDate", row.inDate).Cells();
+        }
+        keys.push_back(Json().Set("inDate", row.inDate));
+      }
+      return BackendResult::Success(Json().Set("rows", std::move(keys)));
+    }
     Json::Array& rows = m_rows[TableOf(call)];
     if (auto insert = call.As<calls::InsertRow>()) {
       const std::string key = insert->table + std::to_string(rows.size());

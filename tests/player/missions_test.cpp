@@ -67,7 +67,7 @@ TEST_F(Missions, StartAgainOnceTheirResetHasPassed) {
   EXPECT_EQ(Entry(kWatchAdMissionId).count, 0);
   EXPECT_EQ(record.UserMissionDataList.size(), Tables().serializableMissionData.datas.size());
   EXPECT_GT(record.resetTimeStamp, midnight);
-  EXPECT_THAT(Server().TakeCalls(), testing::Contains("direct UpdateRow UserMissionData"));
+  EXPECT_THAT(Server().TakeCalls(), testing::Contains("UpdateRow UserMissionData"));
 }
 
 }  // namespace

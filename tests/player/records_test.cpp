@@ -51,7 +51,7 @@ TEST_F(RecordColumns, AreStoredUnderTheirFixedNames) {
        "EquipAccData={id=20007 level=2 count=7 Item_Type=1} EquipGasData={id=30007 level=2 count=7 Item_Type=2} "
        "emojiIDs=[{emojiID=60007}{emojiID=0}{emojiID=60000}] EquipSkillItemArr=[{id=0 level=0 count=0 Item_Type=0}"
        "{id=50007 level=2 count=7 Item_Type=4}{id=0 level=0 count=0 Item_Type=4}]"},
-      {"UserGoodsData", R"(grumePoint="1.250000E+003" gold="1.0000001E+007" bill="5.000000E-001")"},
+      {"UserGoodsData", R"(grumePoint="1.250000E+003" gold="1.0000001E+007" bill="5.000000E+000")"},
       {"UserMatchData",
        R"(victory=1 defeat=2 winStraightCount=3 winStraightMax=4 getGold="1.23456789E+008" maxCombo=5 maxScore=812.7)"},
       {"UserMatchAgilityData", R"(earnGold="1.250000E+003" gameMode=2 maxCombo=6 victory=7 defeat=8)"},
@@ -128,7 +128,12 @@ TEST_F(RecordColumns, OlderRowsAreReadWithTheirDefaults) {
   player.m_UserGoodsData.Load(Json::Parse(R"([{"gold": {"N": 250}, "grumePoint": {"NULL": true}}])"));
   EXPECT_EQ(player.m_UserGoodsData.gold, 250);
   EXPECT_EQ(player.m_UserGoodsData.grumePoint, 0);
-  EXPECT_EQ(player.m_UserGoodsData.bill, 0.5);
+  EXPECT_EQ(player.m_UserGoodsData.bill, 5);
+  // What a float on the way left in an older save reads as the whole amount below it.
+  player.m_UserGoodsData.Load(
+      Json::Parse(R"([{"gold": {"S": "2.3149549997329712E+004"}, "bill": {"N": "73.70000076"}}])"));
+  EXPECT_EQ(player.m_UserGoodsData.gold, 23149);
+  EXPECT_EQ(player.m_UserGoodsData.bill, 73);
 
   player.m_UserMatchAgilityData.Load(Json::Parse("[{}]"));
   EXPECT_EQ(Outline(player.m_UserMatchAgilityData.GetParam().Cells()),

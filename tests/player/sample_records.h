@@ -99,7 +99,7 @@ inline void PlayForAWhile(UserManager& player) {
   info.emojiIDs = {60007, 0, 60000};
 
   UserGoodsData& goods = player.m_UserGoodsData;
-  goods.grumePoint = 1250, goods.gold = 10'000'001, goods.bill = 0.5;
+  goods.grumePoint = 1250, goods.gold = 10'000'001, goods.bill = 5;
 
   UserMatchData& match = player.m_UserMatchData;
   match.victory = 1, match.defeat = 2, match.winStraightCount = 3, match.winStraightMax = 4;

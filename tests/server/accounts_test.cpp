@@ -2,6 +2,7 @@
 #include "protocol/identity_token.h"
 #include "server/backend/backend_service.h"
 #include "server/backend_fixture.h"
+#include "server/storage/database.h"
 
 namespace skewer::test {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(Backend, EveryCallButTheFirstFewNeedsASession) {
   const std::string arguments =
       R"({"identityToken":"x","type":0,"email":"a@b","reason":"","nickname":"x","country":"KR","table":"T","limit":1,
           "gamerInDate":"1","columns":{},"inDate":"1","logType":"x","uuid":"1","offset":0,"gap":0,"column":"x",
-          "value":1,"score":1,"code":"x","pagingKey":""})";
+          "value":1,"score":1,"code":"x","pagingKey":"","rows":[],"settledReceipts":[]})";
   for (const std::string& session : {std::string(), account + ".", kim.token, kim.session + "0"}) {
     Caller intruder = Stranger();
     intruder.session = session;
@@ -87,10 +88,12 @@ TEST_P(Backend, ATokenSaysWhyItNoLongerWorks) {
 TEST_P(Backend, ThrottlesGuessesAtOneId) {
   Caller kim = Player("kim");
   Player("lee");
-  for (int i = 0; i < 3 * settings.limits.attemptsPerId; ++i) ASSERT_EQ(kim(SignIn{"kim", kPassword}).Error(), "");
+  for (int i = 0; i < 3 * settings.limits.attemptsPerIdAndAddress; ++i) {
+    ASSERT_EQ(kim(SignIn{"kim", kPassword}).Error(), "");
+  }
 
   Caller guesser = Stranger();
-  for (int i = 0; i < settings.limits.attemptsPerId; ++i) {
+  for (int i = 0; i < settings.limits.attemptsPerIdAndAddress; ++i) {
     ASSERT_EQ(guesser(SignIn{"kim", "guess"}).Error(), kBadUnauthorized);
   }
   EXPECT_EQ(guesser(SignIn{"kim", kPassword}).Error(), kTooManyAttempts);
@@ -197,6 +200,37 @@ TEST_P(Backend, KeepsNicknameCountryAndEmail) {
   EXPECT_EQ(row.At("emailForFindPassword"), Json("kim@example.com"));
   EXPECT_THAT(kim(GetGamerIndateByNickname{sql}).Column("inDate"), ElementsAre(row.At("inDate").AsString()));
   EXPECT_THAT(kim(GetGamerIndateByNickname{"' OR '1'='1"}).Column("inDate"), IsEmpty());
+}
+
+TEST_P(Backend, RefusesNicknamesThatShowNothingOrLookLikeAnotherOne) {
+  {
+    server::Database db(database);
+    db.Execute("INSERT INTO accounts (id, nickname) VALUES (1, 'old')");
+  }
+  // It gives the nickname from before its key.
+  Restart();
+  for (const char* taken : {"lee", "가", "ガ", "パ"}) Player(taken);
+  Caller kim = Player("kim");
+
+  for (const char* invisible : {"a\u200Bb", "\u202Ekim", "ki\u00ADm", "a\u2028b", "\uE000x", "k\u3164", "a\u00A0b",
+                                "a\u3000b", "kim ", "a\u2060", "\U000E0041x", "a\uFFFD", "\u115Fa", "a\x7F"}) {
+    EXPECT_EQ(kim(UpdateNickname{invisible}).Error(), kUndefinedParameter) << invisible;
+  }
+  for (const char* lookalike :
+       {"ｌｅｅ", "𝐥𝐞𝐞", "𝚕𝚎𝚎", "le\uFE0Fe", "\u1100\u1161", "ｶﾞ", "カ\u3099", "ﾊﾟ", "ｏｌｄ"}) {
+    EXPECT_EQ(kim(CheckNicknameDuplication{lookalike}).Error(), kDuplicatedParameter) << lookalike;
+    EXPECT_EQ(kim(UpdateNickname{lookalike}).Error(), kDuplicatedParameter) << lookalike;
+  }
+  EXPECT_THAT(kim(GetGamerIndateByNickname{"ｌｅｅ"}).Column("inDate"), testing::SizeIs(1));
+
+  // As it was typed, and one's own in another width is still one's own.
+  for (const char* fine : {"ｋｉｍ", "k i m", "Lee", "\u2764\uFE0Fkim", "kim", "ｶﾞｷﾞ"}) {
+    EXPECT_EQ(kim(UpdateNickname{fine}).Error(), "") << fine;
+    EXPECT_EQ(kim(GetUserInfo{}).body.At("row").At("nickname"), Json(fine));
+  }
+  Caller lee = Stranger();
+  lee(SignUp{"lee2", kPassword});
+  EXPECT_EQ(lee(UpdateNickname{"ガギ"}).Error(), kDuplicatedParameter);
 }
 
 }  // namespace

@@ -30,12 +30,13 @@ class Network : public testing::Test {
     return running.emplace(folder.Path(), settings).Url();
   }
 
-  std::unique_ptr<RawSocket> Member(const std::string& request) {
-    auto member = std::make_unique<RawSocket>(running->Url());
+  std::unique_ptr<RawSocket> Member(const std::string& request, const char* from = "127.0.0.1",
+                                    std::string_view answer = "RoomEntered") {
+    auto member = std::make_unique<RawSocket>(running->Url(), from);
     member->UpgradeToRelay();
     member->SendMessage(Encode(relay::Hello{"1"}));
     member->SendMessage(request);
-    EXPECT_THAT(member->ReadUntil("RoomEntered"), HasSubstr("RoomEntered"));
+    EXPECT_THAT(member->ReadUntil(answer), HasSubstr(answer));
     return member;
   }
 
@@ -106,15 +107,22 @@ TEST_F(Network, BadRequestsGetAnErrorOrLoseTheirConnection) {
       {Post("GetLatestVersion", R"({"platform":7})"), "400"},
       {Post("GetServerStatus", std::string(17, '[') + std::string(17, ']')), "400"},
       {Post("GetServerStatus", std::string(90'000, '[')), "400"},
+      {Post("GetServerStatus", "{}" + std::string(kLargestBackendRequest, ' ')), "413"},
+      {"POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n{}", "413"},
+      {"POST /v1/backend/GetServerStatus HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           fmt::format("{:x}\r\n{}\r\n0\r\n\r\n", kLargestBackendRequest + 1,
+                       std::string(kLargestBackendRequest + 1, ' ')),
+       "413"},
+      {"POST /v1/backend/GetServerStatus HTTP/1.1\r\nX: " + std::string(10 << 10, 'x') + "\r\n\r\n{}", "431"},
+      {"POST / HTTP/1.1\r\nX: " + std::string(20'000, 'x'), "431"},
   };
   for (const auto& [request, status] : refused) {
-    EXPECT_THAT(Exchange(url, request), StartsWith(std::string("HTTP/1.1 ") + status)) << request.substr(0, 100);
+    const std::string answer = Exchange(url, request);
+    EXPECT_THAT(answer, StartsWith(std::string("HTTP/1.1 ") + status)) << request.substr(0, 100);
+    EXPECT_THAT(answer, HasSubstr("errorCode")) << request.substr(0, 100);
   }
   for (const std::string& request : {
            std::string("\x16\x03\x01 not HTTP\r\n\r\n"),
-           Post("GetServerStatus", "{}" + std::string(kLargestBackendRequest, ' ')),
-           "POST / HTTP/1.1\r\nX: " + std::string(20'000, 'x'),
-           std::string("POST / HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n{}"),
            "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(300'000, 'x'),
        }) {
     EXPECT_EQ(Exchange(url, request), "") << request.substr(0, 100);
@@ -145,6 +153,22 @@ TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
   EXPECT_EQ(guess(4, "127.0.0.4"), "HTTP/1.1 401");
   for (int i = 0; i < 6; ++i) held.emplace_back(url);
   EXPECT_EQ(guess(5, "127.0.0.4"), "");
+}
+
+TEST_F(Network, WrongPasswordsSlowTheGuesserAndNotTheOwnerUntilTheyComeFromEverywhere) {
+  const std::string url = Start({.limits = {.attemptsPerIdAndAddress = 3, .attemptsPerId = 5}});
+  Caller({url})(calls::SignUp{"kim", "right"});
+  const auto signIn = [&](const char* password, const char* from) {
+    return Exchange(url, Post("SignIn", fmt::format(R"({{"id":"kim","password":"{}"}})", password)), from)
+        .substr(0, 12);
+  };
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("guess", "127.0.0.2"), "HTTP/1.1 401");
+  EXPECT_EQ(signIn("right", "127.0.0.2"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 200");
+  // Two more guessers bring the id to its ceiling, for everybody.
+  for (const char* from : {"127.0.0.4", "127.0.0.5"}) EXPECT_EQ(signIn("guess", from), "HTTP/1.1 401");
+  EXPECT_EQ(signIn("guess", "127.0.0.6"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 429");
 }
 
 // Were they hashed on the network thread, none would ever be seen waiting.
@@ -220,6 +244,60 @@ TEST_F(Network, AFloodIsSlowedDownAndNothingOfItIsLost) {
   }
   EXPECT_GT(receiver->ReadUntil(R"("view":16)").size(), 75'000);
   EXPECT_GT(std::chrono::steady_clock::now() - start, 500ms);
+}
+
+TEST_F(Network, TheConnectionsFromOneAddressShareOneRelayAllowance) {
+  Start({.limits = {.relayBytesPerSecond = 1 << 30, .relayBytesPerAddress = 4'000}});
+  const auto host = Member(Encode(relay::CreateRoom{{.name = "room", .maxPlayers = 4}}));
+  const auto greedy = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.2");
+  const auto sibling = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.2");
+  const auto stranger = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.3");
+  const auto call = [](int view, std::size_t size) {
+    return Encode(relay::Call{view, "x", CallTarget::Others, Json::Array{std::string(size, 'x')}});
+  };
+  // Sent to three, that is some seconds of the address's allowance, which the sibling then has to wait out.
+  greedy->SendMessage(call(1, 7'000));
+  EXPECT_THAT(host->ReadUntil(R"("view":1)"), HasSubstr(R"("view":1)"));
+  sibling->SendMessage(call(2, 10));
+  sibling->SendMessage(call(3, 10));
+  stranger->SendMessage(call(4, 10));
+  const std::string heard = host->ReadUntil(R"("view":4)");
+  EXPECT_THAT(heard, HasSubstr(R"("view":2)"));
+  EXPECT_THAT(heard, Not(HasSubstr(R"("view":3)")));
+}
+
+TEST_F(Network, WhoeverChangesTheRoomListPaysForTellingTheLobby) {
+  Start({.limits = {.relayBytesPerSecond = 10'000}});
+  std::vector<std::unique_ptr<RawSocket>> watchers;
+  for (int i = 0; i < 30; ++i) watchers.push_back(Member(Encode(relay::JoinLobby{}), "127.0.0.1", "LobbyJoined"));
+  Json properties;
+  properties.Set("pad", std::string(900, 'x'));
+  // Told to thirty watchers, the room costs its maker some seconds, and its leaving waits for them.
+  const auto maker = Member(Encode(relay::CreateRoom{{.name = "costly", .properties = properties}}), "127.0.0.2");
+  maker->SendMessage(Encode(relay::LeaveRoom{}));
+  const auto other = Member(Encode(relay::CreateRoom{{.name = "cheap"}}), "127.0.0.3");
+  const std::string heard = watchers.front()->ReadUntil("cheap");
+  EXPECT_THAT(heard, HasSubstr("costly"));
+  EXPECT_EQ(heard.find("costly"), heard.rfind("costly")) << "The room was left before its maker had paid";
+}
+
+TEST_F(Network, ARelayClientThatSaysNoHelloIsDroppedThoughItPings) {
+  const std::string url = Start({.limits = {.relaySilence = 3s, .hello = 300ms}});
+  RawSocket stranger(url), player(url);
+  stranger.UpgradeToRelay();
+  player.UpgradeToRelay();
+  player.SendMessage(Encode(relay::Hello{"1"}));
+  EXPECT_THAT(player.ReadUntil("Welcome"), HasSubstr("Welcome"));
+  const std::string ping = std::string("\x89\x80", 2) + std::string(4, '\0');
+  for (int i = 0; i < 10; ++i) {
+    stranger.Send(ping);
+    player.Send(ping);
+    std::this_thread::sleep_for(100ms);
+  }
+  stranger.SendMessage(Encode(relay::Hello{"1"}));
+  player.SendMessage(Encode(relay::JoinLobby{}));
+  EXPECT_THAT(player.ReadUntil("LobbyJoined"), HasSubstr("LobbyJoined"));
+  EXPECT_THAT(stranger.ReadToEnd(), Not(HasSubstr("Welcome")));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 
+#include <list>
+#include <thread>
+
 #include "base/text.h"
 #include "server_support/caller.h"
 #include "server_support/process.h"
@@ -57,6 +60,32 @@ TEST(ServerProgram, ServesOverTlsObeysEveryCommandAndStopsCleanly) {
 
   const RawSocket lingering(url);
   EXPECT_EQ(server.Stop(SIGTERM), 0) << server.output;
+}
+
+// Past the limit a client is hung up on at once, rather than left waiting for a descriptor that never comes.
+TEST(ServerProgram, KeepsItsConnectionsWithinItsOpenFiles) {
+  const TemporaryFolder folder;
+  Process server({"prlimit", "--nofile=128", SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database",
+                  folder.Path() + "/skewer.db"});
+  const std::string url = ReadServerUrl(server);
+  const std::string request = "POST /v1/backend/GetServerStatus HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
+  std::list<RawSocket> idle;
+  for (int i = 0; i < 150; ++i) idle.emplace_back(url);
+  RawSocket refused(url);
+  refused.Send(request);
+  EXPECT_EQ(refused.ReadToEnd(), "");
+
+  idle.clear();
+  std::string answer;
+  for (int attempt = 0; attempt < 100 && answer.empty(); ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    RawSocket client(url);
+    client.Send(request);
+    answer = client.ReadUntil("}");
+  }
+  EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+  EXPECT_THAT(server.output, testing::Not(HasSubstr("Cannot accept")));
 }
 
 }  // namespace

@@ -76,6 +76,24 @@ TEST_P(Backend, AProfileShowsTheAccountsNicknameAndHidesItsId) {
   }
 }
 
+// A large table is read a screen at a time, so that no read costs the server more than one screen's worth.
+TEST_P(Backend, AReadOfRowsAnswersWithTheNewestThatFit) {
+  settings.limits.answerBytes = 3'500;
+  Restart();
+  Caller kim = Player("kim"), lee = Player("lee");
+  for (int i = 0; i < 8; ++i) kim(InsertRow{"UserInfoData", Gold(i).Add("pad", std::string(580, 'x'))});
+  const auto golds = [](const Reply& reply) { return reply.Column("gold"); };
+  for (const Reply& read :
+       {lee(GetPublicRows{"UserInfoData", 100}), kim(GetMyPublicRows{"UserInfoData", 100}),
+        kim(GetPrivateRows{"UserInfoData", 100}), lee(GetPublicRowsOfGamer{"UserInfoData", KeyOf(kim)})}) {
+    EXPECT_THAT(golds(read), ElementsAre("7", "6", "5", "4", "3"));
+  }
+  EXPECT_THAT(golds(lee(GetPublicRows{"UserInfoData", 2})), ElementsAre("7", "6"));
+
+  kim(InsertRow{"UserInfoData", Gold(8).Add("pad", std::string(5'000, 'x'))});
+  EXPECT_THAT(golds(lee(GetPublicRows{"UserInfoData", 100})), ElementsAre("8"));
+}
+
 TEST_P(Backend, LimitsWhatAnAccountCanStore) {
   settings.limits = {.tablesPerAccount = 2, .rowsPerTable = 2, .rowBytes = 100, .logsPerAccount = 3};
   Restart();

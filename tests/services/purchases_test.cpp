@@ -103,8 +103,10 @@ TEST_F(PurchasesTest, APurchaseIsNotCompletedUntilItsGoodsAreSaved) {
   WatchedBackend& backend = StartNewPlayer();
   const double bills = wallet::Balance(GT_BILL);
   backend.intercept = [](const BackendCall& call) -> std::optional<BackendResult> {
-    const auto save = call.As<calls::UpdateRow>();
-    if (!save || save->table != "UserGoodsData") return std::nullopt;
+    const auto save = call.As<calls::SaveRows>();
+    if (!save || !std::ranges::any_of(save->rows, [](const auto& row) { return row.table == "UserGoodsData"; })) {
+      return std::nullopt;
+    }
     return BackendResult::Failure(0, backend_error::kTimeout);
   };
   Ask(kBills);
@@ -140,8 +142,10 @@ TEST_F(PurchasesTest, ADeliveryThatWasCutShortGivesOnlyWhatIsMissing) {
     options.dataDir = online.Path();
     options.local = false;
     StartNewPlayer().intercept = [&](const BackendCall& call) -> std::optional<BackendResult> {
-      const auto save = call.As<calls::UpdateRow>();
-      if (!save || save->table != lostTable) return std::nullopt;
+      const auto save = call.As<calls::SaveRows>();
+      if (!save || !std::ranges::any_of(save->rows, [&](const auto& row) { return row.table == lostTable; })) {
+        return std::nullopt;
+      }
       return BackendResult::Failure(0, backend_error::kTimeout);
     };
     buyAndStartAgain([] {});

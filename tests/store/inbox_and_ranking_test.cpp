@@ -90,6 +90,27 @@ TEST_F(InboxTest, EveryKindOfPostIsPaidOnce) {
   EXPECT_FALSE(Drive().IsVisible("MailButton/reddot"));
 }
 
+TEST_F(InboxTest, APostWhoseGoodsCouldNotBeSavedIsPaidOnceWhicheverSaveArrivesFirst) {
+  Enter();
+  // Either a later save takes the post's goods along, or the game closes before any arrives and pays them at its start.
+  for (const bool laterSaveArrives : {true, false}) {
+    SCOPED_TRACE(laterSaveArrives);
+    Operator().SendPost({.title = "Gift", .goods = {kGoldId, 70}});
+    Press("MailButton");
+    Refuse<calls::SaveRows>();
+    Press("GetButton");
+    DismissNotice("ui_noti_mail");
+    if (laterSaveArrives) {
+      backend->intercept = {};
+      wallet::Add(GT_BILL, 1);
+    }
+    Enter();
+    EXPECT_EQ(Gained(), (Goods{70, laterSaveArrives ? 1.0 : 0.0, 0}));
+    Enter();
+    EXPECT_EQ(Gained(), kNothing);
+  }
+}
+
 TEST_F(InboxTest, APostIsPaidEvenIfItsScreenHasGone) {
   Enter();
   Operator().SendPost({.title = "Gift", .goods = {kGoldId, 70}, .days = 3});

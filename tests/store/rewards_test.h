@@ -29,7 +29,8 @@ class RewardsTest : public ServicesTest {
   // Since the last call.
   Goods Gained() {
     Settle();
-    const Goods now{wallet::Balance(GT_GOLD), wallet::Balance(GT_BILL), wallet::Balance(GT_GRUME_POINT)};
+    const Goods now{static_cast<double>(wallet::Balance(GT_GOLD)), static_cast<double>(wallet::Balance(GT_BILL)),
+                    static_cast<double>(wallet::Balance(GT_GRUME_POINT))};
     const Goods before = std::exchange(m_balance, now);
     return {now[0] - before[0], now[1] - before[1], now[2] - before[2]};
   }

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 
@@ -25,8 +26,8 @@ Verdict Check(const UserItemData& item) {
 Verdict Buy(const UserItemData& item) {
   if (const Verdict verdict = Check(item); verdict != Verdict::Allowed) return verdict;
   const LevelPerBase& price = *Price(item);
-  if (!wallet::Charge({{GT_GOLD, static_cast<double>(price.need_gold_amount)},
-                       {GT_GRUME_POINT, static_cast<double>(price.need_grumePoint_amount)}})) {
+  PlayerAction action;
+  if (!wallet::Charge(action, {{GT_GOLD, price.need_gold_amount}, {GT_GRUME_POINT, price.need_grumePoint_amount}})) {
     return Verdict::ShortOfGold;
   }
   UserManager& player = Game().UserManager();

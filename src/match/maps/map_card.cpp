@@ -12,6 +12,7 @@
 #include "platform/animator.h"
 #include "platform/preferences.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
@@ -96,9 +97,14 @@ void UIMatchMapCard::OnClickJoinBtn() {
 void UIMatchMapCard::OnClickUnLockButton() {
   const skewer::MatchMapData* map = m_MatchMapData;
   if (!map) return;
-  if (!wallet::Charge(GT_GRUME_POINT, map->trophy_need_grume_point)) return TellTooExpensive();
-  if (!OpenMaps().Find(map->id)) OpenMaps().MatchMapList.push_back({.MapID = map->id});
-  Game().UserManager().SaveUserMatchMapData();
+  {
+    PlayerAction action;
+    if (!wallet::Charge(action, {{GT_GRUME_POINT, map->trophy_need_grume_point}})) {
+      return TellTooExpensive();
+    }
+    if (!OpenMaps().Find(map->id)) OpenMaps().MatchMapList.push_back({.MapID = map->id});
+    Game().UserManager().SaveUserMatchMapData();
+  }
 
   SetMatchMap(map);
   m_Animator->SetEnabled(true);
@@ -113,13 +119,15 @@ void UIMatchMapCard::OnClickUnLockButton() {
 
 void UIMatchMapCard::OnClickThrophyReward() {
   if (!m_bCanReceiveReward) return;
-  wallet::Add(GT_GOLD, m_MatchMapData->reward_gold);
-  ShowGoodsGain(GT_GOLD);
-
-  if (UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id)) {
-    entry->Point = std::max(entry->Point - static_cast<int>(m_MatchMapData->trophy_need_grume_point), 0);
-    Game().UserManager().SaveUserMatchMapData();
+  {
+    PlayerAction action;
+    wallet::Add(GT_GOLD, m_MatchMapData->reward_gold);
+    if (UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id)) {
+      entry->Point = std::max(entry->Point - static_cast<int>(m_MatchMapData->trophy_need_grume_point), 0);
+      Game().UserManager().SaveUserMatchMapData();
+    }
   }
+  ShowGoodsGain(GT_GOLD);
   ShowProgress();
 }
 

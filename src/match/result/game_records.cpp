@@ -9,7 +9,7 @@
 namespace skewer::results {
 namespace {
 
-constexpr float kGoldPerPoint = 0.01f;
+constexpr int kPointsPerGold = 100;
 
 UserManager& Player() { return Game().UserManager(); }
 
@@ -31,21 +31,21 @@ void CountOverall(Outcome outcome) {
 void AddMapPoints(const MatchMapData& map, Outcome outcome) {
   UserMatchMapDetailData* entry = Player().m_UserMatchMapData.Find(map.id);
   if (!entry) return;
-  const double points = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point;
+  const std::int64_t points = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point;
   entry->Point = std::max(entry->Point + static_cast<int>(points), 0);
 
   const bool winsMedal = outcome != kLoss && map.trophy_need_grume_point <= entry->Point;
   if (winsMedal && Game().DataManager().GetMedalData(map.trophy_target_id)) belongings::Grant(map.trophy_target_id, 1);
 }
 
-void CountForMode(GAME_MODE mode, Outcome outcome, int combo, float gold) {
+void CountForMode(GAME_MODE mode, Outcome outcome, int combo, std::int64_t gold) {
   UserManager& player = Player();
   const bool agility = mode == GM_MATCH_AGILITY;
   auto& record = agility ? static_cast<UserMatchModeData&>(player.m_UserMatchAgilityData) : player.m_UserMagicPowerData;
   if (outcome == kWin) ++record.victory;
   if (outcome == kLoss) ++record.defeat;
   record.maxCombo = std::max(record.maxCombo, combo);
-  record.earnGold += std::trunc(gold);
+  record.earnGold += static_cast<double>(gold);
   agility ? player.SaveUserUserMatchAgility() : player.SaveUserMagicPower();
 }
 
@@ -78,12 +78,12 @@ void AddRankPoints(int points) {
 
 int WithBonus(int value, float percent) { return value + static_cast<int>(value * (percent / 100)); }
 
-float GoldForScore(int score) { return std::max(score, 0) * kGoldPerPoint; }
+std::int64_t GoldForScore(int score) { return std::max(score, 0) / kPointsPerGold; }
 
-bool RecordSoloGame(double earnedGold, int combo, int stageLevel) {
+bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
   UserGoldRushData& record = Player().m_UserGoldRushData;
   const bool newBestCombo = combo > record.maxCombo;
-  record.earnGold += earnedGold;
+  record.earnGold += static_cast<double>(earnedGold);
   record.maxCombo = std::max(record.maxCombo, combo);
   record.maxStage = std::max(record.maxStage, stageLevel);
   Player().SaveUserGoldRush();
@@ -91,7 +91,7 @@ bool RecordSoloGame(double earnedGold, int combo, int stageLevel) {
 }
 
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {
-  MatchPrize prize{.gold = outcome == kLoss ? GoldForScore(score) : static_cast<float>(map.victory_reward_gold)};
+  MatchPrize prize{.gold = outcome == kLoss ? GoldForScore(score) : map.victory_reward_gold};
   if (outcome != kDraw) {
     prize.grumePoints = outcome == kWin ? map.victory_reward_grume_point : map.defeat_reward_grume_point;
     wallet::Add(GT_GRUME_POINT, prize.grumePoints);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "data/game_types.h"
 
-// What a finished game changes in the player's records. The gold itself is paid when the player leaves the result.
+// What a finished game changes in the player's records. The result pays the gold in the same action.
 namespace skewer {
 
 struct MatchMapData;
@@ -19,15 +21,16 @@ void AddRankPoints(int points);
 
 // With an accessory's bonus in percent, rounded towards zero.
 int WithBonus(int value, float percent);
-float GoldForScore(int score);
+// A hundredth of the score, rounded down.
+std::int64_t GoldForScore(int score);
 
 // True for a new best combo of the single mode.
-bool RecordSoloGame(double earnedGold, int combo, int stageLevel);
+bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
 
 struct MatchPrize {
-  float gold = 0;
+  std::int64_t gold = 0;
   // Already added to the wallet, or taken from it.
-  double grumePoints = 0;
+  std::int64_t grumePoints = 0;
 };
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo);
 

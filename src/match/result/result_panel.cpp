@@ -21,6 +21,7 @@
 #include "platform/particles.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "services/ads/ads_manager.h"
@@ -36,8 +37,8 @@ constexpr int kPointsPerGame = 5;
 // What the earlier results of a continued game have settled. It lives with the game, as each result is a new scene.
 struct SettledGold final : Component {
   int gameCount = 0;
-  double recorded = 0;
-  double paid = 0;
+  std::int64_t recorded = 0;
+  std::int64_t paid = 0;
 };
 
 SettledGold& SettledSoFar() {
@@ -78,6 +79,8 @@ void UIReslutPanel::SetUp() {
   game.PREV_GAME_MODE = game.GAME_MODE;
   game.m_bReturnSelectMap = InMatch();
 
+  // The records of the game and its gold are one action, so the gold on the screen is the player's at once.
+  PlayerAction action;
   m_addLevelPoint = m_addRankPoint = kPointsPerGame;
   m_level = Profile().level;
   m_rank = Profile().rank;
@@ -100,6 +103,7 @@ void UIReslutPanel::SetUp() {
   m_bScoreNewRecord = results::RaiseBestScore(m_MaxScore);
   m_bComboNewRecord |= results::RaiseBestCombo(m_MaxCombo);
   game.UserManager().SaveMatchData();
+  CreditGold();
 
   ShowNumbers(shownScore, keeper.m_iCurrentBestCombo);
   m_caughtFoods->Show(keeper.Catches());
@@ -127,8 +131,8 @@ void UIReslutPanel::SettleSoloGame(const ScoreAndComboManager& keeper) {
   m_AddGold = results::GoldForScore(keeper.m_iCurrentScore);
   if (m_AddGold > 0) AddReward(Game().DataManager().GetGoodsGoldData(), m_AddGold);
 
-  const double earned = std::trunc(m_AddGold);
-  const double earnedBefore = std::exchange(SettledSoFar().recorded, earned);
+  const std::int64_t earned = m_AddGold;
+  const std::int64_t earnedBefore = std::exchange(SettledSoFar().recorded, earned);
   m_BestStageLevel = InGameManager::Instance()->LevelManager().m_CurrentLevel;
   m_bComboNewRecord = results::RecordSoloGame(earned - earnedBefore, m_MaxCombo, m_BestStageLevel);
 }
@@ -146,9 +150,9 @@ int UIReslutPanel::SettleMatch(const ScoreAndComboManager& keeper) {
   return match.m_iMyScore;
 }
 
-void UIReslutPanel::AddReward(const ItemDataBase* goods, double amount) {
+void UIReslutPanel::AddReward(const ItemDataBase* goods, std::int64_t amount) {
   m_rewardItems.push_back(goods);
-  m_rewardAmounts.push_back(std::abs(amount) < 1 ? "0" : UtilsClass::DoubleToString(amount));
+  m_rewardAmounts.push_back(std::to_string(amount));
 }
 
 void UIReslutPanel::ShowProgress() {
@@ -214,8 +218,8 @@ void UIReslutPanel::OnClickReceiveDouble() { OfferVideo(&UIReslutPanel::ReceiveD
 void UIReslutPanel::ReceiveDouble_RewardADCallBack(bool rewarded) {
   if (!rewarded) return;
   m_AddGold *= 2;
-  m_UIResultReward->SetItemAmountRefrash(Game().DataManager().GetGoodsGoldData(),
-                                         std::to_string(static_cast<std::int64_t>(m_AddGold)));
+  CreditGold();
+  m_UIResultReward->SetItemAmountRefrash(Game().DataManager().GetGoodsGoldData(), std::to_string(m_AddGold));
   m_WatchRewardAdBtn->GetNode().SetActive(false);
   m_ContinueBtn->GetNode().SetActive(false);
   PlayEffect("Coin_Collect");
@@ -230,7 +234,7 @@ void UIReslutPanel::OnClickComBackToLobby() {
 }
 
 void UIReslutPanel::CreditGold() {
-  double& paid = SettledSoFar().paid;
+  std::int64_t& paid = SettledSoFar().paid;
   if (m_AddGold > paid) wallet::Add(GT_GOLD, m_AddGold - std::exchange(paid, m_AddGold));
 }
 

@@ -20,8 +20,8 @@ class Button;
 class Label;
 }  // namespace ui
 
-// The player's own result in any mode. It records the game when it is set up, offers a continue and doubled gold for
-// a video, and pays the gold on the way out.
+// The player's own result in any mode. It records the game and pays its gold in one action when it is set up, and
+// offers a continue and doubled gold for a video.
 class UIReslutPanel final : public Component {
  public:
   void InitPanel();
@@ -63,7 +63,7 @@ class UIReslutPanel final : public Component {
   void SettleSoloGame(const ScoreAndComboManager& keeper);
   // Gives the match score.
   int SettleMatch(const ScoreAndComboManager& keeper);
-  void AddReward(const ItemDataBase* goods, double amount);
+  void AddReward(const ItemDataBase* goods, std::int64_t amount);
 
   void ShowProgress();
   void ShowNumbers(int score, int combo);
@@ -89,7 +89,7 @@ class UIReslutPanel final : public Component {
   bool m_bScoreNewRecord = false;
   bool m_bComboNewRecord = false;
 
-  float m_AddGold = 0;
+  std::int64_t m_AddGold = 0;
   std::vector<const ItemDataBase*> m_rewardItems;
   std::vector<std::string> m_rewardAmounts;
 };

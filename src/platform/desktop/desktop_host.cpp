@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "platform/desktop/window_placement.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -43,10 +44,49 @@ GlWindow::Mode PrepareWindow(bool fullscreen) {
   return fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed;
 }
 
+// A display's pixels for each of an ordinary display's, beyond what the window's coordinates count already.
+float HiDpiScale(SDL_Window* window, int display) {
+  constexpr float kOrdinaryDpi = 96;
+  float dpi = 0;
+  if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || dpi <= 0) return 1;
+  int width = 0, height = 0, pixels = 0, pixelRows = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_GL_GetDrawableSize(window, &pixels, &pixelRows);
+  return dpi / kOrdinaryDpi / (width > 0 && pixels > width ? float(pixels) / width : 1.0f);
+}
+
+// A window manager says how it framed a window soon after the window is shown; without one there is no frame.
+WindowBorders BordersOf(SDL_Window* window) {
+  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(300);
+  WindowBorders borders;
+  do {
+    SDL_PumpEvents();
+    const bool known =
+        SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0;
+    if (known && (borders.top || borders.left || borders.bottom || borders.right)) return borders;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  } while (Clock::now() < until);
+  return {};
+}
+
+// The window opens as large as the display lets it, frame and all, once the window manager has framed it.
+void FitWindow(SDL_Window* window) {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  const float scale = HiDpiScale(window, display);
+  const WindowArea area = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, BordersOf(window), scale);
+  log::Info("The window opens at {} x {}, at {}, {}, on a usable area of {} x {} with {:.2f} times the usual pixels",
+            area.width, area.height, area.x, area.y, usable.w, usable.h, scale);
+  SDL_SetWindowSize(window, area.width, area.height);
+  SDL_SetWindowPosition(window, area.x, area.y);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(bool fullscreen) : m_window(PrepareWindow(fullscreen)) {
-  SDL_SetWindowMinimumSize(m_window.Handle(), 480, 270);
+  SDL_SetWindowMinimumSize(m_window.Handle(), kSmallestWindowWidth, kSmallestWindowHeight);
+  if (!fullscreen) FitWindow(m_window.Handle());
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
 
 #include "base/text.h"
@@ -17,7 +18,8 @@ void Columns::Amount(const char* name, double& field) {
   if (!IsReading()) {
     m_target->Add(name, AmountToText(field));
   } else if (m_row->Has(name)) {
-    field = m_row->Has(name, "S") || m_row->Has(name, "N") ? m_row->Double(name) : 0;
+    // Amounts are whole; an older save may hold the fraction of a float that was on the way.
+    field = m_row->Has(name, "S") || m_row->Has(name, "N") ? std::trunc(m_row->Double(name)) : 0;
   }
 }
 

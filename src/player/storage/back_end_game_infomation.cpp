@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "player/records/columns.h"
 #include "player/records/record_titles.h"
+#include "protocol/endpoints.h"
 #include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
@@ -58,6 +59,7 @@ void BackEndGameInfomation::Release() {
   m_account = std::make_unique<Scope>();
   m_heldWrites.clear();
   m_unsaved.clear();
+  m_refused.clear();
   m_bFailedUpdateData = m_bFailedLoadData = false;
 }
 
@@ -116,6 +118,57 @@ void BackEndGameInfomation::UpdateData(BackEndData& record, Completion<> onDone)
 
 void BackEndGameInfomation::UpdateDataByAsncQueue(BackEndData& record, Completion<> onDone) {
   Update({Route::Queued, &record, record.GetParam(), onDone});
+}
+
+void BackEndGameInfomation::ReadRows(const std::string& table, int limit,
+                                     std::function<void(const BackendResult&)> onAnswer) {
+  Request(Route::Queued, calls::GetPrivateRows{table, limit}, std::move(onAnswer));
+}
+
+void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
+                                         Completion<bool> onDone) {
+  // What the rows of a request may take, with room for the receipts and the call around them.
+  constexpr std::size_t kRowBytes = kLargestBackendRequest - (8 << 10);
+  struct Part {
+    calls::SaveRows call;
+    std::vector<BackEndData*> records;
+    std::size_t bytes = 0;
+  };
+  std::vector<Part> parts(1);
+  parts.front().call.settledReceipts = std::move(receipts);
+  for (BackEndData* record : records) {
+    calls::RowWrite row{record->tableName, record->inDate, record->GetParam()};
+    const std::size_t bytes = row.columns.Cells().Dump().size() + row.table.size() + row.inDate.size() + 64;
+    if (parts.back().bytes + bytes > kRowBytes && !parts.back().records.empty()) parts.emplace_back();
+    parts.back().call.rows.push_back(std::move(row));
+    parts.back().records.push_back(record);
+    parts.back().bytes += bytes;
+  }
+  if (parts.size() > 1) log::Warning("A save of {} records takes {} requests", records.size(), parts.size());
+
+  // The queue keeps its order, so the last part's answer comes last.
+  const auto allSaved = std::make_shared<bool>(true);
+  for (std::size_t part = 0; part < parts.size(); ++part) {
+    const bool last = part + 1 == parts.size();
+    Request(Route::Queued, std::move(parts[part].call),
+            [this, records = std::move(parts[part].records), allSaved,
+             onDone = last ? onDone : Completion<bool>()](const BackendResult& result) {
+              const std::vector<BackendRow> keys = result.Rows();
+              const bool saved = result.IsSuccess() && keys.size() == records.size();
+              for (std::size_t i = 0; i < records.size(); ++i) {
+                NoteOutcome(*records[i], result);
+                if (saved && records[i]->inDate.empty()) records[i]->inDate = keys[i].TextOr("inDate");
+              }
+              if (!saved) {
+                log::Debug("Failed SaveRows\n{}", result.ToString());
+                for (const BackEndData* record : records)
+                  OnUpdateDataFailed.Raise(result.ErrorCode(), record->tableName);
+                if (result.ErrorCode() == backend_error::kBadUnauthorized) m_bFailedUpdateData = true;
+              }
+              *allSaved = *allSaved && saved;
+              if (onDone) onDone(*allSaved);
+            });
+  }
 }
 
 void BackEndGameInfomation::Request(Route route, BackendCall call, std::function<void(const BackendResult&)> onAnswer) {
@@ -192,10 +245,19 @@ void BackEndGameInfomation::Update(Write write) {
 }
 
 void BackEndGameInfomation::NoteOutcome(const BackEndData& record, const BackendResult& result) {
+  namespace error = backend_error;
+  const std::string& code = result.ErrorCode();
+  const bool refused = code == error::kLimitExceeded || code == error::kUndefinedParameter ||
+                       code == error::kNotFound || code == error::kForbidden;
   if (result.IsSuccess()) {
     m_unsaved.erase(&record);
   } else {
     m_unsaved.insert(&record);
+  }
+  if (refused) {
+    m_refused.insert(&record);
+  } else {
+    m_refused.erase(&record);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/event.h"
 #include "platform/scene.h"
@@ -47,8 +48,19 @@ class BackEndGameInfomation final : public Component {
   void InsertDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
   void UpdateData(BackEndData& record, Completion<> onDone = {});
   void UpdateDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
+  // Writes the records' values as they are now, and settles those receipts of claims, in one transaction through the
+  // queue: all of it or none. Completes with whether it arrived. Should they not fit in one request, they go in as few
+  // as they fit in, the receipts with the first records, rather than never.
+  void SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
+                    Completion<bool> onDone = {});
+  // The caller's private rows of a table, newest first, through the queue. Nothing is heard once the account is
+  // released.
+  void ReadRows(const std::string& table, int limit, std::function<void(const BackendResult&)> onAnswer);
   // Whether the record's last write failed.
   bool IsUnsaved(const BackEndData& record) const { return m_unsaved.contains(&record); }
+  // Whether the server refused it, or a write with it, as one that asking again cannot change: too large, malformed,
+  // a row that is not there.
+  bool IsRefused(const BackEndData& record) const { return m_refused.contains(&record); }
 
   void AsyncQueueExceptionEvent(const std::string& message);
 
@@ -76,6 +88,7 @@ class BackEndGameInfomation final : public Component {
   // For each record whose insert is under way, the later writes that wait for its row key.
   std::map<BackEndData*, std::vector<Write>> m_heldWrites;
   std::set<const BackEndData*> m_unsaved;
+  std::set<const BackEndData*> m_refused;
   bool m_bFailedUpdateData = false;
   bool m_bFailedLoadData = false;
   // A row that the server gave but that makes no sense: no connection mends that, and nothing may overwrite it.

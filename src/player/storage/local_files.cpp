@@ -1,6 +1,7 @@
 #include "player/storage/local_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "base/files.h"
@@ -52,25 +53,54 @@ struct SetAsideNotes : EngineService {
 
 std::vector<SetAsideFile>& SetAsideFiles() { return Engine::Current().Service<SetAsideNotes>().files; }
 
+// Amounts are whole; an older save may hold the fraction of a float that was on the way.
+void Normalise(UserGoodsData& goods) {
+  for (double* amount : {&goods.grumePoint, &goods.gold, &goods.bill}) *amount = std::trunc(*amount);
+}
+
 }  // namespace
 
 std::string PathOf(const BackEndData& record) {
   return Application::DataFolder() + "/Data/" + record.tableName + ".json";
 }
 
-bool Write(const BackEndData& record) {
+namespace {
+
+std::string JournalPath() { return Application::DataFolder() + "/Data/commit.journal"; }
+
+std::string ContentsOf(const BackEndData& record) {
   Json json;
   WithFields(record, [&](auto copy) {
     Normalise(copy);
     json = ToJson(copy);
   });
   if (!record.lastTransactionId.empty()) json.Set(kTransactionKey, record.lastTransactionId);
+  return json.DumpIndented();
+}
+
+bool WriteAll(const std::vector<const BackEndData*>& records) {
+  std::vector<FileContents> files;
+  for (const BackEndData* record : records) files.emplace_back(PathOf(*record), ContentsOf(*record));
   try {
-    WriteFileSafely(PathOf(record), json.DumpIndented());
+    WriteFilesTogether(JournalPath(), files);
     return true;
   } catch (const std::system_error& error) {
-    log::Warning("{} was not saved: {}", record.tableName, error.what());
+    for (const BackEndData* record : records) log::Warning("{} was not saved: {}", record->tableName, error.what());
     return false;
+  }
+}
+
+}  // namespace
+
+bool Write(const BackEndData& record) { return WriteAll({&record}); }
+
+bool WriteTogether(const std::vector<BackEndData*>& records) { return WriteAll({records.begin(), records.end()}); }
+
+void FinishInterruptedCommit() {
+  try {
+    if (FinishWritesTogether(JournalPath())) log::Info("An interrupted save was completed");
+  } catch (const std::system_error& error) {
+    log::Warning("An interrupted save could not be completed: {}", error.what());
   }
 }
 

@@ -12,6 +12,11 @@ std::string PathOf(const BackEndData& record);
 
 // A crash at any moment leaves the old file or the new. False if it could not be written.
 bool Write(const BackEndData& record);
+// The same for several records at once: a crash leaves all of their files old or all new, once
+// `FinishInterruptedCommit` has run at the next start.
+bool WriteTogether(const std::vector<BackEndData*>& records);
+// Completes the files of a commit that a crash interrupted, or discards one that never wholly began.
+void FinishInterruptedCommit();
 
 // False, with the record unchanged, when there is no file or it cannot be understood. Such a file is renamed, so that
 // what the player had in it can still be recovered by hand.

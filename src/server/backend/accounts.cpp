@@ -1,21 +1,20 @@
 #include "server/backend/accounts.h"
 
-#include "base/text.h"
+#include <limits>
+
+#include "server/backend/nicknames.h"
 #include "server/backend/rankings.h"
 
 namespace skewer::server {
 namespace {
 
-constexpr std::size_t kLongestNickname = 20;
-
 Json NullIfEmpty(const std::string& text) { return text.empty() ? Json() : Json(text); }
 
-// Refuses a nickname that is malformed, or that belongs to any account but `owner`.
+// Refuses a nickname that is malformed, or that belongs, or looks as one that belongs, to any account but `owner`.
 void CheckNickname(Context& context, const std::string& nickname, std::int64_t owner) {
-  if (CountCharacters(nickname) > kLongestNickname || HasControlCharacter(nickname) || Trim(nickname) != nickname) {
-    throw Refusal::Malformed("this cannot be a nickname");
-  }
-  if (FindAccountByNickname(context.db, nickname).value_or(owner) != owner) {
+  if (!IsNickname(nickname)) throw Refusal::Malformed("this cannot be a nickname");
+  if (context.db.Get<std::int64_t>("SELECT id FROM accounts WHERE (nickname = ? OR nickname_key = ?) AND id <> ?",
+                                   nickname, NicknameKey(nickname), owner)) {
     throw Refusal::Taken("this nickname is taken");
   }
 }
@@ -23,7 +22,28 @@ void CheckNickname(Context& context, const std::string& nickname, std::int64_t o
 }  // namespace
 
 std::optional<std::int64_t> FindAccountByNickname(Database& db, const std::string& nickname) {
-  return db.Get<std::int64_t>("SELECT id FROM accounts WHERE nickname = ?", nickname);
+  if (const auto exact = db.Get<std::int64_t>("SELECT id FROM accounts WHERE nickname = ?", nickname)) return exact;
+  return db.Get<std::int64_t>("SELECT id FROM accounts WHERE nickname_key = ?", NicknameKey(nickname));
+}
+
+// A key that another account holds already stays unset, and that account keeps it.
+void KeyNicknames(Database& db) {
+  constexpr std::int64_t kAtOnce = 10'000;
+  for (std::int64_t after = std::numeric_limits<std::int64_t>::min();;) {
+    const auto accounts = db.Query<std::int64_t, std::string>(
+        "SELECT id, nickname FROM accounts WHERE nickname IS NOT NULL AND nickname_key IS NULL AND id > ? "
+        "ORDER BY id LIMIT ?",
+        after, kAtOnce);
+    for (const auto& [account, nickname] : accounts) {
+      const std::string key = NicknameKey(nickname);
+      db.Execute(
+          "UPDATE accounts SET nickname_key = ? WHERE id = ? AND NOT EXISTS "
+          "(SELECT 1 FROM accounts WHERE nickname_key = ?)",
+          key, account, key);
+      after = account;
+    }
+    if (std::ssize(accounts) < kAtOnce) return;
+  }
 }
 
 Json Handle(Context& context, const calls::GetUserInfo&) {
@@ -54,14 +74,15 @@ Json Handle(Context& context, const calls::SignOut&) {
 
 Json Handle(Context& context, const calls::UpdateNickname& call) {
   CheckNickname(context, call.nickname, context.account);
-  context.db.Execute("UPDATE accounts SET nickname = ? WHERE id = ?", call.nickname, context.account);
+  context.db.Execute("UPDATE accounts SET nickname = ?, nickname_key = ? WHERE id = ?", call.nickname,
+                     NicknameKey(call.nickname), context.account);
   return Done();
 }
 
 Json Handle(Context& context, const calls::CreateNickname& call) {
   CheckNickname(context, call.nickname, context.account);
-  if (!context.db.Execute("UPDATE accounts SET nickname = ? WHERE id = ? AND nickname IS NULL", call.nickname,
-                          context.account)) {
+  if (!context.db.Execute("UPDATE accounts SET nickname = ?, nickname_key = ? WHERE id = ? AND nickname IS NULL",
+                          call.nickname, NicknameKey(call.nickname), context.account)) {
     throw Refusal::Taken("this account has a nickname already");
   }
   return Done();

@@ -5,7 +5,10 @@
 // What an account says about itself.
 namespace skewer::server {
 
+// By the nickname itself, or else by one that looks the same.
 std::optional<std::int64_t> FindAccountByNickname(Database& db, const std::string& nickname);
+// Gives the nicknames of a database from before the keys their keys.
+void KeyNicknames(Database& db);
 
 Json Handle(Context& context, const calls::GetUserInfo& call);
 Json Handle(Context& context, const calls::UpdateCustomEmail& call);

@@ -28,6 +28,14 @@ BackendResponse ToFailure(const std::exception_ptr& error) {
   }
 }
 
+// The account is the one that the session names, whether or not it is that account's: the turn is taken within the
+// caller's address anyway, and so costs nobody else anything.
+Turn TurnOf(const BackendRequest& request) {
+  constexpr std::size_t kLongestKey = 20;
+  return {.address = request.address,
+          .account = request.session.substr(0, std::min(request.session.find('.'), kLongestKey))};
+}
+
 }  // namespace
 
 BackendResponse ToResponse(const Refusal& refusal) {
@@ -36,6 +44,7 @@ BackendResponse ToResponse(const Refusal& refusal) {
 
 BackendService::BackendService(ServerSettings settings)
     : m_settings(std::move(settings)),
+      m_attemptsByIdAndAddress(m_settings.limits.attemptsPerIdAndAddress, m_settings.limits.attemptWindow),
       m_attemptsById(m_settings.limits.attemptsPerId, m_settings.limits.attemptWindow),
       m_attemptsByAddress(m_settings.limits.attemptsPerAddress, m_settings.limits.attemptWindow),
       m_transactions(m_settings.database),
@@ -47,8 +56,19 @@ BackendService::BackendService(ServerSettings settings)
             GetRTRankByUuid, GetMyRTRank, GetRankList, GetRankByUuid, GetMyRank, GetRankByScore, GetCouponList,
             GetNoticeList, GetEventList>(Access::AccountReads);
   AddRoutes<ChangeCustomToFederation, UpdateCustomEmail, LogOut, SignOut, UpdateNickname, CreateNickname,
-            UpdateCountryCode, InsertRow, UpdateRow, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
+            UpdateCountryCode, InsertRow, UpdateRow, SaveRows, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
+
+  // Nicknames from before their keys get them. The boards are read now, so that the first player to look at one does
+  // not wait for it; a board that cannot be read is read at its first use.
+  m_transactions.Submit({.work = KeyNicknames, .done = [](const std::exception_ptr& error) {
+                           if (error) log::Error("The old nicknames could not be given their keys");
+                         }});
+  m_transactions.Submit({.work = [this](Database& db) { m_ranks.Prepare(db); },
+                         .done =
+                             [](const std::exception_ptr& error) {
+                               if (error) log::Error("The boards could not be read at start");
+                             }});
 
   m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
     SignUp(request, Fields::Read<calls::SignUp>(arguments), reply);
@@ -66,7 +86,7 @@ void BackendService::AddRoutes(Access access) {
         if (access != Access::Anyone) Authenticate(context, session, access == Access::AccountWrites);
         return Handle(context, call);
       };
-      Transact(std::move(work), reply);
+      Transact(std::move(work), reply, TurnOf(request));
     };
   };
   (m_routes.emplace(Calls::kName, routeOf.template operator()<Calls>()), ...);
@@ -90,17 +110,18 @@ void BackendService::Serve(const BackendRequest& request, const Reply& reply) {
   }
 }
 
-void BackendService::Transact(std::function<Json(Context&)> work, Reply reply) {
+void BackendService::Transact(std::function<Json(Context&)> work, Reply reply, Turn turn) {
   const auto response = std::make_shared<BackendResponse>();
   m_transactions.Submit({
       .work =
           [this, response, work = std::move(work)](Database& db) {
-            Context context{db, m_settings, m_settings.clock()};
+            Context context{db, m_settings, m_ranks, m_settings.clock()};
             response->body = work(context).Dump();
             response->status = context.status;
           },
       .done = [response, reply = std::move(reply)](
                   std::exception_ptr error) { reply(error ? ToFailure(error) : std::move(*response)); },
+      .turn = std::move(turn),
   });
 }
 
@@ -112,24 +133,28 @@ void BackendService::AdmitPasswordWork(const std::string& address) {
 void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply) {
   if (HasControlCharacter(call.id)) throw Refusal::Malformed("this cannot be an id");
   AdmitPasswordWork(request.address);
-  m_passwords.Hash(call.password, [this, id = call.id, reply](std::optional<std::string> hash) {
-    if (!hash) return reply(ToResponse(ServerFault()));
-    Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply);
-  });
+  m_passwords.Hash(
+      call.password, [this, id = call.id, address = request.address, reply](std::optional<std::string> hash) {
+        if (!hash) return reply(ToResponse(ServerFault()));
+        Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply, {address});
+      });
 }
 
 void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& call, const Reply& reply) {
   AdmitPasswordWork(request.address);
   // By its hash, so that long ids take no more memory than short ones.
   const std::string idKey = Fingerprint(call.id);
+  const std::string pairKey = idKey + ' ' + request.address;
+  if (!m_attemptsByIdAndAddress.Attempt(pairKey, m_settings.clock())) throw TooManyAttempts();
   if (!m_attemptsById.Attempt(idKey, m_settings.clock())) throw TooManyAttempts();
 
   const auto credentials = std::make_shared<Credentials>();
-  const auto onVerified = [this, credentials, idKey, address = request.address, reply](bool matches) {
+  const auto onVerified = [this, credentials, idKey, pairKey, address = request.address, reply](bool matches) {
     if (!matches) return reply(ToResponse(WrongIdOrPassword()));
+    m_attemptsByIdAndAddress.Forgive(pairKey);
     m_attemptsById.Forgive(idKey);
     m_attemptsByAddress.Forgive(address);
-    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply);
+    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply, {address});
   };
   m_transactions.Submit({
       .work = [credentials, id = call.id](Database& db) { *credentials = FindCredentials(db, id); },
@@ -138,6 +163,7 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
             if (error) return reply(ToFailure(error));
             m_passwords.Verify(password, credentials->passwordHash, onVerified);
           },
+      .turn = {request.address},
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "server/backend/context.h"
 #include "server/backend/passwords.h"
+#include "server/backend/rank_index.h"
 #include "server/backend/throttle.h"
 #include "server/storage/transaction_pool.h"
 
@@ -45,15 +46,17 @@ class BackendService {
 
   template <typename... Calls>
   void AddRoutes(Access access);
-  void Transact(std::function<Json(Context&)> work, Reply reply);
+  void Transact(std::function<Json(Context&)> work, Reply reply, Turn turn = {});
   void AdmitPasswordWork(const std::string& address);
   void SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply);
   void SignIn(const BackendRequest& request, const calls::SignIn& call, const Reply& reply);
 
   const ServerSettings m_settings;
   std::map<std::string, Route> m_routes;
+  Throttle m_attemptsByIdAndAddress;
   Throttle m_attemptsById;
   Throttle m_attemptsByAddress;
+  RankIndex m_ranks;
   TransactionPool m_transactions;
   PasswordHasher m_passwords;
 };

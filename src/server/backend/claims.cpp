@@ -1,6 +1,7 @@
 #include "server/backend/claims.h"
 
 #include "protocol/secrets.h"
+#include "server/backend/rows.h"
 
 namespace skewer::server {
 namespace {
@@ -31,17 +32,27 @@ Json::Array WaitingPosts(Context& context, PostKind kind) {
   return rows;
 }
 
+// In the claim's transaction, so that the goods cannot be claimed without the game hearing of them.
+void LeaveReceipt(Context& context, const string& claim, int64_t item, int64_t count) {
+  if (item == 0) return;
+  BackendParam cells;
+  cells.Add("claim", claim).Add("ItemID", std::to_string(item)).Add("itemCount", count);
+  InsertOwnRow(context, calls::kReceiptTable, cells.Cells().Dump());
+}
+
 Json ClaimPost(Context& context, PostKind kind, const string& inDate) {
   const int64_t post = ParseKey(inDate);
-  const auto expires = context.db.Get<int64_t>(
-      "SELECT expires FROM posts WHERE id = ? AND kind = ? AND (receiver = ? OR receiver IS NULL)", post, kind,
-      context.account);
-  if (!expires) throw Refusal::NotFound("this account has no such post");
-  if (*expires <= context.now) throw Refusal::Gone("the post has expired");
+  const auto found = context.db.Find<int64_t, int64_t, int64_t>(
+      "SELECT expires, item, item_count FROM posts WHERE id = ? AND kind = ? AND (receiver = ? OR receiver IS NULL)",
+      post, kind, context.account);
+  if (!found) throw Refusal::NotFound("this account has no such post");
+  const auto [expires, item, count] = *found;
+  if (expires <= context.now) throw Refusal::Gone("the post has expired");
   if (!context.db.Execute("INSERT INTO post_claims (account, post) VALUES (?, ?) ON CONFLICT DO NOTHING",
                           context.account, post)) {
     throw Refusal::Taken("the post has been claimed already");
   }
+  LeaveReceipt(context, "post:" + KeyText(post), item, count);
   return Done();
 }
 
@@ -82,6 +93,7 @@ Json Handle(Context& context, const calls::UseCoupon& call) {
                           coupon)) {
     throw Refusal::Gone("the coupon is used up");
   }
+  LeaveReceipt(context, "coupon:" + KeyText(coupon), item, count);
   return Json::Object{{"uuid", KeyText(coupon)},
                       {"items", ObjectWith("ItemID", std::to_string(item))},
                       {"itemsCount", std::to_string(count)}};

@@ -11,10 +11,13 @@
 
 namespace skewer::server {
 
+class RankIndex;
+
 // What a call runs with. It all happens in one transaction.
 struct Context {
   Database& db;
   const ServerSettings& settings;
+  RankIndex& ranks;
   std::int64_t now;
   // The caller's key, for a call that needs a sign-in.
   std::int64_t account = 0;

@@ -1,6 +1,9 @@
 #include "server/backend/rankings.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "server/backend/rank_index.h"
 
 namespace skewer::server {
 namespace {
@@ -17,6 +20,14 @@ Board FindBoard(Context& context, const string& uuid) {
   const auto entries = context.db.Get<int64_t>("SELECT entries FROM boards WHERE id = ?", ParseKey(uuid));
   if (!entries) throw Refusal::NotFound("no such board");
   return {ParseKey(uuid), *entries};
+}
+
+constexpr int64_t kGreatest = std::numeric_limits<int64_t>::max();
+
+int64_t CountAbove(Context& context, int64_t board, const RankKey& key) {
+  int64_t above = 0;
+  context.ranks.Read(context.db, board, [&](const RankTree& tree) { above = tree.CountAbove(key); });
+  return above;
 }
 
 template <typename... Values>
@@ -58,12 +69,22 @@ Json ListBoards(Context& context, bool classic) {
   return ObjectWith("rows", std::move(rows));
 }
 
+// From the entry that the index finds at `offset`, which spares the table a walk past all those before it.
 Json Page(Context& context, const string& uuid, int offset, int limit) {
   const Board board = FindBoard(context, uuid);
-  return Present(board, ReadBoard(context.db, board.key, offset, limit), offset);
+  std::optional<RankKey> first;
+  context.ranks.Read(context.db, board.key, [&](const RankTree& tree) { first = tree.FromTop(offset); });
+  if (!first) return Present(board, {}, offset);
+  return Present(board,
+                 QueryStandings(context.db,
+                                "SELECT e.account, a.nickname, e.score FROM board_entries e JOIN accounts a ON "
+                                "a.id = e.account WHERE e.board = ? AND (e.score, e.seniority, e.account) <= (?, ?, ?) "
+                                "ORDER BY e.score DESC, e.seniority DESC, e.account DESC LIMIT ?",
+                                board.key, first->score, first->seniority, first->account, limit),
+                 offset);
 }
 
-// The neighbours are found by walking the index outwards from the caller, so only the count grows with the board.
+// The neighbours are found by walking the index outwards from the caller.
 Json AroundCaller(Context& context, const string& uuid, int gap) {
   const Board board = FindBoard(context, uuid);
   const auto own = context.db.Find<int64_t, int64_t>(
@@ -71,10 +92,8 @@ Json AroundCaller(Context& context, const string& uuid, int gap) {
   if (!own) return Present(board, {}, 0);
   const auto [score, seniority] = *own;
 
-  const int64_t ahead = *context.db.Get<int64_t>(
-      "SELECT (SELECT COUNT(*) FROM board_entries WHERE board = ? AND score > ?) + "
-      "(SELECT COUNT(*) FROM board_entries WHERE board = ? AND score = ? AND seniority > ?)",
-      board.key, score, board.key, score, seniority);
+  // Entries of the same score and seniority would share a place, as no account comes before another.
+  const int64_t ahead = CountAbove(context, board.key, {score, seniority, kGreatest});
   std::vector<Standing> standings =
       QueryStandings(context.db,
                      "SELECT e.account, a.nickname, e.score FROM board_entries e JOIN accounts a ON a.id = e.account "
@@ -97,42 +116,54 @@ std::vector<Standing> ReadBoard(Database& db, int64_t board, int64_t offset, int
   return QueryStandings(db,
                         "SELECT e.account, a.nickname, e.score FROM "
                         "(SELECT account, score, seniority FROM board_entries WHERE board = ? "
-                        "ORDER BY score DESC, seniority DESC LIMIT ? OFFSET ?) e "
-                        "JOIN accounts a ON a.id = e.account ORDER BY e.score DESC, e.seniority DESC",
+                        "ORDER BY score DESC, seniority DESC, account DESC LIMIT ? OFFSET ?) e "
+                        "JOIN accounts a ON a.id = e.account ORDER BY e.score DESC, e.seniority DESC, e.account DESC",
                         board, limit, offset);
 }
 
 void RemoveFromBoards(Database& db, int64_t account) {
-  db.Execute("UPDATE boards SET entries = entries - 1 WHERE id IN (SELECT board FROM board_entries WHERE account = ?)",
-             account);
-  db.Execute("DELETE FROM board_entries WHERE account = ?", account);
+  for (const auto& [board] :
+       db.Query<int64_t>("SELECT board FROM board_entries WHERE account = ? ORDER BY board", account)) {
+    LockBoard(db, board);
+    if (const auto own = db.Find<int64_t, int64_t>(
+            "SELECT score, seniority FROM board_entries WHERE account = ? AND board = ?", account, board)) {
+      ChangeBoard(db, board, {.account = account, .before = RankKey{std::get<0>(*own), std::get<1>(*own), account}});
+    }
+  }
 }
 
 Json Handle(Context& context, const calls::UpdateRTRankTable& call) {
   const auto board = context.db.Get<int64_t>("SELECT id FROM boards WHERE table_name = ? AND column_name = ?",
                                              call.table, call.column);
   if (!board) throw Refusal::NotFound("no board ranks that column");
-  const int64_t seniority = -NewKey();
-  if (context.db.Execute(
-          "INSERT INTO board_entries (account, board, score, seniority) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-          context.account, *board, call.value, seniority)) {
-    context.db.Execute("UPDATE boards SET entries = entries + 1 WHERE id = ?", *board);
-  } else {
-    // The game sends its values after every round, and one that has not changed keeps its place.
-    context.db.Execute(
-        "UPDATE board_entries SET score = ?, seniority = ? WHERE account = ? AND board = ? AND score <> ?", call.value,
-        seniority, context.account, *board, call.value);
-  }
+  const auto own = [&] {
+    return context.db.Find<int64_t, int64_t>(
+        "SELECT score, seniority FROM board_entries WHERE account = ? AND board = ?", context.account, *board);
+  };
+  // The game sends its values after every round, and one that has not changed keeps its place. Only a change waits
+  // for the board's lock, and then looks again.
+  if (const auto before = own(); before && std::get<0>(*before) == call.value) return Done();
+  LockBoard(context.db, *board);
+  const auto before = own();
+  if (before && std::get<0>(*before) == call.value) return Done();
+  ChangeBoard(context.db, *board,
+              {.account = context.account,
+               .before = before ? std::optional(RankKey{std::get<0>(*before), std::get<1>(*before), context.account})
+                                : std::nullopt,
+               .after = RankKey{call.value, -NewKey(), context.account}});
   return Done();
 }
 
 Json Handle(Context& context, const calls::GetRankByScore& call) {
   const Board board = FindBoard(context, call.uuid);
-  const int64_t ahead = *context.db.Get<int64_t>("SELECT COUNT(*) FROM board_entries WHERE board = ? AND score > ?",
-                                                 board.key, call.score);
-  std::vector<Standing> standings = ReadBoard(context.db, board.key, ahead, calls::kPageSize.most);
-  std::erase_if(standings, [&](const Standing& standing) { return standing.score != call.score; });
-  return Present(board, standings, ahead);
+  const int64_t ahead = CountAbove(context, board.key, {call.score, kGreatest, kGreatest});
+  return Present(board,
+                 QueryStandings(context.db,
+                                "SELECT e.account, a.nickname, e.score FROM board_entries e JOIN accounts a ON "
+                                "a.id = e.account WHERE e.board = ? AND e.score = ? "
+                                "ORDER BY e.seniority DESC, e.account DESC LIMIT ?",
+                                board.key, call.score, calls::kPageSize.most),
+                 ahead);
 }
 
 Json Handle(Context& context, const calls::GetRTRankList&) { return ListBoards(context, false); }

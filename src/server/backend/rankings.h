@@ -10,7 +10,7 @@ struct Standing {
   std::string nickname;
   std::int64_t score = 0;
 };
-// Best first.
+// Best first. It walks past the `offset` entries before, which suits the operator's few first ranks.
 std::vector<Standing> ReadBoard(Database& db, std::int64_t board, std::int64_t offset, std::int64_t limit);
 void RemoveFromBoards(Database& db, std::int64_t account);
 

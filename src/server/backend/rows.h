@@ -11,6 +11,12 @@ Json Handle(Context& context, const calls::GetPublicRows& call);
 Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call);
 Json Handle(Context& context, const calls::InsertRow& call);
 Json Handle(Context& context, const calls::UpdateRow& call);
+Json Handle(Context& context, const calls::SaveRows& call);
 Json Handle(Context& context, const calls::InsertLog& call);
+
+// Within the limits of rows and tables; the cells are checked already. Gives the new row's key.
+std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells);
+// Throws a refusal when the account has no such row.
+void UpdateOwnRow(Context& context, const std::string& table, std::int64_t key, const std::string& cells);
 
 }  // namespace skewer::server

@@ -1,5 +1,7 @@
 #include "server/network/connection.h"
 
+#include <array>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -35,32 +37,43 @@ std::string After(std::string_view prefix, std::string_view text) {
 class RelayClient final : public Relay::Peer, public std::enable_shared_from_this<RelayClient> {
  public:
   RelayClient(std::shared_ptr<Connection> connection, const Limits& limits)
-      : m_connection(std::move(connection)), m_limits(limits), m_socket(m_connection->channel) {}
+      : m_connection(std::move(connection)),
+        m_limits(limits),
+        m_socket(m_connection->channel),
+        m_allowance(limits.relayBytesPerSecond) {}
 
   asio::awaitable<void> Run(Request upgrade, Relay& relay) {
     m_socket.read_message_max(kLargestRelayRequest);
     m_socket.auto_fragment(false);
-    m_socket.control_callback([this](auto, auto) { m_connection->ExpireAfter(m_limits.relaySilence); });
+    // Pings keep a client only once it has said who it is.
+    m_socket.control_callback([this](auto, auto) {
+      if (m_isGreeted) m_connection->ExpireAfter(m_limits.relaySilence);
+    });
     m_connection->ExpireAfter(m_limits.handshake);
     co_await m_socket.async_accept(upgrade, use_awaitable);
+    m_connection->ExpireAfter(m_limits.hello);
 
     asio::steady_timer pause(m_socket.get_executor());
     for (boost::beast::flat_buffer buffer;; buffer.clear()) {
-      m_connection->ExpireAfter(m_limits.relaySilence);
       const std::size_t size = co_await m_socket.async_read(buffer, use_awaitable);
-      // What the relay sends back counts too, as a short request may have a long answer.
-      const std::size_t sentBefore = m_bytesSent;
+      // What the relay sends because of it counts too, as a short request may have a long answer or many hearers.
+      const std::size_t sentBefore = relay.BytesSent();
       if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size})) co_return;
-      Charge(size + m_bytesSent - sentBefore);
-      if (m_paidUntil > Clock::now()) {
-        pause.expires_at(m_paidUntil);
+      // The first message that the relay takes is the Hello.
+      m_isGreeted = true;
+      const Clock::time_point now = Clock::now();
+      const std::size_t cost = kPerMessage + size + relay.BytesSent() - sentBefore;
+      const Clock::time_point paidUntil =
+          std::max(m_allowance.Charge(cost, now), relay.ChargeAddress(m_connection->address, cost, now));
+      if (paidUntil > now) {
+        pause.expires_at(paidUntil);
         co_await pause.async_wait(use_awaitable);
       }
+      m_connection->ExpireAfter(m_limits.relaySilence);
     }
   }
 
   void Send(Relay::Message message) override {
-    m_bytesSent += message->size();
     if (m_queuedBytes + message->size() > m_limits.sendQueueBytes) return m_connection->channel.Close();
     m_queuedBytes += message->size();
     m_queue.push_back(std::move(message));
@@ -68,13 +81,9 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
   }
 
  private:
-  // A client may be one second's allowance ahead. Holding back a flood at its source keeps it from filling the
-  // queues of those it is sent to.
-  void Charge(std::size_t bytes) {
-    constexpr std::size_t kPerMessage = 256;
-    const std::chrono::microseconds cost((bytes + kPerMessage) * 1'000'000 / m_limits.relayBytesPerSecond);
-    m_paidUntil = std::max(m_paidUntil, Clock::now() - std::chrono::seconds(1)) + cost;
-  }
+  // Each message costs as much again as a short one, so that many short ones do not come cheap. Holding back a flood
+  // at its source keeps it from filling the queues of those it is sent to.
+  static constexpr std::size_t kPerMessage = 256;
 
   void WriteFirst() {
     m_socket.async_write(asio::buffer(*m_queue.front()),
@@ -91,8 +100,8 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
   websocket::stream<wire::Channel&, false> m_socket;
   std::deque<Relay::Message> m_queue;
   std::size_t m_queuedBytes = 0;
-  std::size_t m_bytesSent = 0;
-  Clock::time_point m_paidUntil;
+  Allowance m_allowance;
+  bool m_isGreeted = false;
 };
 
 asio::awaitable<void> ServeRelay(std::shared_ptr<Connection> connection, Request upgrade, Relay& relay,
@@ -124,6 +133,27 @@ asio::awaitable<BackendResponse> CallBackend(Connection& connection, Request& re
       use_awaitable);
 }
 
+// A request over a limit is answered, and the connection closed. What the client is still sending is first read and
+// dropped for a moment: closing on unread bytes resets the connection, and a reset loses the answer on its way.
+asio::awaitable<void> RefuseTooLarge(Connection& connection, http::status status, const char* reason) {
+  constexpr std::size_t kMostDropped = 1 << 20;
+  constexpr auto kLinger = std::chrono::seconds(1);
+  const BackendResponse answer = ToResponse(Refusal(static_cast<int>(status), backend_error::kLimitExceeded, reason));
+  http::response<http::string_body> response(status, 11, answer.body);
+  response.set(http::field::content_type, "application/json");
+  response.keep_alive(false);
+  response.prepare_payload();
+  connection.ExpireAfter(kLinger);
+  co_await http::async_write(connection.channel, response, use_awaitable);
+  wire::error_code error;
+  connection.channel.Socket().shutdown(asio::ip::tcp::socket::shutdown_send, error);
+  std::array<char, 16 << 10> dropped;
+  for (std::size_t total = 0; !error && total < kMostDropped;) {
+    total +=
+        co_await connection.channel.async_read_some(asio::buffer(dropped), asio::redirect_error(use_awaitable, error));
+  }
+}
+
 }  // namespace
 
 asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendService& backend, Relay& relay,
@@ -138,8 +168,19 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
     http::request_parser<http::string_body> parser;
     parser.body_limit(kLargestBackendRequest);
     // In two steps, because the parser lets a body over the limit through when it arrives with its header.
-    co_await http::async_read_header(channel, buffer, parser, use_awaitable);
-    if (!parser.is_done()) co_await http::async_read(channel, buffer, parser, use_awaitable);
+    wire::error_code error;
+    co_await http::async_read_header(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    if (!error && !parser.is_done()) {
+      co_await http::async_read(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    }
+    if (error == http::error::header_limit) {
+      co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,
+                                        "the request's header is too large");
+    }
+    if (error == http::error::body_limit) {
+      co_return co_await RefuseTooLarge(*connection, http::status::payload_too_large, "the request is too large");
+    }
+    if (error) throw boost::system::system_error(error);
     Request request = parser.release();
     if (websocket::is_upgrade(request) && View(request.target()) == kRelayPath) {
       co_return co_await ServeRelay(connection, std::move(request), relay, limits);
@@ -147,6 +188,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
 
     connection->isAnswering = true;
     connection->ExpireAfter(limits.backendIdle);
+    // Held until the answer is written, which for a large one is the dearer part.
+    const CallGate::Pass pass = co_await connection->gate.Enter(connection->address);
     BackendResponse answer = co_await CallBackend(*connection, request, backend);
     http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
     response.set(http::field::content_type, "application/json");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "protocol/wire/channel.h"
+#include "server/network/call_gate.h"
 #include "server/server_settings.h"
 
 namespace skewer::server {
@@ -16,11 +17,14 @@ class Relay;
 struct Connection {
   using Clock = std::chrono::steady_clock;
 
-  Connection(boost::asio::ip::tcp::socket socket, wire::TlsContext tls) : channel(std::move(socket), std::move(tls)) {}
+  Connection(boost::asio::ip::tcp::socket socket, wire::TlsContext tls, CallGate& gate)
+      : channel(std::move(socket), std::move(tls)), gate(gate) {}
 
   void ExpireAfter(std::chrono::milliseconds span) { deadline = Clock::now() + span; }
 
   wire::Channel channel;
+  // The listener's, which outlives every connection.
+  CallGate& gate;
   // Empty for loopback.
   std::string address;
   // The listener closes the channel when this has passed.

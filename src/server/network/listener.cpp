@@ -1,6 +1,7 @@
 #include "server/network/listener.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -28,6 +29,18 @@ using wire::error_code;
 constexpr auto kTick = std::chrono::milliseconds(200);
 constexpr auto kLastAnswer = std::chrono::seconds(5);
 
+// Descriptors kept for the database, the log, the port and the event loop, and for whatever else the process opens.
+constexpr rlim_t kOtherDescriptors = 64;
+
+// A connection that could not have a descriptor would only wait to be accepted until it gives up.
+int ConnectionLimit(int configured) {
+  rlimit descriptors{};
+  if (::getrlimit(RLIMIT_NOFILE, &descriptors) != 0 || descriptors.rlim_cur == RLIM_INFINITY) return configured;
+  const rlim_t room = descriptors.rlim_cur > 2 * kOtherDescriptors ? descriptors.rlim_cur - kOtherDescriptors
+                                                                   : descriptors.rlim_cur / 2;
+  return static_cast<int>(std::min<rlim_t>(configured, room));
+}
+
 // Whom the limits per address count: nobody for this machine, and for IPv6 the network, which a home has whole.
 std::string LimitedAs(asio::ip::address address) {
   if (address.is_v6() && address.to_v6().is_v4_mapped()) {
@@ -44,7 +57,11 @@ std::string LimitedAs(asio::ip::address address) {
 
 class Listener::Runner {
  public:
-  explicit Runner(const ServerSettings& settings) : m_limits(settings.limits), m_relay(m_limits) {
+  explicit Runner(const ServerSettings& settings)
+      : m_limits(settings.limits),
+        m_connectionLimit(ConnectionLimit(m_limits.connections)),
+        m_gate(m_limits.callsPerAddress),
+        m_relay(m_limits) {
     auto place = wire::HostPort::Parse(settings.listen);
     if (place && place->host == "localhost") place->host = "127.0.0.1";
     error_code error;
@@ -77,6 +94,7 @@ class Listener::Runner {
     asio::post(m_io, [this] {
       m_acceptor.close();
       m_tick.cancel();
+      m_gate.Open();
       for (const auto& connection : m_connections) {
         connection->isEnding = true;
         connection->ExpireAfter(kLastAnswer);
@@ -112,9 +130,9 @@ class Listener::Runner {
   }
 
   void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
-    if (std::ssize(m_connections) >= m_limits.connections) return;
+    if (std::ssize(m_connections) >= m_connectionLimit) return;
     if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
-    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls);
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate);
     connection->address = address;
     ++m_countByAddress[address];
     const auto place = m_connections.insert(m_connections.end(), connection);
@@ -144,10 +162,12 @@ class Listener::Runner {
   bool HasStopped() const { return !m_acceptor.is_open() && m_connections.empty(); }
 
   const Limits m_limits;
+  const int m_connectionLimit;
   asio::io_context m_io{1};
   wire::TlsContext m_tls;
   tcp::acceptor m_acceptor{m_io};
   asio::steady_timer m_tick{m_io};
+  CallGate m_gate;
   Relay m_relay;
   std::list<std::shared_ptr<Connection>> m_connections;
   std::map<std::string, int> m_countByAddress;

@@ -20,19 +20,24 @@ Relay::Message Share(Notice notice) {
   return std::make_shared<const std::string>(relay::Encode(std::move(notice)));
 }
 
-template <typename Message>
-void Answer(Relay::Peer& peer, Message message) {
-  peer.Send(std::make_shared<const std::string>(relay::EncodeAnswer(std::move(message))));
+}  // namespace
+
+void Relay::Deliver(Peer& peer, const Message& message) {
+  m_bytesSent += message->size();
+  peer.Send(message);
+}
+
+template <typename Answered>
+void Relay::Answer(Peer& peer, Answered message) {
+  Deliver(peer, std::make_shared<const std::string>(relay::EncodeAnswer(std::move(message))));
 }
 
 template <typename Peers>
-void SendToAllBut(const Relay::Peer* except, const Peers& peers, const Relay::Message& message) {
-  for (Relay::Peer* peer : peers) {
-    if (peer != except) peer->Send(message);
+void Relay::SendToAllBut(const Peer* except, const Peers& peers, const Message& message) {
+  for (Peer* peer : peers) {
+    if (peer != except) Deliver(*peer, message);
   }
 }
-
-}  // namespace
 
 bool Relay::Receive(Peer& peer, std::string_view text) {
   using namespace relay;
@@ -62,6 +67,7 @@ void Relay::Remove(Peer& peer) {
 
 void Relay::Tick() {
   for (auto& [version, lobby] : m_lobbies) TellWatchers(lobby);
+  m_addresses.Forget(Allowance::Clock::now());
 }
 
 void Relay::On(Peer& peer, relay::Hello hello) {
@@ -128,7 +134,7 @@ void Relay::On(Peer& peer, relay::Call call) {
       Share(relay::Called{peer.m_member.id, call.view, std::move(call.name), std::move(call.arguments)});
   if (call.target == CallTarget::Master) {
     // That may be the sender, if it has become the master and does not know yet.
-    peer.m_room->members.front()->Send(message);
+    Deliver(*peer.m_room->members.front(), message);
   } else {
     SendToAllBut(&peer, peer.m_room->members, message);
   }
@@ -162,13 +168,16 @@ void Relay::Leave(Peer& peer) {
 }
 
 void Relay::Relist(Lobby& lobby, const Room& room) {
+  RoomInfo* change = nullptr;
   if (room.info.isVisible) {
     lobby.listed[room.serial] = &room;
-    lobby.untold[room.info.name] = room.info;
+    change = &(lobby.untold[room.info.name] = room.info);
   } else if (lobby.listed.erase(room.serial) > 0) {
-    lobby.untold[room.info.name] = {.name = room.info.name, .isOpen = false, .isVisible = false};
+    change = &(lobby.untold[room.info.name] = {.name = room.info.name, .isOpen = false, .isVisible = false});
   }
-  if (lobby.watchers.size() <= kSmallLobby || lobby.untold.size() >= kLongestRoomList) TellWatchers(lobby);
+  if (lobby.watchers.size() <= kSmallLobby || lobby.untold.size() >= kLongestRoomList) return TellWatchers(lobby);
+  // The change is told later, with others, to every watcher; whoever made it pays as in a small lobby.
+  if (change) m_bytesSent += relay::Encode(relay::RoomsChanged{{*change}}).size() * kSmallLobby;
 }
 
 void Relay::TellWatchers(Lobby& lobby) {

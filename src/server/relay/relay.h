@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/relay_messages.h"
+#include "server/relay/allowance.h"
 #include "server/server_settings.h"
 
 namespace skewer::server {
@@ -41,13 +42,22 @@ class Relay {
     RoomMember m_member;
   };
 
-  explicit Relay(const Limits& limits) : m_limits(limits) {}
+  explicit Relay(const Limits& limits) : m_limits(limits), m_addresses(limits.relayBytesPerAddress) {}
 
   // False for a message that no honest client sends; the peer is then to be dropped.
   bool Receive(Peer& peer, std::string_view text);
   void Remove(Peer& peer);
   // To be called a few times a second: a crowded lobby hears of changes to its room list only then.
   void Tick();
+
+  // All that the relay has sent so far, and what it has put aside for a crowded lobby as though it had been sent to
+  // the first watchers: what a message costs its sender is the difference across its `Receive`.
+  std::size_t BytesSent() const { return m_bytesSent; }
+  // The allowance that all connections from one address share (see AddressAllowances).
+  Allowance::Clock::time_point ChargeAddress(const std::string& address, std::size_t bytes,
+                                             Allowance::Clock::time_point now) {
+    return m_addresses.Charge(address, bytes, now);
+  }
 
  private:
   struct Room {
@@ -82,10 +92,18 @@ class Relay {
   void Relist(Lobby& lobby, const Room& room);
   void TellWatchers(Lobby& lobby);
 
+  void Deliver(Peer& peer, const Message& message);
+  template <typename Answered>
+  void Answer(Peer& peer, Answered message);
+  template <typename Peers>
+  void SendToAllBut(const Peer* except, const Peers& peers, const Message& message);
+
   const Limits m_limits;
   std::map<std::string, Lobby> m_lobbies;
   int m_roomCount = 0;
   std::uint64_t m_lastSerial = 0;
+  std::size_t m_bytesSent = 0;
+  AddressAllowances m_addresses;
 };
 
 }  // namespace skewer::server

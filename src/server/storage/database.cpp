@@ -14,6 +14,7 @@
 #include <random>
 #include <thread>
 
+#include "base/fault_points.h"
 #include "base/text.h"
 
 namespace skewer::server {
@@ -137,6 +138,7 @@ std::string Database::Locking(Sql sql) const {
 void Database::Take(std::string& field, std::int64_t& column) { column = ParseNumber<std::int64_t>(field).value_or(0); }
 
 Database::Outcome Database::Run(std::string_view sql, std::initializer_list<Value> values, std::size_t columns) {
+  if (!sql.starts_with("SELECT")) fault_points::Reach("statement");
   auto& [session, statements] = *m_connection;
   auto found = statements.find(sql);
   const bool isNew = found == statements.end();

@@ -105,6 +105,27 @@ const std::vector<std::vector<Sql>> kMigrations = {
              posted BIGINT NOT NULL,
              ends BIGINT))",
     },
+    {
+        // Every change to a board's entries, numbered in the order of the commits by `boards.version`, which a writer
+        // holds locked. Each server keeps the order of the entries in memory and brings it up to date from these.
+        // `kind` is 1 for leaving the old place, 2 for entering the new one, 3 for both; `stamp` tells a change from
+        // one that was undone and then written again under the same number.
+        "ALTER TABLE boards ADD COLUMN version BIGINT NOT NULL DEFAULT 0",
+        R"(CREATE TABLE board_changes (
+             board BIGINT NOT NULL REFERENCES boards,
+             version BIGINT NOT NULL,
+             stamp BIGINT NOT NULL,
+             account BIGINT NOT NULL,
+             kind INTEGER NOT NULL,
+             old_score BIGINT NOT NULL,
+             old_seniority BIGINT NOT NULL,
+             new_score BIGINT NOT NULL,
+             new_seniority BIGINT NOT NULL,
+             PRIMARY KEY (board, version)))",
+        // The nickname in the form in which two are compared; see "server/backend/nicknames.h".
+        "ALTER TABLE accounts ADD COLUMN nickname_key TEXT",
+        "CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key)",
+    },
 };
 
 }  // namespace

@@ -5,8 +5,12 @@
 namespace skewer::server {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kPostgreSqlConnections = 8;
 constexpr std::size_t kSqliteBatch = 256;
+constexpr auto kLongestBatch = std::chrono::milliseconds(4);
+constexpr auto kQuantum = std::chrono::milliseconds(1);
 
 std::exception_ptr RunInSavepoint(Database& db, const TransactionPool::Job& job) {
   std::exception_ptr error;
@@ -23,7 +27,7 @@ std::exception_ptr RunInSavepoint(Database& db, const TransactionPool::Job& job)
 
 }  // namespace
 
-TransactionPool::TransactionPool(std::string location) : m_location(std::move(location)) {
+TransactionPool::TransactionPool(std::string location) : m_location(std::move(location)), m_jobs(kQuantum) {
   auto first = std::make_unique<Database>(m_location);
   Migrate(*first);
   const bool isPostgreSql = Database::IsPostgreSql(m_location);
@@ -34,10 +38,52 @@ TransactionPool::TransactionPool(std::string location) : m_location(std::move(lo
   }
 }
 
-TransactionPool::~TransactionPool() { m_jobs.Close(); }
+TransactionPool::~TransactionPool() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+  }
+  m_changed.notify_all();
+  m_threads.clear();
+}
+
+void TransactionPool::Submit(Job job) {
+  {
+    const std::lock_guard lock(m_mutex);
+    const Turn turn = job.turn;
+    m_jobs.Push(turn, std::move(job));
+  }
+  m_changed.notify_one();
+}
+
+std::optional<TransactionPool::Taken> TransactionPool::Take(std::size_t& waiting) {
+  std::unique_lock lock(m_mutex);
+  m_changed.wait(lock, [this] { return m_closed || !m_jobs.IsEmpty(); });
+  std::optional<Taken> taken = m_jobs.Pop();
+  waiting = m_jobs.Size();
+  return taken;
+}
+
+// A batch is answered only once it has committed, so it stops after a while, and takes no job that is likely to run
+// past that: a dear one would keep those before it waiting as well.
+std::optional<TransactionPool::Taken> TransactionPool::TakeMore(Clock::duration spent) {
+  const std::lock_guard lock(m_mutex);
+  if (spent >= kLongestBatch) return std::nullopt;
+  return m_jobs.Pop(kLongestBatch - spent);
+}
+
+void TransactionPool::Charge(const Turn& turn, Clock::duration spent) {
+  const std::lock_guard lock(m_mutex);
+  m_jobs.Charge(turn, spent);
+}
 
 void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) {
-  for (std::vector<Job> batch; !(batch = m_jobs.Take(batchSize)).empty();) {
+  std::size_t waiting = 0;
+  for (std::optional<Taken> first; (first = Take(waiting));) {
+    // Those that came later wait for the next batch, so that the answers of this one are not held up by them.
+    const std::size_t most = std::min(batchSize, 1 + waiting);
+    std::vector<Taken> batch;
+    batch.push_back(std::move(*first));
     std::vector<std::exception_ptr> errors;
     bool begun = false;
     const auto attempt = [&] {
@@ -46,7 +92,19 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
         if (!db) db = std::make_unique<Database>(m_location);
         db->Transaction([&] {
           begun = true;
-          for (const Job& job : batch) errors.push_back(RunInSavepoint(*db, job));
+          const auto start = Clock::now();
+          for (std::size_t i = 0;; ++i) {
+            // More join the batch in the order of their turns.
+            if (i == batch.size()) {
+              if (batch.size() >= most) break;
+              std::optional<Taken> next = TakeMore(Clock::now() - start);
+              if (!next) break;
+              batch.push_back(std::move(*next));
+            }
+            const auto jobStart = Clock::now();
+            errors.push_back(RunInSavepoint(*db, batch[i].first));
+            Charge(batch[i].second, Clock::now() - jobStart);
+          }
         });
       } catch (const std::exception&) {
         errors.assign(batch.size(), std::current_exception());
@@ -57,7 +115,7 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
     attempt();
     // A connection that has died while idle shows it at the very start, when it is still safe to try another.
     if (!begun) attempt();
-    for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(std::move(errors[i]));
+    for (std::size_t i = 0; i < batch.size(); ++i) batch[i].first.done(std::move(errors[i]));
   }
 }
 

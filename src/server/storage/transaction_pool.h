@@ -1,19 +1,22 @@
 #pragma once
 
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "base/work_queue.h"
 #include "server/storage/database.h"
+#include "server/storage/turns.h"
 
 namespace skewer::server {
 
-// Runs transactions on threads of its own. SQLite has one writer, so one thread commits all that are waiting with
-// a single sync of the disk; PostgreSQL does that by itself and gets several connections.
+// Runs transactions on threads of its own. SQLite has one writer, so one thread commits the jobs that are waiting
+// with a single sync of the disk; PostgreSQL does that by itself and gets several connections. Addresses and the
+// accounts within them take turns by the time that their jobs take (see Turns).
 class TransactionPool {
  public:
   struct Job {
@@ -21,6 +24,7 @@ class TransactionPool {
     std::function<void(Database&)> work;
     // With null only once the changes are on disk.
     std::function<void(std::exception_ptr)> done;
+    Turn turn;
   };
 
   // Opens and migrates the database, or throws DatabaseError.
@@ -28,13 +32,23 @@ class TransactionPool {
   // Finishes the jobs that it has.
   ~TransactionPool();
 
-  void Submit(Job job) { m_jobs.Push(std::move(job)); }
+  void Submit(Job job);
 
  private:
+  using Taken = std::pair<Job, Turn>;
+
   void Work(std::unique_ptr<Database> db, std::size_t batchSize);
+  // Waits for a job. Gives none once the pool is closing and has none left. `waiting` is how many are left then.
+  std::optional<Taken> Take(std::size_t& waiting);
+  // The next for a batch that has run for `spent`, if there is one.
+  std::optional<Taken> TakeMore(std::chrono::steady_clock::duration spent);
+  void Charge(const Turn& turn, std::chrono::steady_clock::duration spent);
 
   const std::string m_location;
-  WorkQueue<Job> m_jobs;
+  std::mutex m_mutex;
+  std::condition_variable m_changed;
+  Turns<Job> m_jobs;
+  bool m_closed = false;
   std::vector<std::jthread> m_threads;
 };
 

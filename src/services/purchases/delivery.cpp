@@ -4,6 +4,7 @@
 #include "framework/game_manager.h"
 #include "framework/time_manager.h"
 #include "platform/purchases.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 
@@ -116,6 +117,8 @@ std::optional<Delivery> Deliver(const Purchase& purchase) {
 }
 
 void RestorePackage(const InAppPackageData& package) {
+  // The cards and the mark that they were restored are one action, so that no restore pays twice.
+  PlayerAction action;
   for (const PackagePerItemData& line : package.item_list) {
     if (IsCardLine(line)) belongings::Grant(line.item_id, line.item_amount);
   }

@@ -6,6 +6,7 @@
 #include "framework/resources_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "services/ads/ads_manager.h"
 #include "store/ad_ladder/reward_ad_popup.h"
@@ -67,6 +68,8 @@ void UIRewardAdSlot::ReceiveCallBackFunc(const RewardAdData& step, bool earned) 
   ShowRewardNotice();
   UserManager& player = Game().UserManager();
   if (!player.m_UserRewardAdData.Find(step.id)) {
+    // The step's mark and all it pays are one action, so that a step never pays twice.
+    PlayerAction action;
     player.m_UserRewardAdData.UserRewardAdDataList.push_back({.bIsReceived = true, .id = step.id});
     player.SaveUserRewardAdData();
     PayGoodsReward(kGoldId, step.gold_amount);

@@ -4,6 +4,7 @@
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "framework/utils_class.h"
+#include "player/action.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "store/goods_reward.h"
@@ -40,11 +41,14 @@ void UIAttendanceCheckCard::Setup(const AttendanceData& day) {
 void UIAttendanceCheckCard::OnClickButton() {
   UserDetailAttendanceData* entry = m_attendanceData ? EntryOf(*m_attendanceData) : nullptr;
   if (!entry || !IsDue(*entry)) return;
-  if (!PayGoodsReward(m_attendanceData->reward_item_id, m_attendanceData->reward_item_count)) return;
+  {
+    PlayerAction action;
+    if (!PayGoodsReward(m_attendanceData->reward_item_id, m_attendanceData->reward_item_count)) return;
+    entry->bIsReceived = true;
+    Game().UserManager().SaveUserAttendance();
+    MissionManager::Instance()->CheckMission(kAttendanceMissionId, 1);
+  }
   ShowRewardNotice();
-  entry->bIsReceived = true;
-  Game().UserManager().SaveUserAttendance();
-  MissionManager::Instance()->CheckMission(kAttendanceMissionId, 1);
   Setup(*m_attendanceData);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/utils_class.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/random.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "store/box/box_open_popup.h"
 #include "ui/common/goods/goods_counters.h"
@@ -72,7 +73,7 @@ BoxPrize RollBox(const StoreBoxData& box, const std::vector<float>& weights) {
 
 void GrantBoxPrize(const BoxPrize& prize) {
   belongings::Grant(prize.items);
-  wallet::Add({{GT_GOLD, static_cast<double>(prize.gold)}, {GT_GRUME_POINT, static_cast<double>(prize.grumePoint)}});
+  wallet::Add({{GT_GOLD, prize.gold}, {GT_GRUME_POINT, prize.grumePoint}});
 }
 
 void ShowBoxPrize(const BoxPrize& prize, const StoreItemData& offer) {
@@ -84,9 +85,14 @@ void ShowBoxPrize(const BoxPrize& prize, const StoreItemData& offer) {
 
 bool RandomBoxDraw(const StoreBoxData* box, const std::vector<float>& weights, const StoreItemData& offer,
                    std::optional<wallet::Amount> price) {
-  if (!box || (price && !wallet::Charge(price->type, price->value))) return false;
-  const BoxPrize prize = RollBox(*box, weights);
-  GrantBoxPrize(prize);
+  if (!box) return false;
+  BoxPrize prize;
+  {
+    PlayerAction action;
+    if (price && !wallet::Charge(action, {*price})) return false;
+    prize = RollBox(*box, weights);
+    GrantBoxPrize(prize);
+  }
   ShowBoxPrize(prize, offer);
   return true;
 }

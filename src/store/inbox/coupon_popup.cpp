@@ -24,13 +24,11 @@ void UICouponPopup::OnDisable() {
 void UICouponPopup::OnClickButton() {
   const Ref<BackEndCoupon> coupons = Game().BackEndManager().BackEndCoupon;
   if (!coupons) return ShowRewardNotice("ui_needs_server");
-  coupons->UseCoupon(m_inputField->Text(), {coupons, [] { Announce(HandleReceiveCouponItem()); }},
+  coupons->UseCoupon(m_inputField->Text(), {coupons, [] { HandleReceiveCouponItem(); }},
                      {this, [] { Announce(false); }});
 }
 
-bool UICouponPopup::HandleReceiveCouponItem() {
-  const CouponData& coupon = Game().BackEndManager().BackEndCoupon->curCouponData;
-  return PayGoodsReward(coupon.ItemID, coupon.ItemCount);
-}
+// The server left a receipt of the coupon's goods with its claim, and settling it pays them.
+void UICouponPopup::HandleReceiveCouponItem() { PayClaimedGoods("", Announce); }
 
 }  // namespace skewer

@@ -10,7 +10,7 @@ class UICouponPopup final : public Component {
   void Init();
   void OnClickButton();
   // Pays the coupon that was last redeemed. False if it holds nothing that can be paid.
-  static bool HandleReceiveCouponItem();
+  static void HandleReceiveCouponItem();
 
   Ref<ui::InputField> m_inputField;
   Ref<ui::Button> m_button;

@@ -51,9 +51,11 @@ void UIMailCard::OnClickGetButton() {
   }
 }
 
-void UIMailCard::HandleReceivePostItem(const PostData& post) {
-  if (PayGoodsReward(post.ItemID, post.ItemCount)) ShowRewardNotice("ui_noti_mail");
-  if (Game().UILobbyPanel()) LobbyPopups().EventMailCouponPopup().MailPopup->Setup();
+// The server left a receipt of the post's goods with its claim, and settling it pays them.
+void UIMailCard::HandleReceivePostItem(const PostData&) {
+  PayClaimedGoods("ui_noti_mail", [](bool) {
+    if (Game().UILobbyPanel()) LobbyPopups().EventMailCouponPopup().MailPopup->Setup();
+  });
 }
 
 }  // namespace skewer

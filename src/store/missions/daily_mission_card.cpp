@@ -6,6 +6,7 @@
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
+#include "player/action.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "store/goods_reward.h"
@@ -85,9 +86,14 @@ void UIDailyMissionCard::OnFrame() {
 void UIDailyMissionCard::OnClickReceiveButton() {
   const UserDetailMissionData* progress = Progress();
   if (!progress || !IsReceivable(*progress)) return;
-  if (PayGoodsReward(m_missionData->reward_id, m_missionData->reward_count)) ShowRewardNotice();
-  MissionManager::Instance()->ClearMission(m_missionData->id);
-  Game().UserManager().SaveUserMission();
+  bool paid = false;
+  {
+    PlayerAction action;
+    paid = PayGoodsReward(m_missionData->reward_id, m_missionData->reward_count);
+    MissionManager::Instance()->ClearMission(m_missionData->id);
+    Game().UserManager().SaveUserMission();
+  }
+  if (paid) ShowRewardNotice();
   Setup(m_missionData);
   Lobby().UILobbyBottom().SetUpRedDotMissionMenuBtn();
 }

@@ -5,6 +5,7 @@
 #include "framework/time_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "store/offers.h"
 #include "store/slots/ad_slot.h"
@@ -49,10 +50,14 @@ void UIStoreDailyRecommand::OnClickResetRecommand() {
 }
 
 void UIStoreDailyRecommand::ResetRecommand() {
-  if (!wallet::Charge(GT_GRUME_POINT, resetCost)) return;
+  {
+    // The new list is drawn and saved with the price.
+    PlayerAction action;
+    if (!wallet::Charge(action, {{GT_GRUME_POINT, resetCost}})) return;
+    Game().UserManager().m_UserStoreData.storeResetTimeStamp = 0;
+    SetupRecommandItems();
+  }
   RefreshGoodsCounters();
-  Game().UserManager().m_UserStoreData.storeResetTimeStamp = 0;
-  SetupRecommandItems();
 }
 
 }  // namespace skewer

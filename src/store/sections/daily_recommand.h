@@ -30,7 +30,7 @@ class UIStoreDailyRecommand final : public Component {
   Ref<ui::Label> resetTimeText;
   Ref<ui::Button> resetButton;
   // In grume points.
-  float resetCost = 10;
+  std::int64_t resetCost = 10;
 
  protected:
   void OnCreate() override;

@@ -6,6 +6,7 @@
 #include "framework/text_format.h"
 #include "framework/time_manager.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "services/ads/ads_manager.h"
 #include "store/goods_reward.h"
@@ -63,13 +64,17 @@ void UIStoreItemBox_FrontAds::ReceiveCallBackFunc(bool rewarded) {
 }
 
 void UIStoreItemBox_FrontAds::PurchaseItem() {
-  if (m_FrontADType == FAD_BILL) {
-    PayGoodsReward(kBillId, m_storeItemData->bill);
-  } else {
-    PurchaseADBox();
+  {
+    // The reward and the slot's rest are one action, so a slot never pays twice.
+    PlayerAction action;
+    if (m_FrontADType == FAD_BILL) {
+      PayGoodsReward(kBillId, m_storeItemData->bill);
+    } else {
+      PurchaseADBox();
+    }
+    ReadyTimeOfKind() = Game().TimeManager().GetTimeStampAddMin(m_storeItemData->can_receive_time_length_min);
+    Game().UserManager().SaveUserStoreData();
   }
-  ReadyTimeOfKind() = Game().TimeManager().GetTimeStampAddMin(m_storeItemData->can_receive_time_length_min);
-  Game().UserManager().SaveUserStoreData();
   Setup(*m_storeItemData);
 }
 

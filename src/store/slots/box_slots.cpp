@@ -24,7 +24,7 @@ void PricedBoxSlot::OnPurchaseCallBack() {
   if (RandomBoxDraw(m_storeBoxData, m_probabilities, *m_storeItemData, Price())) QueueSuccessNotice();
 }
 
-wallet::Amount StoreRandomBox::Price() const { return {GT_BILL, static_cast<double>(m_storeItemData->bill)}; }
+wallet::Amount StoreRandomBox::Price() const { return {GT_BILL, m_storeItemData->bill}; }
 
 void UIStoreItemBox_Grume::PurchaseItem() {
   PlayClick();

@@ -35,7 +35,7 @@ class UIStoreItemBox_Grume final : public PricedBoxSlot {
   // A hook for a button other than the purchase button.
   void OnClickPurchase() {}
 
-  double price = 100;
+  std::int64_t price = 100;
 
  private:
   wallet::Amount Price() const override { return {GT_GRUME_POINT, price}; }

@@ -6,6 +6,7 @@
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "store/offers.h"
@@ -44,8 +45,8 @@ void UIStoreItemBox_Item::Setup(UserStoreItemData& userStoreItemData) {
 
 wallet::Amount UIStoreItemBox_Item::Price() const {
   const UserStoreItemData& entry = *m_userStoreItemData;
-  if (entry.gold > 0) return {GT_GOLD, static_cast<double>(entry.gold)};
-  return {GT_BILL, static_cast<double>(entry.bill)};
+  if (entry.gold > 0) return {GT_GOLD, entry.gold};
+  return {GT_BILL, entry.bill};
 }
 
 void UIStoreItemBox_Item::PurchaseItem() {
@@ -57,10 +58,13 @@ void UIStoreItemBox_Item::PurchaseItem() {
 
 void UIStoreItemBox_Item::OnPurchaseCallBack() {
   UserStoreItemData& entry = *m_userStoreItemData;
-  if (entry.isPurchase || !wallet::Charge({Price()})) return;
-  belongings::Grant(entry.id, entry.count);
-  entry.isPurchase = true;
-  Game().UserManager().SaveUserStoreData();
+  {
+    PlayerAction action;
+    if (entry.isPurchase || !wallet::Charge(action, {Price()})) return;
+    belongings::Grant(entry.id, entry.count);
+    entry.isPurchase = true;
+    Game().UserManager().SaveUserStoreData();
+  }
 
   Setup(entry);
   RefreshGoodsCounters();

@@ -4,6 +4,7 @@
 #include "framework/game_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui.h"
+#include "player/action.h"
 #include "services/purchases/iap_manager.h"
 #include "ui/common/goods/goods_counters.h"
 #include "ui/common/notification/notification_popup.h"
@@ -16,12 +17,15 @@ void UIStoreItemBox_Gold::Setup(const StoreItemData& storeItemData) {
 }
 
 void UIStoreItemBox_Gold::PurchaseItem() {
-  AskToBuy({GT_BILL, static_cast<double>(m_storeItemData->bill)}, {this, [this] { OnPurchaseCallBack(); }});
+  AskToBuy({GT_BILL, m_storeItemData->bill}, {this, [this] { OnPurchaseCallBack(); }});
 }
 
 void UIStoreItemBox_Gold::OnPurchaseCallBack() {
-  if (!wallet::Charge(GT_BILL, m_storeItemData->bill)) return;
-  wallet::Add(GT_GOLD, m_storeItemData->gold);
+  {
+    PlayerAction action;
+    if (!wallet::Charge(action, {{GT_BILL, m_storeItemData->bill}})) return;
+    wallet::Add(GT_GOLD, m_storeItemData->gold);
+  }
   ShowGoodsGain(GT_GOLD);
   QueueSuccessNotice();
 }

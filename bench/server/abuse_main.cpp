@@ -1,0 +1,484 @@
+// usage: server-abuse [SECONDS [ABUSE...]]
+// Abuses the real server over TLS on loopback, each abuse from an address of its own (127.0.0.2 and on), beside an
+// honest client on 127.0.0.1 that makes backend calls and plays matches. Prints the honest client's delays under
+// each. The server is held to one core, and the load comes from the others.
+
+#include <fmt/core.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <atomic>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "base/files.h"
+#include "protocol/backend_calls.h"
+#include "protocol/endpoints.h"
+#include "protocol/relay_messages.h"
+#include "protocol/wire/channel.h"
+#include "setup.h"
+
+namespace skewer::bench {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using namespace std::chrono_literals;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kAccounts = 100'000;
+constexpr auto kWarmUp = 2s;
+constexpr auto kCoolDown = 2s;
+constexpr int kHonestCallers = 4;
+constexpr auto kHonestPause = 50ms;
+constexpr int kHonestRooms = 5;
+constexpr int kHonestCallsPerSecond = 10;
+constexpr std::string_view kVersion = "abuse";
+
+struct Target {
+  unsigned short port = 0;
+  wire::TlsContext tls;
+};
+
+awaitable<std::unique_ptr<wire::Channel>> Dial(const Target& target, std::string from, bool tls = true) {
+  tcp::socket socket(co_await asio::this_coro::executor);
+  socket.open(tcp::v4());
+  socket.bind({asio::ip::make_address(from), 0});
+  co_await socket.async_connect({asio::ip::address_v4::loopback(), target.port}, use_awaitable);
+  auto channel = std::make_unique<wire::Channel>(std::move(socket), tls ? target.tls : nullptr);
+  if (tls) co_await channel->Handshake("127.0.0.1", use_awaitable);
+  co_return channel;
+}
+
+// Backend calls over one connection, one at a time.
+class Caller {
+ public:
+  static awaitable<std::unique_ptr<Caller>> Open(const Target& target, std::string from) {
+    co_return std::unique_ptr<Caller>(new Caller(co_await Dial(target, std::move(from))));
+  }
+
+  template <typename Call>
+  awaitable<Json> operator()(Call call) {
+    co_return co_await Raw(Call::kName, Fields::Write(std::move(call)).Dump());
+  }
+
+  // Throws for a failed call too.
+  awaitable<Json> Raw(std::string_view call, std::string body) {
+    http::request<http::string_body> request(http::verb::post, std::string(kBackendPath).append(call), 11,
+                                             std::move(body));
+    request.set(http::field::host, "127.0.0.1");
+    request.set(http::field::content_type, "application/json");
+    if (!session.empty()) request.set(http::field::authorization, std::string(kSessionPrefix) + session);
+    request.prepare_payload();
+    co_await http::async_write(*m_channel, request, use_awaitable);
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(64 << 20);
+    co_await http::async_read(*m_channel, m_buffer, parser, use_awaitable);
+    answeredBytes += parser.get().body().size();
+    Json answer = Json::Parse(parser.get().body());
+    if (answer.Find("errorCode")) throw std::runtime_error(std::string(call) + " failed: " + answer.Dump());
+    if (const Json* given = answer.Find("session")) session = given->AsString();
+    co_return answer;
+  }
+
+  std::string session;
+  std::size_t answeredBytes = 0;
+
+ private:
+  explicit Caller(std::unique_ptr<wire::Channel> channel) : m_channel(std::move(channel)) {}
+
+  std::unique_ptr<wire::Channel> m_channel;
+  boost::beast::flat_buffer m_buffer;
+};
+
+// A relay connection.
+class Member {
+ public:
+  static awaitable<std::unique_ptr<Member>> Open(const Target& target, std::string from, bool hello = true) {
+    std::unique_ptr<Member> member(new Member(co_await Dial(target, std::move(from))));
+    co_await member->socket.async_handshake("127.0.0.1", std::string(kRelayPath), use_awaitable);
+    if (hello) co_await member->Ask(relay::Encode(relay::Hello{std::string(kVersion)}));
+    co_return member;
+  }
+
+  awaitable<Json> Receive() {
+    boost::beast::flat_buffer buffer;
+    co_await socket.async_read(buffer, use_awaitable);
+    co_return Json::Parse(boost::beast::buffers_to_string(buffer.data()));
+  }
+
+  awaitable<void> Ask(std::string request) {
+    co_await socket.async_write(asio::buffer(request), use_awaitable);
+    Json message;
+    while (!relay::IsAnswer(message)) message = co_await Receive();
+    if (message.Find("reason")) throw std::runtime_error("The relay refused: " + message.Dump());
+  }
+
+  // Until the connection ends, counting what came.
+  awaitable<void> Discard(std::atomic<long>* count = nullptr) {
+    boost::beast::flat_buffer buffer;
+    for (;; buffer.clear()) {
+      co_await socket.async_read(buffer, use_awaitable);
+      if (count) ++*count;
+    }
+  }
+
+  websocket::stream<wire::Channel&, false> socket;
+
+ private:
+  explicit Member(std::unique_ptr<wire::Channel> channel) : socket(*channel), m_channel(std::move(channel)) {}
+
+  std::unique_ptr<wire::Channel> m_channel;
+};
+
+std::string Call(const Json::Array& arguments) {
+  return relay::Encode(relay::Call{3, "RPC_ThrowFood", CallTarget::Others, arguments});
+}
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+awaitable<void> Sleep(Clock::duration span) {
+  asio::steady_timer timer(co_await asio::this_coro::executor, span);
+  co_await timer.async_wait(use_awaitable);
+}
+
+// What the honest client measures, with when.
+class Samples {
+ public:
+  void Add(double milliseconds) {
+    const std::lock_guard lock(m_mutex);
+    m_samples.emplace_back(Clock::now(), milliseconds);
+  }
+  void Fail() { ++failures; }
+
+  std::vector<double> Between(Clock::time_point start, Clock::time_point end) const {
+    const std::lock_guard lock(m_mutex);
+    std::vector<double> values;
+    for (const auto& [when, value] : m_samples) {
+      if (when >= start && when < end) values.push_back(value);
+    }
+    std::ranges::sort(values);
+    return values;
+  }
+
+  std::atomic<int> failures = 0;
+
+ private:
+  mutable std::mutex m_mutex;
+  std::vector<std::pair<Clock::time_point, double>> m_samples;
+};
+
+// Coroutines on threads of their own, until this is destroyed. One that fails only counts as failed: the server may
+// well drop an abuser.
+class Swarm {
+ public:
+  explicit Swarm(int threads) : m_threads(threads) {}
+  ~Swarm() {
+    m_io.stop();
+    for (std::thread& thread : m_running) thread.join();
+  }
+
+  void Start(std::function<awaitable<void>()> work) {
+    asio::co_spawn(m_io, std::move(work), [this](std::exception_ptr error) {
+      if (!error) return;
+      ++failures;
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& failure) {
+        const std::lock_guard lock(m_mutex);
+        if (firstFailure.empty()) firstFailure = failure.what();
+      }
+    });
+  }
+
+  void Run() {
+    for (int i = 0; i < m_threads; ++i) m_running.emplace_back([this] { m_io.run(); });
+  }
+
+  asio::io_context& Io() { return m_io; }
+
+  std::atomic<int> failures = 0;
+  std::atomic<long> done = 0;
+  std::string firstFailure;
+
+ private:
+  int m_threads;
+  std::mutex m_mutex;
+  asio::io_context m_io;
+  asio::executor_work_guard<asio::io_context::executor_type> m_guard{m_io.get_executor()};
+  std::vector<std::thread> m_running;
+};
+
+// The honest client: callers that make a backend call now and then, and matches whose members call each other.
+void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& relayed) {
+  for (int i = 0; i < kHonestCallers; ++i) {
+    swarm.Start([&, i]() -> awaitable<void> {
+      auto caller = co_await Caller::Open(target, "127.0.0.1");
+      co_await (*caller)(calls::SignInWithToken{TokenOf(kAccounts - i)});
+      for (int n = 0;; ++n) {
+        co_await Sleep(kHonestPause);
+        const auto start = Clock::now();
+        try {
+          if (n % 2) {
+            co_await (*caller)(calls::GetUserInfo{});
+          } else {
+            co_await (*caller)(calls::GetServerTime{});
+          }
+          backend.Add(Since(start));
+        } catch (const std::runtime_error&) {
+          backend.Fail();
+        }
+      }
+    });
+  }
+  for (int i = 0; i < 2 * kHonestRooms; ++i) {
+    swarm.Start([&, i]() -> awaitable<void> {
+      auto member = co_await Member::Open(target, "127.0.0.1");
+      const std::string room = fmt::format("honest{}", i / 2);
+      if (i % 2) {
+        co_await Sleep(500ms);
+        co_await member->Ask(relay::Encode(relay::JoinRoom{room}));
+      } else {
+        co_await member->Ask(relay::Encode(relay::CreateRoom{{room}}));
+      }
+      asio::co_spawn(
+          co_await asio::this_coro::executor,
+          [&relayed, &member = *member]() -> awaitable<void> {
+            for (;;) {
+              const Json message = co_await member.Receive();
+              const Json* arguments = message.Find("arguments");
+              if (!arguments) continue;
+              const Clock::time_point sent{Clock::duration(arguments->AsArray().back().AsInteger())};
+              relayed.Add(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+            }
+          },
+          [&relayed](std::exception_ptr error) {
+            if (error) relayed.Fail();
+          });
+      co_await Sleep(1s);
+      for (;;) {
+        co_await Sleep(std::chrono::milliseconds(1000) / kHonestCallsPerSecond);
+        co_await member->socket.async_write(
+            asio::buffer(Call({40012, 1.0, Json::Array{-3.1, 14.7}, Clock::now().time_since_epoch().count()})),
+            use_awaitable);
+      }
+    });
+  }
+}
+
+// Each abuse starts its coroutines in a swarm of its own, from the address that it is given.
+using Abuse = std::function<void(Swarm&, const Target&, const std::string& from)>;
+
+// Seven accounts store 16 public rows of 64 KiB each; then many connections read the newest hundred, in a loop.
+void PublicReads(Swarm& swarm, const Target& target, const std::string& from) {
+  swarm.Start([&swarm, &target, from]() -> awaitable<void> {
+    std::string session;
+    for (int account = 0; account < 7; ++account) {
+      auto owner = co_await Caller::Open(target, from);
+      co_await (*owner)(calls::SignUp{fmt::format("reader{}@example.com", account), "a long password"});
+      for (int row = 0; row < 16; ++row) {
+        co_await (*owner)(calls::InsertRow{"UserInfoData", BackendParam().Add("pad", std::string(65'000, 'x'))});
+      }
+      session = owner->session;
+    }
+    for (int i = 0; i < 128; ++i) {
+      swarm.Start([&swarm, &target, from, session]() -> awaitable<void> {
+        auto reader = co_await Caller::Open(target, from);
+        reader->session = session;
+        for (;;) {
+          co_await (*reader)(calls::GetPublicRows{"UserInfoData", 100});
+          ++swarm.done;
+        }
+      });
+    }
+  });
+}
+
+// 125 rooms of two, whose members call each other as fast as the relay lets them.
+void RelayFlood(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int i = 0; i < 250; ++i) {
+    swarm.Start([&swarm, &target, from, i]() -> awaitable<void> {
+      auto member = co_await Member::Open(target, from);
+      const std::string room = fmt::format("flood{}", i / 2);
+      if (i % 2) {
+        co_await Sleep(1s);
+        co_await member->Ask(relay::Encode(relay::JoinRoom{room}));
+      } else {
+        co_await member->Ask(relay::Encode(relay::CreateRoom{{room}}));
+      }
+      asio::co_spawn(co_await asio::this_coro::executor, member->Discard(&swarm.done), asio::detached);
+      const std::string call = Call({std::string(1000, 'x')});
+      for (;;) co_await member->socket.async_write(asio::buffer(call), use_awaitable);
+    });
+  }
+}
+
+// The dearest rank queries, at the bottom of a long board and deep in it, from many connections.
+void RankQueries(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int i = 0; i < 64; ++i) {
+    swarm.Start([&swarm, &target, from, i]() -> awaitable<void> {
+      auto caller = co_await Caller::Open(target, from);
+      co_await (*caller)(calls::SignInWithToken{TokenOf(1 + i)});
+      for (int n = 0;; ++n) {
+        if (n % 2) {
+          co_await (*caller)(calls::GetMyRTRank{"1", 4});
+        } else {
+          co_await (*caller)(calls::GetRTRankByUuid{"1", 100, kAccounts - 100});
+        }
+        ++swarm.done;
+      }
+    });
+  }
+}
+
+// As many connections as the address may have, which say nothing, and relay clients that only ping.
+void Descriptors(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int i = 0; i < 256; ++i) {
+    swarm.Start([&target, from, i]() -> awaitable<void> {
+      if (i % 2) {
+        auto channel = co_await Dial(target, from, false);
+        co_await Sleep(1h);
+      } else {
+        auto member = co_await Member::Open(target, from, false);
+        for (;;) {
+          co_await member->socket.async_ping({}, use_awaitable);
+          co_await Sleep(1s);
+        }
+      }
+    });
+  }
+}
+
+// Watchers in the lobby, and members that make and leave rooms with large properties in a loop, which the lobby
+// tells every watcher of.
+void RoomNotices(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int i = 0; i < 64; ++i) {
+    swarm.Start([&target, from]() -> awaitable<void> {
+      auto watcher = co_await Member::Open(target, from);
+      co_await watcher->Ask(relay::Encode(relay::JoinLobby{}));
+      co_await watcher->Discard();
+    });
+  }
+  for (int i = 0; i < 16; ++i) {
+    swarm.Start([&swarm, &target, from, i]() -> awaitable<void> {
+      co_await Sleep(1s);
+      auto member = co_await Member::Open(target, from);
+      Json properties;
+      properties.Set("pad", std::string(900, 'x'));
+      for (;;) {
+        co_await member->Ask(relay::Encode(relay::CreateRoom{{fmt::format("notice{}", i), 2, true, true, properties}}));
+        co_await member->Ask(relay::Encode(relay::LeaveRoom{}));
+        ++swarm.done;
+      }
+    });
+  }
+}
+
+struct Phase {
+  const char* name;
+  const char* unit;
+  Abuse abuse;
+};
+
+std::string Figures(std::vector<double> values) {
+  if (values.empty()) return "no samples";
+  const auto at = [&](int percent) { return values.at((values.size() - 1) * percent / 100); };
+  return fmt::format("{:6.2f} ms median, {:6.2f} ms 99th, {:6.2f} ms most, {} calls", at(50), at(99), values.back(),
+                     values.size());
+}
+
+long ResidentMiB(pid_t process) {
+  const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value();
+  return std::stol(status.substr(status.find("VmRSS:") + 6)) / 1024;
+}
+
+void Run(Clock::duration span, const std::vector<std::string>& only) {
+  const test::Certificate certificate;
+  const std::string database = certificate.folder.Path() + "/abuse.db";
+  Populate(database, kAccounts);
+  const auto running = ServeOnOneCore(database, certificate);
+  const std::string url = test::ReadServerUrl(*running);
+  const Target target{static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1))),
+                      wire::MakeClientTls(certificate.file)};
+
+  Samples backend, relayed;
+  Swarm honest(1);
+  StartHonest(honest, target, backend, relayed);
+  honest.Run();
+
+  const Phase phases[] = {
+      {"nobody else", "", {}},
+      {"public-reads", "reads", PublicReads},
+      {"relay-flood", "calls relayed", RelayFlood},
+      {"rank-queries", "queries", RankQueries},
+      {"descriptors", "", Descriptors},
+      {"room-notices", "rooms made and left", RoomNotices},
+  };
+  int address = 2;
+  for (const Phase& phase : phases) {
+    const std::string from = fmt::format("127.0.0.{}", address++);
+    if (phase.abuse && !only.empty() && std::ranges::find(only, phase.name) == only.end()) continue;
+    std::optional<Swarm> abuser;
+    if (phase.abuse) {
+      abuser.emplace(3);
+      phase.abuse(*abuser, target, from);
+      abuser->Run();
+    }
+    std::this_thread::sleep_for(kWarmUp);
+    const long doneBefore = abuser ? abuser->done.load() : 0;
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(span);
+    const auto end = Clock::now();
+    fmt::print("{}{}\n", phase.name, phase.abuse ? fmt::format(", from {}", from) : "");
+    fmt::print("  honest backend call  {}\n", Figures(backend.Between(start, end)));
+    fmt::print("  honest relayed call  {}\n", Figures(relayed.Between(start, end)));
+    if (abuser) {
+      const double seconds = std::chrono::duration<double>(end - start).count();
+      if (*phase.unit)
+        fmt::print("  the abuser's {}: {:.0f} a second\n", phase.unit, (abuser->done - doneBefore) / seconds);
+      fmt::print("  the abuser's connections that ended: {}{}\n", abuser->failures.load(),
+                 abuser->firstFailure.empty() ? "" : " (first: " + abuser->firstFailure + ")");
+    }
+    fmt::print("  server resident memory: {} MiB\n", ResidentMiB(running->Id()));
+    abuser.reset();
+    std::this_thread::sleep_for(kCoolDown);
+  }
+  if (backend.failures || relayed.failures || honest.failures) {
+    throw std::runtime_error(fmt::format("The honest client failed: {} backend calls, {} relay members, {} others ({})",
+                                         backend.failures.load(), relayed.failures.load(), honest.failures.load(),
+                                         honest.firstFailure));
+  }
+  if (running->Stop(SIGTERM) != 0) throw std::runtime_error("The server failed: " + running->output);
+}
+
+}  // namespace
+}  // namespace skewer::bench
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  try {
+    skewer::bench::Run(std::chrono::seconds(argc > 1 ? std::stoi(argv[1]) : 6),
+                       std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server_support/process.h"
+
+namespace skewer::bench {
+
+// A database made before the server starts, as it would be after a while in use.
+
+std::string TokenOf(int account);
+
+// Accounts 1 to `accounts`, each with the token above and an entry on board 1. Account 1 is last on the board, which
+// is the dearest rank to find.
+void Populate(const std::string& database, int accounts);
+
+// `skewer-server serve` over TLS on loopback, held to the core that this thread runs on, which the calling process
+// then leaves to it.
+std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate);
+
+}  // namespace skewer::bench

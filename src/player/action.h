@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "base/event.h"
+
+namespace skewer {
+
+// One action of the player: a purchase, a reward, a claim, a result. Open one on the stack around everything the
+// action changes: every save asked for while it is open, by "player/wallet.h", "player/belongings.h" or a record's own
+// save, joins it, and when the outermost one closes they are committed together, the price, every grant and the mark
+// that it was granted. Locally that is one atomic write of all their files, on the backend one transaction. An action
+// opened inside another is part of it.
+//
+//   PlayerAction action;
+//   if (!wallet::Charge(action, {{GT_BILL, price}})) return;
+//   belongings::Grant(cards);
+//   record.isPurchase = true;
+//   player.SaveUserStoreData();
+class PlayerAction {
+ public:
+  PlayerAction();
+  // Commits, unless this is part of another action.
+  ~PlayerAction();
+  PlayerAction(const PlayerAction&) = delete;
+  PlayerAction& operator=(const PlayerAction&) = delete;
+
+  // The goods of a claim's receipt (see "protocol/backend_calls.h") were granted in this action, so its commit settles
+  // the receipt.
+  void Settle(std::string receipt);
+  // Told, once, whether the commit has reached the disk or the server; by default nobody is.
+  void OnDurable(Completion<bool> done);
+};
+
+}  // namespace skewer

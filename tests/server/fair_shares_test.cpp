@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/io_context.hpp>
+#include <map>
+
+#include "server/network/call_gate.h"
+#include "server/storage/turns.h"
+
+namespace skewer::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+std::vector<std::string> PopAll(Turns<std::string>& turns,
+                                const std::map<std::string, std::chrono::microseconds>& cost) {
+  std::vector<std::string> order;
+  while (auto taken = turns.Pop()) {
+    order.push_back(taken->first);
+    turns.Charge(taken->second, cost.at(taken->second.address));
+  }
+  return order;
+}
+
+TEST(Turns, AnAddressWaitsBehindItselfAndPaysForWhatItsJobsTake) {
+  Turns<std::string> turns(1ms);
+  for (const char* job : {"flood1", "flood2", "flood3"}) turns.Push({"flood"}, job);
+  turns.Push({""}, "honest");
+  EXPECT_THAT(PopAll(turns, {{"flood", 1ms}, {"", 1ms}}), ElementsAre("flood1", "honest", "flood2", "flood3"));
+
+  // A job five times as dear costs its address five turns of the others'.
+  turns.Push({"dear"}, "dear1");
+  turns.Push({"dear"}, "dear2");
+  for (int i = 1; i <= 6; ++i) turns.Push({"cheap"}, "cheap" + std::to_string(i));
+  EXPECT_THAT(PopAll(turns, {{"dear", 5ms}, {"cheap", 1ms}}),
+              ElementsAre("dear1", "cheap1", "cheap2", "cheap3", "cheap4", "cheap5", "dear2", "cheap6"));
+
+  // Within an address, its accounts take turns likewise.
+  for (const char* account : {"kim", "kim", "kim", "lee"}) turns.Push({"home", account}, account);
+  EXPECT_THAT(PopAll(turns, {{"home", 1ms}}), ElementsAre("kim", "lee", "kim", "kim"));
+}
+
+TEST(Turns, KeepsAnAccountsDearJobOutOfASpanTooShortForIt) {
+  Turns<std::string> turns(1ms);
+  turns.Push({"a", "kim"}, "first");
+  turns.Push({"a", "kim"}, "second");
+  auto taken = turns.Pop();
+  turns.Charge(taken->second, 40ms);
+  EXPECT_EQ(turns.Pop(4ms), std::nullopt);
+  EXPECT_EQ(turns.Size(), 1);
+  EXPECT_EQ(turns.Pop(20ms)->first, "second");
+}
+
+TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurn) {
+  boost::asio::io_context io;
+  CallGate gate(2);
+  std::map<std::string, CallGate::Pass> inside;
+  std::vector<std::string> entered;
+  const auto run = [&] {
+    io.restart();
+    io.poll();
+  };
+  const auto enter = [&](std::string address, std::string name) {
+    boost::asio::co_spawn(
+        io,
+        [&, address, name]() -> boost::asio::awaitable<void> {
+          inside.emplace(name, co_await gate.Enter(address));
+          entered.push_back(name);
+        },
+        boost::asio::detached);
+    run();
+  };
+  for (const char* name : {"a1", "a2", "a3", "a4"}) enter("a", name);
+  enter("b", "b1");
+  for (const char* name : {"here1", "here2", "here3"}) enter("", name);
+  EXPECT_THAT(entered, ElementsAre("a1", "a2", "b1", "here1", "here2", "here3"));
+
+  entered.clear();
+  for (const char* leaving : {"b1", "here1", "a1"}) {
+    inside.erase(leaving);
+    run();
+  }
+  EXPECT_THAT(entered, ElementsAre("a3"));
+
+  // As when the server stops.
+  entered.clear();
+  gate.Open();
+  run();
+  EXPECT_THAT(entered, ElementsAre("a4"));
+}
+
+}  // namespace
+}  // namespace skewer::server
