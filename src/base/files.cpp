@@ -137,11 +137,13 @@ bool FinishWritesTogether(const std::string& journal, FileAccess access) {
   return true;
 }
 
-void SetAside(const std::string& path, std::string_view why) {
+std::string SetAside(const std::string& path, std::string_view why) {
   log::Warning("{} is unreadable and is set aside: {}", path, why);
   std::string aside = path + ".unreadable";
   for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.unreadable-{}", path, number);
-  if (::rename(path.c_str(), aside.c_str()) != 0) log::Warning("Cannot set {} aside", path);
+  if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+  log::Warning("Cannot set {} aside", path);
+  return {};
 }
 
 TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "skewer-XXXXXX") {

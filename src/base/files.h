@@ -34,8 +34,8 @@ void WriteFilesTogether(const std::string& journal, const std::vector<FileConten
 bool FinishWritesTogether(const std::string& journal, FileAccess access = FileAccess::Everyone);
 
 // Renames a saved file that makes no sense, so that the next save does not destroy what could be rescued by hand, and
-// logs why.
-void SetAside(const std::string& path, std::string_view why);
+// logs why. Gives the new name, or nothing when it could not be renamed.
+std::string SetAside(const std::string& path, std::string_view why);
 
 // A fresh folder that is removed, with all in it, when this object goes.
 class TemporaryFolder {

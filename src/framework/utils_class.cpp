@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "framework/language/localize.h"
 #include "framework/text_format.h"
 #include "platform/application.h"
 #include "platform/random.h"
@@ -82,6 +83,20 @@ std::string UtilsClass::GetUniqueID() {
           .substr(0, kMostCharacters);
   log::Debug("Generated Unique ID: {}", id);
   return id;
+}
+
+std::string UtilsClass::ShownNickname(const std::string& nickname) {
+  // Two decimal numbers and then hexadecimal ones, joined by hyphens, which a typed nickname never holds.
+  const std::vector<std::string> parts = Split(nickname, '-');
+  const auto made = [&] {
+    if (parts.size() < 3 || nickname.size() > 20) return false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const char* digits = i < 2 ? "0123456789" : "0123456789ABCDEF";
+      if (parts[i].find_first_not_of(digits) != std::string::npos || (i < 3 && parts[i].empty())) return false;
+    }
+    return true;
+  };
+  return made() ? Localize("name_guest") : nickname;
 }
 
 std::string UtilsClass::DoubleToString(double value, bool showSign) {

@@ -36,6 +36,8 @@ class UtilsClass {
   }
   // At most 20 characters; it serves as a first nickname.
   static std::string GetUniqueID();
+  // The name to show for a nickname: a first nickname that GetUniqueID made is an id, and no player's name.
+  static std::string ShownNickname(const std::string& nickname);
 
   // The short form of an amount of goods: "999", "12.34 A", "1.235 B". Empty for a fraction below 1. `showSign` puts
   // a plus before a gain.

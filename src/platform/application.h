@@ -19,7 +19,7 @@ inline int SystemLanguageCode() { return Settings().systemLanguage; }
 inline const std::string& DataFolder() { return Settings().dataDir; }
 // For files that may be lost at any time. It exists when this returns.
 std::string CacheFolder();
-// Made at random once and kept in the data folder. It is no secret.
+// Made at random once and kept in the data folder. It is no secret. Empty when the file is there but cannot be read.
 std::string DeviceId();
 
 // The device's calendar clock.

@@ -107,7 +107,7 @@ class BackendClient {
   // Keeps the token of a successful sign-in on the device for `calls::SignInWithToken`.
   virtual BackendResult SaveToken(const BackendResult& signIn) = 0;
   // A random password for this device's guest account on this server, made at first use and kept like the token.
-  // Empty if it cannot be kept, which no sign-up accepts.
+  // Empty if it cannot be kept or read, which no sign-up accepts.
   virtual std::string GuestPassword() = 0;
 };
 

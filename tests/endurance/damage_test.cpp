@@ -2,18 +2,27 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
+#include "app/road_to_lobby.h"
+#include "base/json.h"
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
+#include "lobby/frame/lobby_panel.h"
+#include "lobby/frame/lobby_sub_popup.h"
 #include "platform/faults.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/ui.h"
 #include "player/belongings.h"
+#include "player/records/record_titles.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
+#include "server/storage/database.h"
+#include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 namespace {
@@ -92,6 +101,8 @@ class Damage : public EnduranceTest {
     return remains;
   }
 
+  bool ShowsText(std::string_view key) { return Drive().Shows(Localize(key, dataFolder.Path())); }
+
   Achievements achieved;
 
  private:
@@ -110,13 +121,42 @@ TEST_F(Damage, DamagedLocalFilesAreNamedAndSetAsideAndTheOthersStillCount) {
     Restore();
     std::map<std::string, std::string> remains;
     for (const std::string& name : names) remains[name] = Harm(name, harm);
+    // The notice waits for the tutorial, which a lost profile brings back, and is the last that the lobby shows.
     StartInLobby();
+    const std::string told = LobbyPopups().UILobbyNotificationPopup().m_NotificationText->text;
     EXPECT_GT(wallet::Balance(GT_GOLD), 1e6);
     for (const std::string& name : names) {
       EXPECT_THAT(Log(), HasSubstr(name + " is unreadable"));
       EXPECT_EQ(ReadFile(PathOf(name + ".unreadable")), remains[name]) << name;
     }
+    for (const char* table : {"UserInfoData", "UserStickData", "UserMatchData", "preferences"}) {
+      EXPECT_THAT(told, HasSubstr(RecordTitle(table)));
+    }
+    EXPECT_THAT(told, HasSubstr(dataFolder.Path() + "/Data"));
   }
+}
+
+// Gold that could not be read is told of once, in the lobby, with where the copy lies; an unreadable preferences file
+// is set aside as well, so that the next change of a setting does not write over it.
+TEST_F(Damage, ProgressThatCouldNotBeReadIsToldOnceAndKept) {
+  options.local = true;
+  PlayAndQuit();
+  Harm("UserGoodsData.json", CutInHalf);
+  fs::remove(PathOf("preferences.json"));
+  fs::create_directory(dataFolder.Path() + "/preferences.json");
+  StartAtLobbyDoor();
+  const std::string told = Scenes::Find<UILobbyNotificationPopup>()->m_NotificationText->text;
+  EXPECT_THAT(told, HasSubstr(RecordTitle("UserGoodsData")));
+  EXPECT_THAT(told, HasSubstr(RecordTitle("preferences")));
+  EXPECT_THAT(told, testing::Not(HasSubstr(RecordTitle("UserInfoData"))));
+  Play("tap NoticeOkButton");
+  Preferences::SetInt("Language", RUSSIA);
+  EXPECT_TRUE(fs::is_directory(dataFolder.Path() + "/preferences.json.unreadable"));
+  EXPECT_TRUE(fs::exists(PathOf("UserGoodsData.json.unreadable")));
+
+  StartAtLobbyDoor();
+  EXPECT_FALSE(Drive().IsVisible("NoticeOkButton"));
+  EXPECT_EQ(Preferences::GetInt("Language"), RUSSIA);
 }
 
 TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {
@@ -138,10 +178,48 @@ TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {
   StartAtTitle();
   Play("until GuestLoginButton\ntap GuestLoginButton\ntap TitleOkButton\nwait 1");
   EXPECT_THAT(Log(), HasSubstr("guest-password is damaged"));
+  EXPECT_TRUE(ShowsText("ui_notification_guest_key_unreadable"));
   EXPECT_EQ(ReadFile(PathOf("guest-password")), remains);
   WriteFileSafely(PathOf("guest-password"), password);
   FindWayToPlay();
   ExpectNothingLostOf(achieved);
+}
+
+// As root no file is unreadable for want of permission, but a folder in a file's place cannot be read either.
+TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
+  PlayAndQuit();
+  const auto folderInstead = [this](const std::string& name) {
+    const std::string path = PathOf(name);
+    fs::remove_all(path);
+    fs::create_directory(path);
+    fs::create_directory(path + "/kept");
+  };
+  const auto fileInstead = [this](const std::string& name) {
+    const std::string path = dataFolder.Path() + "/" + name;
+    fs::remove_all(path);
+    WriteFileSafely(path, "kept");
+  };
+  const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
+      {"guest-password", "ui_notification_guest_key_unreadable", [&] { folderInstead("guest-password"); }},
+      {"device-id", "ui_notification_guest_key_unreadable", [&] { folderInstead("device-id"); }},
+      {"servers", "ui_notification_guest_key_unreadable", [&] { fileInstead("servers"); }},
+      {"guest-password", "ui_notification_guest_sign_in_failed", [&] { fs::remove(PathOf("guest-password")); }},
+  };
+  for (const auto& [name, message, harm] : cases) {
+    SCOPED_TRACE(name);
+    Restore();
+    Harm("token", Emptied);
+    harm();
+    const bool wasFolder = fs::is_directory(PathOf(name));
+    StartAtTitle();
+    Play("until GuestLoginButton\ntap GuestLoginButton\ntap TitleOkButton\nwait 1");
+    EXPECT_TRUE(ShowsText(message));
+    Play("tap TitleOkButton");
+    EXPECT_TRUE(Drive().CanTap("GuestLoginButton"));
+    EXPECT_EQ(fs::is_directory(PathOf(name)), wasFolder);
+    if (wasFolder) EXPECT_TRUE(fs::exists(PathOf(name) + "/kept"));
+    Quit();
+  }
 }
 
 TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
@@ -161,6 +239,36 @@ TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
   Harm("server.db", Emptied);
   StartAtLobbyDoor();
   EXPECT_THAT(Log(), HasSubstr("The database is empty"));
+}
+
+// A cell that makes no sense is no fault of the connection: the player is told which progress it holds, no reconnect
+// is offered that would only meet it again, and nothing is written over it.
+TEST_F(Damage, ABadCellOnTheServerIsNamedAndLeftAsItIs) {
+  PlayAndQuit();
+  const std::pair<const char*, const char*> cases[] = {
+      {"UserGoodsData", "abc"}, {"UserGoodsData", "NaN"}, {"UserGoodsData", "inf"}, {"UserInfoData", "0x1F"}};
+  for (const auto& [table, cell] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", table, cell));
+    Restore();
+    const std::string cells = [&, table = table, cell = cell] {
+      server::Database database(PathOf("server.db"));
+      Json row = Json::Parse(
+          database.Get<std::string>("SELECT cells FROM saved_rows WHERE table_name = ?", std::string(table)).value());
+      const std::string column = std::string(table) == "UserGoodsData" ? "gold" : "level";
+      row.Set(column, Json().Set("S", cell));
+      database.Execute("UPDATE saved_rows SET cells = ? WHERE table_name = ?", row.Dump(), std::string(table));
+      return row.Dump();
+    }();
+    StartAtTitle();
+    Play("until TouchButton\ntap TouchButton\nwait 3");
+    EXPECT_TRUE(Drive().Shows(Localize("ui_notification_record_unreadable", RecordTitle(table))));
+    EXPECT_FALSE(Drive().Shows(Localize("ui_notification_load_fail")));
+    EXPECT_FALSE(Scenes::IsLoaded("LobbyScene"));
+    Quit();
+    EXPECT_EQ(server::Database(PathOf("server.db"))
+                  .Get<std::string>("SELECT cells FROM saved_rows WHERE table_name = ?", std::string(table)),
+              cells);
+  }
 }
 
 using NoRoom = InBothModes;

@@ -217,6 +217,22 @@ TEST_F(InventoryTest, CardsShowWhatIsOwnedSelectedAndEquipped) {
   EXPECT_TRUE(Drive().IsVisible("Card10003/Equip"));
   EXPECT_FALSE(Drive().IsVisible("Card10000/Equip"));
 
+  // What is equipped is offered no equipping, and neither card's name nor its count is hidden by the buttons.
+  for (const int id : {kStick, 10000}) {
+    TapCard(id);
+    EXPECT_EQ(Offers("EquipButton"), id != kStick) << id;
+    EXPECT_TRUE(Offers("UpGradeButton")) << id;
+    for (const char* button : {"EquipButton", "UpGradeButton"}) {
+      if (!Offers(button)) continue;
+      const Rect buttonRect = Scenes::FindNode(button)->WorldRect();
+      for (const char* part : {"ItemName", "ItemCount"}) {
+        const Node& shown = *Scenes::FindNode(fmt::format("Card{}/{}", id, part));
+        EXPECT_TRUE(buttonRect.Intersection(shown.WorldRect()).IsEmpty()) << id << button << part;
+      }
+    }
+    Tap("StickTab");
+  }
+
   // The popup's one card shows the equipped stick, and then another.
   for (const int id : {kStick, 10000}) {
     TapCard(id);

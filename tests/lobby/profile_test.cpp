@@ -1,10 +1,13 @@
 #include "app/road_to_lobby.h"
+#include "base/files.h"
+#include "base/json.h"
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/language/language_manager.h"
 #include "framework/language/localize.h"
 #include "framework/sound/bgm_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/utils_class.h"
 #include "lobby/book/book_popup.h"
 #include "lobby/cards/custom_card.h"
 #include "lobby/cards/icon_card.h"
@@ -41,6 +44,32 @@ TEST(Nickname, FollowsTheRule) {
   }
 }
 
+// The hint under the field must tell the rule that the field keeps, in every language.
+TEST(Nickname, TheHintNamesTheSignsThatTheRuleTakes) {
+  std::string accepted;
+  for (char c = '!'; c <= '~'; ++c) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && nickname::IsValid(std::string("a") + c)) accepted += c;
+  }
+  EXPECT_EQ(accepted, "[\\]^_`");
+  const Json table = Json::Parse(ReadFile(SourcePath("assets/Data/Localize/LocalizeData.json")).value());
+  const Json* row = nullptr;
+  for (const Json& each : table.At("LocalizeDatas").AsArray()) {
+    if (each.At("key").AsString() == "ui_nickname_rule") row = &each;
+  }
+  ASSERT_TRUE(row);
+  for (const char* language : {"text_kor", "text_eng", "text_jpn", "text_rus"}) {
+    SCOPED_TRACE(language);
+    const std::string hint = row->At(language).AsString();
+    const std::string allowed = hint.substr(0, hint.find('\n')), refused = hint.substr(allowed.size());
+    for (const char c : accepted) EXPECT_NE(allowed.find(c), std::string::npos) << c;
+    for (const char c : refused) {
+      if (c > ' ' && c <= '~' && !std::isalnum(static_cast<unsigned char>(c))) {
+        EXPECT_FALSE(nickname::IsValid(std::string("a") + c)) << c;
+      }
+    }
+  }
+}
+
 class LobbyProfile : public GameTest {
  protected:
   // By another player of the same server.
@@ -67,6 +96,19 @@ class LobbyProfileInMode : public LobbyProfile, public testing::WithParamInterfa
 
 INSTANTIATE_TEST_SUITE_P(, LobbyProfileInMode, testing::Bool(),
                          [](auto info) { return info.param ? "Local" : "Backend"; });
+
+// Until the tutorial has asked for a name, the account's first nickname is an id, which no screen shows.
+TEST_F(LobbyProfile, ANewGuestsMadeUpNicknameIsNeverShown) {
+  StartAtLobbyDoor();
+  const std::string madeUp = Profile().nickname;
+  ASSERT_THAT(madeUp, testing::MatchesRegex("[0-9]+-[0-9]+-[0-9A-F-]+"));
+  Drive().Wait(0.5f);
+  EXPECT_FALSE(Drive().Shows(madeUp));
+  EXPECT_TRUE(Drive().Shows(Localize("name_guest")));
+  for (const char* typed : {"Pepper", "a_[b]", "Kim-Lee", "7-11", "꼬치왕"}) {
+    EXPECT_EQ(UtilsClass::ShownNickname(typed), typed);
+  }
+}
 
 TEST_P(LobbyProfileInMode, WhatANewPlayerChoosesIsKeptAfterARestart) {
   StartAtLobbyDoor();

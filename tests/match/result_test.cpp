@@ -240,6 +240,19 @@ TEST_F(Result, AWinIsPaidEvenIfThePlayerQuitsBeforeConfirmingIt) {
   EXPECT_EQ(Player().m_UserMatchAgilityData.victory, 1);
 }
 
+// The agility count gains one at every tenth catch, so it is more than the foods on the result's skewer; the
+// standing says so, and the two differ by exactly that.
+TEST_F(Result, TheAgilityCountAndTheSkewerDifferOnlyByTheTenthCatches) {
+  StartBotMatch();
+  Play("autoplay 40\nuntil MatchConfirmButton\nwait 0.5");
+  const InGameMatchManager& match = InGameManager::Instance()->InGameMatchManager();
+  int caught = 0;
+  for (const auto& [food, count] : InGameManager::Instance()->LocalStage().ScoreCenter().Catches()) caught += count;
+  ASSERT_GT(caught, 10);
+  EXPECT_EQ(match.m_iMyCatchCount, caught + (caught - 1) / 9);
+  EXPECT_TRUE(Drive().IsVisible("StandingNote"));
+}
+
 TEST_F(Result, ADrawShowsNoGemsAndLeadsBackToTheMaps) {
   StartBotMatch();
   EndMatch(5, 5);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/language/localize.h"
 #include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
+#include "player/records/record_titles.h"
 #include "player/sample_records.h"
 #include "player/wallet.h"
 #include "protocol/endpoints.h"
@@ -162,7 +164,9 @@ TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
     }
     LoadRecords();
     EXPECT_FALSE(Player().m_bIsLoadBackEndData);
-    EXPECT_TRUE(Tells("ui_notification_load_fail"));
+    // A spoilt row is no fault of the connection, and the player is told which progress it holds.
+    EXPECT_EQ(Tells("ui_notification_load_fail"), !isRowSpoilt);
+    EXPECT_EQ(Drive().Shows(Localize("ui_notification_record_unreadable", RecordTitle("UserGoodsData"))), isRowSpoilt);
     EXPECT_TRUE(Tells("button_reconnect_server"));
 
     Player().SaveGoodsInfo();

@@ -119,6 +119,19 @@ class Phone final : public ShareService {
 
 using SharingTest = ServicesTest;
 
+// The lobby's top bar and the result screen each have a share button, and a tap on either shares the picture.
+TEST_F(SharingTest, TheLobbyAndTheResultScreenShareThroughTheirButtons) {
+  StartInLobby();
+  Play("tap ShareButton\nwait 0.5");
+  EXPECT_EQ(Drive().GetHost().openedLinks.size(), 1u);
+  EXPECT_TRUE(Game().SharePort().m_Lobby);
+  Play("tap SoloMode\nuntil InGameScene_Match_Accuracy\nautoplay 200\nuntil LobbyButton\nwait 1");
+  EXPECT_TRUE(Game().SharePort().m_Result);
+  Play("tap ShareButton\nwait 1.5");
+  ASSERT_EQ(Drive().GetHost().openedLinks.size(), 2u);
+  EXPECT_THAT(Drive().GetHost().openedLinks[1], testing::MatchesRegex("file:///.*Skewer_[0-9]{14}\\.png"));
+}
+
 TEST_F(SharingTest, APictureIsSavedBeforeAnyoneIsToldOfIt) {
   options.dataDir += "/my saves";
   StartAtTitle();

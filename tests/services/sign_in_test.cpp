@@ -246,6 +246,20 @@ TEST_F(SignInTest, AGeneratedNicknameReachesTheProfileOnTheRetryToo) {
   EXPECT_EQ(Services().BackEndGameUserCountry->myCountryCode, "US");
 }
 
+// The read that tells whether the account has a name can fail too; a guest must not stay nameless for it.
+TEST_F(SignInTest, AGuestWhoseFirstAccountReadFailsStillGetsANickname) {
+  WatchedBackend& backend = StartWatched();
+  backend.intercept = [&](const BackendCall& call) -> std::optional<BackendResult> {
+    if (!call.As<calls::GetUserInfo>() || backend.counts[call.name] != 1) return std::nullopt;
+    return BackendResult::Failure(503, "ServiceUnavailableException");
+  };
+  SignInAsGuest();
+  Settle();
+  EXPECT_GE(backend.counts[calls::GetUserInfo::kName], 2);
+  EXPECT_EQ(backend.counts[calls::UpdateNickname::kName], 1);
+  EXPECT_NE(Player().m_UserInfoData.nickname, "");
+}
+
 TEST_F(SignInTest, TheGameServiceNamesANewAccountAndLeavesAChosenNicknameAlone) {
   StartOnAndroid();
   SigningGameService& service = FitGameService();

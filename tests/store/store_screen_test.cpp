@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "framework/language/localize.h"
 #include "lobby/cards/custom_slot.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/main_popups/store_main_popup.h"
@@ -94,6 +95,38 @@ class StoreScreenTest : public GameTest {
     Press({kBoxOk, "NoticeOkButton"});
   }
 };
+
+// The tab of the section in view stands out, whether the store glided there or was dragged, and the purchase popup
+// says what the item does.
+TEST_F(StoreScreenTest, TheTabInViewIsMarkedAndAPurchaseSaysWhatTheItemDoes) {
+  options.local = true;
+  EnterStore("DailyTab");
+  const auto marked = [] {
+    std::vector<std::string> names;
+    for (const char* tab : {"PackageTab", "DailyTab", "BoxTab", "GoodsTab"}) {
+      const Sprite* face = Scenes::FindNode(tab)->Get<ui::Image>().sprite;
+      if (face && face->name == "button_gold") names.push_back(tab);
+    }
+    return names;
+  };
+  Drive().Wait(3);
+  EXPECT_THAT(marked(), testing::ElementsAre("DailyTab"));
+  Press({"GoodsTab"});
+  EXPECT_THAT(marked(), testing::ElementsAre("GoodsTab"));
+  Play("drag 300 400 1200 400\nwait 1\ndrag 300 400 1200 400\nwait 1\ndrag 300 400 1200 400\nwait 1");
+  EXPECT_THAT(marked(), testing::ElementsAre("PackageTab"));
+
+  Press({"DailyTab"});
+  Drive().Wait(3);
+  SetBalance(GT_GOLD, 1e6);
+  SetBalance(GT_BILL, 1e4);
+  const ItemDataBase& item = *Game().DataManager().GetItemData(DailyList()[0].id);
+  Press({"DailyItem1/BuyButton"});
+  EXPECT_EQ(LobbyPopups().UILobbyNotificationPopup().m_purchaseDescription->text, Localize(item.textcode_explain));
+  EXPECT_TRUE(Drive().IsVisible("Purchase/Description"));
+  Press({"NoticeCloseButton", "BoxTab", "RandomBox1/BuyButton"});
+  EXPECT_NE(LobbyPopups().UILobbyNotificationPopup().m_purchaseDescription->text, "");
+}
 
 TEST_F(StoreScreenTest, BoxesAndGoldTakeExactlyTheirPriceAndAShortBalanceChangesNothing) {
   EnterStore("BoxTab");

@@ -2,6 +2,7 @@
 
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/profile/badge_layout.h"
+#include "services/sharing/share_button_layout.h"
 #include "ui/common/button_effects.h"
 #include "ui/common/goods/goods_layout.h"
 #include "ui/common/widgets.h"
@@ -37,6 +38,7 @@ void BuildMenuButton(ui::Builder menu, std::string name, std::string_view icon, 
 void BuildTopBar(ui::Builder parent, UILobbySubPopUp& popups) {
   const auto bar = parent.Child("UILobbyTop", ui::Band(ui::kTop, theme::kTopBarHeight)).With<UILobbyTop>();
   BuildProfileBadge(bar, ui::At(ui::kLeft, {330, 82}, {theme::kMargin, -4}));
+  BuildShareButton(bar, ShareButtonPlace::kLobby, ui::At(ui::kLeft, {68, 72}, {theme::kMargin + 346, -2}));
   BuildGoodsCounters(bar.Child("TopMenu"), ui::At(ui::kRight, kGoodsCountersSize, {-116, 0}));
   const auto settings = widgets::IconButton(bar, "SettingsButton", "menu_settings", theme::kPlain,
                                             ui::At(ui::kRight, {68, 72}, {-theme::kMargin, -2}));

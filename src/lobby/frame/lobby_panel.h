@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "lobby/frame/lobby_bottom.h"
 #include "lobby/frame/lobby_main_popup.h"
 #include "lobby/frame/lobby_sub_popup.h"
@@ -37,13 +39,18 @@ class UILobbyPanel final : public Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnFrame() override;
 
  private:
+  void TellWhatWasSetAside();
+
   Ref<skewer::UILobbyTop> m_UILobbyTop;
   Ref<skewer::UILobbyMiddle> m_UILobbyMiddle;
   Ref<skewer::UILobbyBottom> m_UILobbyBottom;
   Ref<skewer::UILobbyMainPopUp> m_UILobbyMainPopUp;
   Ref<skewer::UILobbySubPopUp> m_UILobbySubPopUp;
+  // Which saved progress could not be read, to be told once nothing covers the lobby.
+  std::string m_setAsideNotice;
 };
 
 // Short for *Game().UILobbyPanel(), and for its registry of sub popups. They throw outside the lobby.

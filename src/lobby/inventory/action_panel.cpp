@@ -17,6 +17,8 @@ void UIItemActionButtonPanel::InitPanel() {
   m_UpGradeBtn->onClick.Subscribe(this, &UIItemActionButtonPanel::OnClickUpGrade);
 }
 
+void UIItemActionButtonPanel::OfferEquip(bool offered) { m_EquipBtn->GetNode().SetActive(offered); }
+
 void UIItemActionButtonPanel::OnClickEquipBtn() {
   PlayClick();
   const UIInvenRight& lists = Inventory().Right();

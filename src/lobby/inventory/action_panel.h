@@ -15,6 +15,8 @@ class UIItemActionButtonPanel final : public Component {
   void InitPanel();
   void OnClickEquipBtn();
   void OnClickUpGrade();
+  // What is equipped already is offered no equipping.
+  void OfferEquip(bool offered);
 
   Ref<ui::Button> m_EquipBtn;
   Ref<ui::Button> m_UpGradeBtn;

@@ -50,16 +50,17 @@ ui::Builder BuildLeftPanel(ui::Builder popup) {
   return panel;
 }
 
-// It leaves the upper half of the card free for a second tap.
+// Over the picture, so that the card's name and count stay in sight; a tap on them is the card's second tap.
 ui::Builder BuildActionPanel(ui::Builder list, EITEM_TYPE kind) {
   const auto panel = list.Child("ActionPanel", ui::At(ui::kCentre, kCardSize)).With<widgets::PopIn>();
-  panel.Add<UIItemActionButtonPanel>().m_ItemType = kind;
+  auto& actions = panel.Add<UIItemActionButtonPanel>();
+  actions.m_ItemType = kind;
   const auto button = [&](std::string name, std::string_view key, const theme::ButtonStyle& style, float y) {
-    widgets::Button(panel, std::move(name), key, {style.sprite, theme::kSmallLabel.OneLine()},
-                    ui::At(ui::kBottom, {kCardSize.x + 4, 48}, {0, y}));
+    return widgets::Button(panel, std::move(name), key, {style.sprite, theme::kSmallLabel.OneLine()},
+                           ui::At(ui::kCentre, {kCardSize.x + 4, 42}, {0, y}));
   };
-  button("EquipButton", "name_equip", theme::kConfirm, 33);
-  button("UpGradeButton", "name_upgrade", theme::kInfo, -13);
+  actions.m_EquipBtn = button("EquipButton", "name_equip", theme::kConfirm, 47);
+  actions.m_UpGradeBtn = button("UpGradeButton", "name_upgrade", theme::kInfo, 1);
   return panel.Hidden();
 }
 

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "lobby/cards/item_card.h"
+#include "lobby/inventory/action_panel.h"
 #include "lobby/inventory/inven_popup.h"
 #include "platform/ui/scroll_view.h"
 #include "player/belongings.h"
@@ -52,6 +53,10 @@ void UIItemView::OnClickButtonRect(Node& rect) {
   if (m_EquipRectTarget == &rect) return m_EquipRect->SetActive(true);
   m_SelectCardItem = rect.Get<UICustomCardItem>();
   m_UICardItemData = m_SelectCardItem->ItemData();
+  const OwnedItem* equipped =
+      m_UICardItemData ? Game().UserManager().m_UserInfoData.Equipment(m_UICardItemData->item_type) : nullptr;
+  m_EquipRect->Get<UIItemActionButtonPanel>().OfferEquip(!equipped || !*equipped ||
+                                                         (*equipped)->id != m_UICardItemData->id);
   PointAt(rect);
 }
 

@@ -1,5 +1,8 @@
 #include "lobby/main_popups/store_main_popup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "framework/back_key/input_manager.h"
 #include "framework/game_manager.h"
 #include "lobby/frame/lobby_panel.h"
@@ -75,7 +78,14 @@ void UILobbyMainPopUpStore::MoveContent(int contentIdx) {
   LockScrolling(true);
 }
 
+int UILobbyMainPopUpStore::SectionInView() const {
+  const float x = (m_bIsMovePos ? m_EndPos : m_contentTR->Position()).x;
+  const auto nearest = std::ranges::min_element(m_moveContentPos, {}, [x](Vec2 at) { return std::abs(at.x - x); });
+  return static_cast<int>(nearest - m_moveContentPos.begin());
+}
+
 void UILobbyMainPopUpStore::OnFrame() {
+  if (!m_moveContentPos.empty()) GetNode().FindBelow<UIStoreMenuList>()->SetupMenuButtons(SectionInView());
   if (!m_bIsMovePos) return;
   m_CurLerpMoveLength += Time::Delta();
   if (m_CurLerpMoveLength < m_LerpMoveLength) {

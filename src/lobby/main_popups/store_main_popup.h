@@ -48,6 +48,8 @@ class UILobbyMainPopUpStore final : public UILobbyMainPopUpBase {
   void SetupPackage();
   void MeasureSections();
   void LockScrolling(bool locked);
+  // The section nearest the view's left edge, or the one being glided to.
+  int SectionInView() const;
 
   // Where the content lies with each section at the view's left edge; empty until they are measured.
   std::vector<Vec2> m_moveContentPos;

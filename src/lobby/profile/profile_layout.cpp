@@ -170,7 +170,7 @@ ui::Builder BuildIconPopup(ui::Builder parent) {
 }
 
 ui::Builder BuildNicknamePopup(ui::Builder parent) {
-  const auto popup = widgets::Popup(parent, "NickNameChangePopup", "ui_nickname_title", {600, 300});
+  const auto popup = widgets::Popup(parent, "NickNameChangePopup", "ui_nickname_title", {640, 340});
   popup.root.Add<NickNameChangePopup>();
   BuildNicknameEntry(popup.panel);
   widgets::CloseButton(popup.panel);
@@ -179,9 +179,10 @@ ui::Builder BuildNicknamePopup(ui::Builder parent) {
 
 void BuildNicknameEntry(ui::Builder panel) {
   const auto field =
-      widgets::InputField(panel, "InputField", "ui_nickname_placeholder", ui::At(ui::kBottom, {440, 64}, {0, 164}));
+      widgets::InputField(panel, "InputField", "ui_nickname_placeholder", ui::At(ui::kBottom, {440, 64}, {0, 196}));
   field.Get<ui::InputField>().characterLimit = nickname::kLongest;
-  widgets::Text(panel, "Rule", "ui_nickname_rule", theme::kCaption.OneLine(), ui::At(ui::kBottom, {540, 30}, {0, 124}));
+  // What the field itself takes, which is more than the service refuses.
+  widgets::Text(panel, "Rule", "ui_nickname_rule", theme::kCaption, ui::At(ui::kBottom, {580, 64}, {0, 122}));
   widgets::Button(panel, "OkButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {230, 70}, {0, 38}));
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "framework/utils_class.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/profile/nickname_change_popup.h"
 #include "lobby/profile/user_info_panel.h"
@@ -27,7 +28,7 @@ void UIUserInfoName::OnCreate() {
 
 void UIUserInfoName::Setup() {
   const UserInfoData& profile = Game().UserManager().m_UserInfoData;
-  m_nicknameText->text = profile.nickname;
+  m_nicknameText->text = UtilsClass::ShownNickname(profile.nickname);
   ShowProfileIcon(*m_iconImage);
   ShowRankIcon(*m_rankIconImage);
   if (const RankTable* rank = Game().DataManager().GetRankData(profile.rank)) {

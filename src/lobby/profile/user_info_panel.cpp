@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
+#include "framework/utils_class.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/profile/user_info_popup.h"
 #include "platform/ui.h"
@@ -27,7 +28,7 @@ void UserInfoPanel::InitPanel() {
 
 void UserInfoPanel::SetUpUserInfo() {
   InitPanel();
-  m_NickNameText->text = Profile().nickname;
+  m_NickNameText->text = UtilsClass::ShownNickname(Profile().nickname);
   ShowProfileIcon(*m_IconImage);
   ShowRankIcon(*m_RankIconImage);
   if (const LevelTable* level = Game().DataManager().GetLevelData(Profile().level)) {

@@ -82,6 +82,8 @@ ui::Builder BuildMatchResultPanel(ui::Builder canvas) {
   panel.m_rivalLostNote = widgets::Text(root, "RivalLost", "result_rival_lost", theme::Outlined(24),
                                         ui::At(ui::kCentre, {460, 72}, {0, -192}))
                               .Hidden();
+  panel.m_standingNote = widgets::Text(root, "StandingNote", "result_tenth_catch_counts_twice",
+                                       theme::Outlined(24).OneLine(), ui::At(ui::kCentre, {540, 36}, {0, -160}));
 
   const auto confirm =
       widgets::Button(root, "MatchConfirmButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {300, 84}, {0, 60}));

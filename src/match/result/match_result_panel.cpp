@@ -50,7 +50,11 @@ void UIMatchResultPanel::SetUp() {
   const bool byCatches = Game().GAME_MODE == GM_MATCH_AGILITY;
   m_standingText->text = FormatScore(byCatches ? match.m_iMyCatchCount : match.m_iMyScore) + " : " +
                          FormatScore(byCatches ? match.m_iEnermyCatchCount : match.m_iEnermyScore);
-  m_rivalLostNote->SetActive(Versa().HasOpponentBeenLost());
+  const bool rivalLost = Versa().HasOpponentBeenLost();
+  m_rivalLostNote->SetActive(rivalLost);
+  // The count gains one at every tenth catch, so it is more than the foods that the result's skewer holds. A forfeit's
+  // note takes its place.
+  m_standingNote->GetNode().SetActive(byCatches && !rivalLost);
 
   ShowPlayer(*m_PlayerCard, Versa().m_MyPlayerInGameData.get(), match.m_MyCatcedFoods, match.WinIdx == results::kWin);
   ShowPlayer(*m_EnermyCard, Versa().m_EnermyPlayerInGameData.get(), match.m_EnermyCatcedFoods,

@@ -31,6 +31,8 @@ class UIMatchResultPanel final : public Component {
   Ref<ui::Label> m_standingText;
   // Shown when the opponent was lost before the end, and so has forfeited.
   Ref<Node> m_rivalLostNote;
+  // Under the standing of an agility match: how its count is made.
+  Ref<ui::Label> m_standingNote;
   // It is built over the player, and moves to `m_LoseTR` when the opponent has won.
   Ref<Node> m_SpotlightTR;
   Ref<Node> m_LoseTR;

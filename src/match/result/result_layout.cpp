@@ -7,6 +7,7 @@
 #include "platform/animator.h"
 #include "platform/particles.h"
 #include "platform/skeleton.h"
+#include "services/sharing/share_button_layout.h"
 #include "ui/common/number_count_ctrl.h"
 #include "ui/common/punch.h"
 #include "ui/common/widgets.h"
@@ -123,6 +124,7 @@ void BuildButtons(ui::Builder root, UIReslutPanel& panel) {
   panel.m_WatchRewardAdBtn =
       widgets::PriceButton(row, "DoubleButton", "menu_rewards", "result_double", theme::kHighlight, size);
   panel.m_CombackToLobbyBtn = widgets::Button(row, "LobbyButton", "result_to_lobby", theme::kConfirm, size);
+  BuildShareButton(row, ShareButtonPlace::kResult, ui::Sized(80, 84));
   RevealLate(row);
 }
 

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
+#include "framework/utils_class.h"
 #include "match/network/player_in_game_data.h"
 #include "platform/skeleton.h"
 #include "platform/ui.h"
@@ -45,7 +46,7 @@ void UIResultPlayerCard::InitCard() {
 void UIResultPlayerCard::SetUp(const PlayerInGameData* data) {
   if (!data || data->nickName.empty()) return;
   InitCard();
-  m_PlayerNickName->text = data->nickName;
+  m_PlayerNickName->text = UtilsClass::ShownNickname(data->nickName);
   if (const FoodItemData* food = Game().DataManager().GetFoodData(data->IconId)) {
     m_SkeletonGraphic->SetSkins(food->rigel_skin_names);
   }

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
+#include "framework/utils_class.h"
 #include "match/network/player_in_game_data.h"
 #include "platform/random.h"
 #include "platform/skeleton.h"
@@ -26,7 +27,7 @@ void UIMatchLobbyPlayerCard::InitCard() {
 void UIMatchLobbyPlayerCard::SetUp(const PlayerInGameData* player) {
   if (!player || player->nickName.empty()) return;
   InitCard();
-  m_NickNameText->text = player->nickName;
+  m_NickNameText->text = UtilsClass::ShownNickname(player->nickName);
   ShowCharacter(player->IconId);
   const ItemDataBase* emoji = Game().DataManager().GetItemData(IT_EMOJI, player->emojiList.at(0));
   m_EmojiImage->sprite = emoji ? IconSprite(emoji->icon_name) : nullptr;

@@ -33,6 +33,7 @@ std::string DeviceCredentials::GuestPassword() const {
   std::string password = ReadFile(m_guestFile).value_or("");
   if (password.size() != 2 * kPasswordBytes || password.find_first_not_of("0123456789abcdef") != std::string::npos) {
     log::Error("{} is damaged. Restore it, or remove it and device-id to start again as a new guest.", m_guestFile);
+    return {};
   }
   return password;
 }

@@ -12,7 +12,7 @@ class DeviceCredentials {
 
   // Empty when there is none.
   std::string Token() const;
-  // These throw std::system_error.
+  // These throw std::system_error. The password is empty when its file is there but damaged or unreadable.
   void SaveToken(const std::string& token) const;
   std::string GuestPassword() const;
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "platform/engine.h"
 #include "platform/faults.h"
 
@@ -27,7 +28,13 @@ std::string CacheFolder() {
 std::string DeviceId() {
   constexpr std::size_t kLength = 32;
   const std::string path = DataFolder() + "/device-id";
-  std::string id = ReadFile(path).value_or("");
+  const std::optional<std::string> read = ReadFile(path);
+  // A file that is there but cannot be read is left alone: a new identifier would part the device from its guest.
+  if (!read && FileExists(path)) {
+    log::Error("{} cannot be read. Give the game back the right to read it.", path);
+    return {};
+  }
+  std::string id = read.value_or("");
   if (id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
   if (FileExists(path)) SetAside(path, "it is not an identifier");
 

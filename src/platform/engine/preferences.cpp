@@ -14,20 +14,28 @@ struct Store : EngineService {
   using Values = std::map<std::string, int, std::less<>>;
 
   explicit Store(Engine& engine) : path(engine.Settings().dataDir + "/preferences.json") {
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text && FileExists(path)) {
+      setAside = SetAside(path, "it cannot be read");
+      return;
+    }
     try {
-      values = FromJson<Values>(Json::Parse(ReadFile(path).value_or("{}")));
+      values = FromJson<Values>(Json::Parse(text.value_or("{}")));
     } catch (const JsonError& error) {
-      SetAside(path, error.what());
+      setAside = SetAside(path, error.what());
     }
   }
 
   std::string path;
   Values values;
+  std::string setAside;
 };
 
 Store& TheStore() { return Engine::Current().Service<Store>(); }
 
 }  // namespace
+
+std::string TakeSetAside() { return std::exchange(TheStore().setAside, {}); }
 
 bool Has(std::string_view key) { return TheStore().values.contains(key); }
 

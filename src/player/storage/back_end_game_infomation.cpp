@@ -2,9 +2,12 @@
 
 #include "base/log.h"
 #include "framework/game_manager.h"
+#include "framework/language/localize.h"
 #include "platform/backend.h"
 #include "player/records/columns.h"
+#include "player/records/record_titles.h"
 #include "protocol/endpoints.h"
+#include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
 namespace {
@@ -192,8 +195,8 @@ void BackEndGameInfomation::Read(Route route, BackendCall call, BackEndData& rec
       Insert({route, &record, record.GetParam(), onInserted ? onInserted : onRead});
     } else if (LoadFirstRow(record, result)) {
       onRead();
-    } else {
-      m_bFailedLoadData = true;
+    } else if (m_unreadableTable.empty()) {
+      m_unreadableTable = record.tableName;
     }
   });
 }
@@ -273,6 +276,17 @@ void BackEndGameInfomation::SendHeldWrites() {
 }
 
 void BackEndGameInfomation::OnFrame() {
+  if (const std::string table = std::exchange(m_unreadableTable, {}); !table.empty()) {
+    m_bFailedLoadData = false;
+    // A server's keeper may mend the row meanwhile, so the way back in stays open beside the way out.
+    const Completion<> restart(this, [] { Game().Restart_APP(); });
+    const Completion<> quit(this, [] { Game().Quit_APP(); });
+    Game()
+        .UIServerNotificationCanvas()
+        .ShowPopup(Localize("ui_notification_record_unreadable", RecordTitle(table)))
+        .ShowOkFunc(restart, "button_reconnect_server")
+        .ShowCancleFunc(quit, "ui_button_exit");
+  }
   if (std::exchange(m_bFailedLoadData, false)) Game().ShowRestartPopup("ui_notification_load_fail");
   if (std::exchange(m_bFailedUpdateData, false)) Game().DuplacateLogin();
 }

@@ -91,6 +91,8 @@ class BackEndGameInfomation final : public Component {
   std::set<const BackEndData*> m_refused;
   bool m_bFailedUpdateData = false;
   bool m_bFailedLoadData = false;
+  // A row that the server gave but that makes no sense: no connection mends that, and nothing may overwrite it.
+  std::string m_unreadableTable;
 };
 
 }  // namespace skewer

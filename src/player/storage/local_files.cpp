@@ -8,6 +8,7 @@
 #include "base/json_mapping.h"
 #include "base/log.h"
 #include "platform/application.h"
+#include "platform/engine.h"
 #include "player/records/daily_records.h"
 #include "player/records/game_records.h"
 #include "player/records/store_records.h"
@@ -44,6 +45,13 @@ void Normalise(UserInfoData& info) {
 }
 
 void Normalise(UserItemDataList& list) { std::erase(list.userItemDataList, nullptr); }
+
+// Kept with the running game, so that a game that ends before its lobby leaves nothing for the next.
+struct SetAsideNotes : EngineService {
+  std::vector<SetAsideFile> files;
+};
+
+std::vector<SetAsideFile>& SetAsideFiles() { return Engine::Current().Service<SetAsideNotes>().files; }
 
 // Amounts are whole; an older save may hold the fraction of a float that was on the way.
 void Normalise(UserGoodsData& goods) {
@@ -112,9 +120,11 @@ bool Read(BackEndData& record) {
     });
     return true;
   } catch (const JsonError& error) {
-    SetAside(path, error.what());
+    SetAsideFiles().push_back({record.tableName, SetAside(path, error.what())});
     return false;
   }
 }
+
+std::vector<SetAsideFile> TakeSetAside() { return std::exchange(SetAsideFiles(), {}); }
 
 }  // namespace skewer::local_files

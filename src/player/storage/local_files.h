@@ -22,4 +22,12 @@ void FinishInterruptedCommit();
 // what the player had in it can still be recovered by hand.
 bool Read(BackEndData& record);
 
+struct SetAsideFile {
+  std::string tableName;
+  // Where the unreadable file now lies.
+  std::string copy;
+};
+// The files that reads have set aside since the last call, for the player to be told once.
+std::vector<SetAsideFile> TakeSetAside();
+
 }  // namespace skewer::local_files

@@ -26,6 +26,11 @@ Relay::Message Share(Notice notice) {
   return std::make_shared<const std::string>(relay::Encode(std::move(notice)));
 }
 
+template <typename Reply>
+Relay::Message ShareAnswer(Reply reply) {
+  return std::make_shared<const std::string>(relay::EncodeAnswer(std::move(reply)));
+}
+
 }  // namespace
 
 void Relay::Deliver(Peer& peer, const Message& message) {
@@ -35,7 +40,7 @@ void Relay::Deliver(Peer& peer, const Message& message) {
 
 template <typename Answered>
 void Relay::Answer(Peer& peer, Answered message) {
-  Deliver(peer, std::make_shared<const std::string>(relay::EncodeAnswer(std::move(message))));
+  Deliver(peer, ShareAnswer(std::move(message)));
 }
 
 template <typename Peers>

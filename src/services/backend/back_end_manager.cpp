@@ -24,8 +24,9 @@ void BackEndManager::CustomLogin(const std::string& id, const std::string& pw, C
   BackEndAuth->CustomLogin(id, pw, successFunc, failedFunc);
 }
 
-void BackEndManager::CustomSignUp(const std::string& id, const std::string& pw, Completion<> successFunc) {
-  BackEndAuth->CustomSignUp(id, pw, successFunc, {});
+void BackEndManager::CustomSignUp(const std::string& id, const std::string& pw, Completion<> successFunc,
+                                  Completion<> failedFunc) {
+  BackEndAuth->CustomSignUp(id, pw, successFunc, failedFunc);
 }
 
 void BackEndManager::TokenLogin(Completion<> successFunc, Completion<> failedFunc) {
@@ -71,10 +72,11 @@ void BackEndManager::HandOver() {
 
   log::Debug("토큰 로그인 성공");
   EnsureCountry();
-  // Only the account itself can tell whether it has a nickname, and one that the player chose must stay.
-  Completion<> onAccountRead;
-  if (std::exchange(isUpdateNickName, false)) onAccountRead = {this, [this] { EnsureNickName(); }};
-  BackEndUserInfo->GetUserInfo(onAccountRead, {});
+  // Only the account itself can tell whether it has a nickname, and one that the player chose must stay. Every read
+  // looks, not only the one after a sign-up: an account whose first read failed would otherwise keep no name for good.
+  isUpdateNickName = false;
+  const Completion<> onAccountRead(this, [this] { EnsureNickName(); });
+  BackEndUserInfo->GetUserInfo(onAccountRead, {this, [=, this] { BackEndUserInfo->GetUserInfo(onAccountRead, {}); }});
 }
 
 void BackEndManager::EnsureCountry() {
@@ -84,10 +86,14 @@ void BackEndManager::EnsureCountry() {
 }
 
 void BackEndManager::EnsureNickName() {
-  if (BackEndUserInfo->hasNickName) return;
-  const Completion<> copyToProfile(
-      this, [this] { Game().UserManager().m_UserInfoData.nickname = BackEndNickName->m_Nickname; });
-  UpdateRandomNickName(copyToProfile, {this, [=, this] { UpdateRandomNickName(copyToProfile, {}); }});
+  // A guest's sign-up signs in twice, and the second read may come before the first name has arrived.
+  if (BackEndUserInfo->hasNickName || std::exchange(m_namingAccount, true)) return;
+  const Completion<> copyToProfile(this, [this] {
+    m_namingAccount = false;
+    Game().UserManager().m_UserInfoData.nickname = BackEndNickName->m_Nickname;
+  });
+  const Completion<> givenUp(this, [this] { m_namingAccount = false; });
+  UpdateRandomNickName(copyToProfile, {this, [=, this] { UpdateRandomNickName(copyToProfile, givenUp); }});
 }
 
 }  // namespace skewer

@@ -33,8 +33,8 @@ class BackEndManager final : public Component {
 
   void CustomLogin(const std::string& id, const std::string& pw, Completion<> successFunc = {},
                    Completion<> failedFunc = {});
-  // A failure is told only through the service's event.
-  void CustomSignUp(const std::string& id, const std::string& pw, Completion<> successFunc = {});
+  void CustomSignUp(const std::string& id, const std::string& pw, Completion<> successFunc = {},
+                    Completion<> failedFunc = {});
   void TokenLogin(Completion<> successFunc, Completion<> failedFunc);
   void GPGSLogin();
   // Any kind but Google is ignored, without an answer.
@@ -94,6 +94,8 @@ class BackEndManager final : public Component {
   void EnsureNickName();
 
   bool m_bInitalized = false;
+  // A generated nickname is on its way.
+  bool m_namingAccount = false;
 };
 
 // The manager with its services, as the child "BackEndManager".

@@ -38,11 +38,14 @@ std::optional<std::string> SaveScreen(const std::string& folder) {
 
 }  // namespace
 
-void SharePortManager::OnStart() {
+void SharePortManager::OnStart() { DressButtons(); }
+
+void SharePortManager::DressButtons() {
   const PlatformKind platform = Application::Platform();
   if (platform == PlatformKind::Desktop) return;
   for (const auto& button : {m_LobbyBtn, m_InGameBtn}) {
-    if (button) button->sprite = platform == PlatformKind::IPhone ? m_IOSSprite : m_AndroidSprite;
+    const Sprite* picture = platform == PlatformKind::IPhone ? m_IOSSprite : m_AndroidSprite;
+    if (button && picture) button->sprite = picture;
   }
 }
 

@@ -19,6 +19,8 @@ class SharePortManager final : public Component {
   void CaptureScreen() { StartRoutine(Share()); }
   void ShowShare() { GetNode().SetActive(true); }
   void HideShare();
+  // Gives the share buttons the platform's picture; a desktop keeps the one they were built with.
+  void DressButtons();
 
   // Into the phone's gallery. If the player refuses the permission, the game's page of the settings opens instead.
   Routine SaveToGallery();
@@ -27,7 +29,7 @@ class SharePortManager final : public Component {
 
   Ref<ShareService> m_service;
   std::string m_galleryFolder = "mnt/sdcard/DCIM/Screenshots/";
-  // The share buttons and their containers, where a screen has them.
+  // The share buttons and their containers, set by the lobby and the result screen as they are built.
   const Sprite* m_AndroidSprite = nullptr;
   const Sprite* m_IOSSprite = nullptr;
   Ref<Node> m_Lobby;

@@ -69,14 +69,24 @@ void UITitleLoginPopup::OnClickGuestLogin() {
 void UITitleLoginPopup::GuestLogin() {
   // The settings show the id, so the password is a secret of its own.
   const std::string id = Application::DeviceId();
-  const std::string password = Backend().GuestPassword();
+  const std::string password = id.empty() ? "" : Backend().GuestPassword();
+  // A made-up key in the place of one that cannot be read would leave the guest's account behind for good.
+  if (password.empty()) return TellGuestStays("ui_notification_guest_key_unreadable");
   // A failed try with an e-mail address has left that in the profile.
   Profile().id = id;
   Profile().signUpType = kSignUpGuest;
 
   const Completion<> signInAgain(this, [=] { Game().BackEndManager().CustomLogin(id, password); });
-  const Completion<> signUp(this, [=] { Game().BackEndManager().CustomSignUp(id, password, signInAgain); });
+  const Completion<> refused(this, [this] { TellGuestStays("ui_notification_guest_sign_in_failed"); });
+  const Completion<> signUp(this, [=] { Game().BackEndManager().CustomSignUp(id, password, signInAgain, refused); });
   Game().BackEndManager().CustomLogin(id, password, {this, [] { Game().UITitlePanel()->ShowTouchToStart(); }}, signUp);
+}
+
+// After the frame, since the notice that asked may still be closing.
+void UITitleLoginPopup::TellGuestStays(std::string key) {
+  After(0, [key = std::move(key)] {
+    Game().UITitlePanel()->m_UITitleNotificationPopup->ShowPopup(Localize(key, Application::DataFolder())).ShowOkFunc();
+  });
 }
 
 }  // namespace skewer

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/scene.h"
 
 namespace skewer {
@@ -31,6 +33,8 @@ class UITitleLoginPopup final : public Component {
   void OnClickAppleLogin();
   void OnClickGuestLogin();
   void SetButtonsUsable(bool usable);
+  // Why the guest could not come in, and what to do about it.
+  void TellGuestStays(std::string key);
 };
 
 }  // namespace skewer

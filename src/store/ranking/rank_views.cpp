@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "framework/resources_manager.h"
+#include "framework/utils_class.h"
 #include "player/storage/back_end_game_infomation.h"
 #include "player/user_manager.h"
 #include "services/backend/back_end_manager.h"
@@ -37,7 +38,7 @@ void RankEntryView::OnFrame() {
 void UIRankCard::SetupCard() {
   const ItemDataBase* icon = Game().DataManager().GetItemData(m_userInfoData.iconID);
   m_iconImage->sprite = icon ? IconSprite(icon->icon_name) : nullptr;
-  m_nickNameText->text = m_userInfoData.nickname;
+  m_nickNameText->text = UtilsClass::ShownNickname(m_userInfoData.nickname);
   m_rankText->text = m_backEndRankDetailData.Rank;
   m_scoreText->text = m_backEndRankDetailData.Score;
   m_pinImage->GetNode().SetActive(m_userInfoData.nickname == Game().UserManager().m_UserInfoData.nickname);
@@ -48,7 +49,7 @@ void UIRankCharacter::SetupCharacter() {
   const ItemDataBase* food = Game().DataManager().GetItemData(IT_FOOD, m_userInfoData.iconID);
   if (!food) return;
   m_CharacterImage->sprite = m_UserIconImage->sprite = IconSprite(food->icon_name);
-  m_nicknameText->text = m_userInfoData.nickname;
+  m_nicknameText->text = UtilsClass::ShownNickname(m_userInfoData.nickname);
   m_contentTR->SetActive(true);
 }
 

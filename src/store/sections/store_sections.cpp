@@ -3,17 +3,27 @@
 #include "framework/sound/sound_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/main_popups/store_main_popup.h"
+#include "platform/ui.h"
 #include "platform/ui/button.h"
 #include "store/offers.h"
 #include "store/slots/box_slots.h"
 #include "store/slots/goods_slots.h"
+#include "ui/common/theme.h"
 
 namespace skewer {
 
 void UIStoreMenuList::Init() {
-  const auto menuButtons = GetNode().FindAllBelow<ui::Button>();
-  for (int i = 0; i < std::ssize(menuButtons); ++i) {
-    menuButtons[i]->onClick.Subscribe(this, [this, i] { OnClickMenuButtons(i); });
+  m_menuButtons = GetNode().FindAllBelow<ui::Button>();
+  for (int i = 0; i < std::ssize(m_menuButtons); ++i) {
+    m_menuButtons[i]->onClick.Subscribe(this, [this, i] { OnClickMenuButtons(i); });
+  }
+}
+
+void UIStoreMenuList::SetupMenuButtons(int menuIdx) {
+  if (std::exchange(m_markedIdx, menuIdx) == menuIdx) return;
+  for (int i = 0; i < std::ssize(m_menuButtons); ++i) {
+    m_menuButtons[i]->GetNode().Get<ui::Image>().sprite =
+        Sprites::Get(i == menuIdx ? theme::kHighlight.sprite : theme::kPlain.sprite);
   }
 }
 

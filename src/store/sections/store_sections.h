@@ -6,6 +6,10 @@
 
 namespace skewer {
 
+namespace ui {
+class Button;
+}
+
 class StoreRandomBox;
 class UIStoreItemBox_Bill;
 class UIStoreItemBox_Gold;
@@ -16,11 +20,15 @@ class UIStoreMenuList final : public Component {
  public:
   void Init();
   void OnClickMenuButtons(int menuIdx);
-  // A hook for marking the section in view.
-  void SetupMenuButtons(int /*menuIdx*/) {}
+  // Marks the tab of the section in view.
+  void SetupMenuButtons(int menuIdx);
 
  protected:
   void OnCreate() override { Init(); }
+
+ private:
+  std::vector<Ref<ui::Button>> m_menuButtons;
+  int m_markedIdx = -1;
 };
 
 // The boxes that are sold for bills and for grume points.

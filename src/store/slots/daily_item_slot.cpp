@@ -50,7 +50,10 @@ wallet::Amount UIStoreItemBox_Item::Price() const {
 }
 
 void UIStoreItemBox_Item::PurchaseItem() {
-  if (const auto card = AskToBuy(Price(), {this, [this] { OnPurchaseCallBack(); }})) card->SetItemCard(*m_customData);
+  const auto card = AskToBuy(Price(), {this, [this] { OnPurchaseCallBack(); }});
+  if (!card) return;
+  card->SetItemCard(*m_customData);
+  ShowDescription(m_customData->textcode_explain);
 }
 
 void UIStoreItemBox_Item::OnPurchaseCallBack() {

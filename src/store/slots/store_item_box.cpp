@@ -50,6 +50,7 @@ Ref<UINotificationItemCard> UIStoreItemBox::AskToBuy(std::string priceText, std:
                         .SetPurchaseButton(std::move(priceText), priceIcon)
                         .ShowPurchaseCard(0);
   card->SetItemCard(m_FrameName, m_storeItemData->icon_name, m_storeItemData->textcode_name);
+  ShowDescription(m_storeItemData->textcode_explain);
   return card;
 }
 
@@ -60,6 +61,10 @@ Ref<UINotificationItemCard> UIStoreItemBox::AskToBuy(wallet::Amount price, Compl
   }
   return AskToBuy(PriceText(price.value), Game().DataManager().GetGoodsData(price.type)->icon_name,
                   std::move(onConfirmed));
+}
+
+void UIStoreItemBox::ShowDescription(std::string_view textKey) {
+  LobbyPopups().UILobbyNotificationPopup().SetPurchaseDescription(textKey.empty() ? "" : Localize(textKey));
 }
 
 void UIStoreItemBox::QueueSuccessNotice() {

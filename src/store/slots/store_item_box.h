@@ -50,6 +50,8 @@ class UIStoreItemBox : public Component {
   // The same for a price in goods. A player who is short of them is told so instead, and there is no card.
   Ref<UINotificationItemCard> AskToBuy(wallet::Amount price, Completion<> onConfirmed);
   // From the purchase popup's callback: thanks the player once it has closed.
+  // What the item does, told in the purchase popup that AskToBuy opened.
+  static void ShowDescription(std::string_view textKey);
   void QueueSuccessNotice();
 
   const StoreItemData* m_storeItemData = nullptr;

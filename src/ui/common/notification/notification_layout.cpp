@@ -9,6 +9,7 @@ namespace {
 constexpr float kButtonHeight = 70;
 constexpr float kPictureSize = 80;
 constexpr int kCardCount = 3;
+constexpr float kDescriptionHeight = 66;
 
 ui::Builder BuildItemCard(ui::Builder list, int index) {
   auto card = list.Child("ItemCard" + std::to_string(index), ui::Sized(180, 216)).With<UINotificationItemCard>();
@@ -35,9 +36,11 @@ void BuildNotice(ui::Builder body, UILobbyNotificationPopup& popup) {
 void BuildPurchase(ui::Builder body, UILobbyNotificationPopup& popup) {
   auto purchase = body.Child("Purchase");
   popup.m_PurchaseTR = purchase;
-  auto list =
-      purchase.Row("ItemList", {.spacing = theme::kSmallGap}, ui::Fill({0, 0, 0, kButtonHeight + theme::kSmallGap}));
+  auto list = purchase.Row("ItemList", {.spacing = theme::kSmallGap},
+                           ui::Fill({0, 0, 0, kButtonHeight + kDescriptionHeight + theme::kSmallGap}));
   for (int i = 0; i < kCardCount; ++i) popup.m_UINotificationItemCard.push_back(BuildItemCard(list, i));
+  popup.m_purchaseDescription = purchase.Label("Description", "", theme::kBody.Sized(22),
+                                               ui::Band(ui::kBottom, kDescriptionHeight, {0, 0, 0, kButtonHeight}));
 
   auto button =
       widgets::Button(purchase, "PurchaseButton", "", theme::kConfirm, ui::At(ui::kBottom, {260, kButtonHeight}));
@@ -53,7 +56,7 @@ void BuildPurchase(ui::Builder body, UILobbyNotificationPopup& popup) {
 }  // namespace
 
 ui::Builder BuildNotificationPopup(ui::Builder parent) {
-  const auto parts = widgets::Popup(parent, "UILobbyNotificationPopup", "", {620, 410});
+  const auto parts = widgets::Popup(parent, "UILobbyNotificationPopup", "", {640, 470});
   auto& popup = parts.root.Add<UILobbyNotificationPopup>();
   popup.m_TitleText = parts.title;
   BuildNotice(parts.body, popup);

@@ -61,8 +61,15 @@ UILobbyNotificationPopup& UILobbyNotificationPopup::ShowCloseFunc(Completion<> f
 UILobbyNotificationPopup& UILobbyNotificationPopup::ShowPuchasePopup(Completion<> func) {
   Open(true);
   for (const auto& card : m_UINotificationItemCard) card->GetNode().SetActive(false);
+  SetPurchaseDescription("");
   OnPurchaseFunc = std::move(func);
   return ShowCloseFunc();
+}
+
+UILobbyNotificationPopup& UILobbyNotificationPopup::SetPurchaseDescription(std::string text) {
+  m_purchaseDescription->GetNode().SetActive(!text.empty());
+  m_purchaseDescription->text = std::move(text);
+  return *this;
 }
 
 UILobbyNotificationPopup& UILobbyNotificationPopup::SetPurchaseButton(std::string price, std::string_view iconName) {

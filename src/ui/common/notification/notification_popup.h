@@ -36,6 +36,8 @@ class UILobbyNotificationPopup final : public Component {
   UILobbyNotificationPopup& SetPurchaseButton(std::string price, std::string_view iconName = {});
   // Empty beyond the last card.
   Ref<UINotificationItemCard> ShowPurchaseCard(int index);
+  // What the item does, under the cards; an empty text shows none.
+  UILobbyNotificationPopup& SetPurchaseDescription(std::string text);
 
   // The usual notice: the text of that key, with OK and the close cross.
   void ShowMessage(std::string_view textKey);
@@ -63,6 +65,7 @@ class UILobbyNotificationPopup final : public Component {
   Ref<ui::Button> m_PurchaseButton;
   Ref<ui::Label> m_PriceText;
   Ref<ui::Image> m_PriceGoodsImage;
+  Ref<ui::Label> m_purchaseDescription;
   std::vector<Ref<UINotificationItemCard>> m_UINotificationItemCard;
 
  protected:

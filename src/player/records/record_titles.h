@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace skewer {
+
+// What a player calls the progress that a saved record holds, in the player's language: "your gold, bills and
+// gems" for UserGoodsData. A table that it does not know is "some of your progress".
+std::string RecordTitle(std::string_view tableName);
+
+}  // namespace skewer
