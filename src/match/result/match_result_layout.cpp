@@ -83,7 +83,7 @@ ui::Builder BuildMatchResultPanel(ui::Builder canvas) {
                                         ui::At(ui::kCentre, {460, 72}, {0, -192}))
                               .Hidden();
   panel.m_standingNote = widgets::Text(root, "StandingNote", "result_tenth_catch_counts_twice",
-                                       theme::Outlined(24).OneLine(), ui::At(ui::kCentre, {540, 36}, {0, -160}));
+                                       theme::Outlined(24).OneLine(), ui::At(ui::kCentre, {460, 36}, {0, -160}));
 
   const auto confirm =
       widgets::Button(root, "MatchConfirmButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {300, 84}, {0, 60}));

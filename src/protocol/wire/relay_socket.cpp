@@ -10,6 +10,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <future>
 #include <thread>
 
 #include "base/log.h"
@@ -31,7 +32,12 @@ class RelaySocket::Runner {
       : m_address(std::move(address)), m_listener(std::move(listener)), m_silence(silence) {
     asio::co_spawn(m_io, Run(NewLink()), asio::detached);
     asio::co_spawn(m_io, Watch(), asio::detached);
-    m_thread = std::thread([this] { m_io.run(); });
+    std::promise<void> ran;
+    m_ran = ran.get_future();
+    m_thread = std::thread([this, ran = std::move(ran)]() mutable {
+      m_io.run();
+      ran.set_value();
+    });
   }
 
   // Only running short of memory could throw here, and that ends the game anyway. It never runs on m_thread: the
@@ -43,7 +49,15 @@ class RelaySocket::Runner {
       m_wake.cancel();
       EndAfter(std::chrono::milliseconds(500), Ending::Closed);
     });
+    // Ending leaves the thread without work, but a connection that the network holds half made (a connect or a
+    // handshake that nothing answers) would keep it waiting, and the game with it, as it quits.
+    if (m_ran.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+      log::Warning("The relay's connection did not close in time; leaving it");
+      m_io.stop();
+    }
     m_thread.join();
+    // The listener hears of the end exactly once, whatever kept the thread.
+    End(Ending::Closed, "");
   }
 
   void Send(std::string message) {
@@ -261,6 +275,7 @@ class RelaySocket::Runner {
   bool m_pingDue = false;
   bool m_closing = false;
   bool m_ended = false;
+  std::future<void> m_ran;
   std::thread m_thread;
 };
 
