@@ -252,6 +252,14 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
          self.Press({"DoubleButton"});
          self.Driving().Until([&] { return wallet::Balance(GT_GOLD) > gold; }, "the doubled gold", 60);
        }},
+      // The fee, and the mark that it was paid, which a match left unfinished is judged by at the next start.
+      {"a match's entry fee", press({"AgilityMode"}),
+       [](EnduranceTest& test) {
+         const std::int64_t gold = wallet::Balance(GT_GOLD);
+         auto& self = static_cast<Commits&>(test);
+         self.Press({"JoinButton"});
+         self.Driving().Until([&] { return wallet::Balance(GT_GOLD) < gold; }, "the entry fee", 30);
+       }},
       {"attendance", press({"AttendanceButton"}), press({"Day1"}), true},
       {"a daily mission", press({"MissionMenu"}), press({"Mission1/Content/ReceiveButton"}), true},
       {"a post's goods", press({"MailButton"}), pressForGold("GetButton"), true},

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
@@ -100,6 +101,8 @@ void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map) {
 }
 
 void PayEntranceFee(const MatchMapData& map) {
+  // The fee and the mark that it was paid go together, or a forfeit would take it again.
+  PlayerAction action;
   wallet::Add(GT_GOLD, -map.entrance_fee);
   UserMatchData& overall = Player().m_UserMatchData;
   if (overall.unfinishedMap == map.id) overall.unfinishedFee = 0;
@@ -112,6 +115,8 @@ bool ForfeitUnfinishedMatch() {
   const auto mode = static_cast<GAME_MODE>(overall.unfinishedMode);
   const MatchMapData* map = Game().DataManager().GetMatchMapData(overall.unfinishedMap);
   log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
+  // The fee, the loss and the clearing of the mark are one commit, so that a forfeit counts once.
+  PlayerAction action;
   if (overall.unfinishedFee > 0) wallet::Add(GT_GOLD, -overall.unfinishedFee);
   if (map && (mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL)) {
     RecordMatch(mode, *map, kLoss, 0, 0);
