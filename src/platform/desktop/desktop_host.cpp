@@ -55,27 +55,23 @@ float HiDpiScale(SDL_Window* window, int display) {
   return dpi / kOrdinaryDpi / (width > 0 && pixels > width ? float(pixels) / width : 1.0f);
 }
 
-// A window manager says how it framed a window soon after the window is shown; without one there is no frame.
-WindowBorders BordersOf(SDL_Window* window) {
-  const Clock::time_point until = Clock::now() + std::chrono::milliseconds(300);
+// A window manager says how it framed a window soon after the window is shown; without one there is no frame. Empty
+// while nothing is known.
+std::optional<WindowBorders> BordersOf(SDL_Window* window) {
   WindowBorders borders;
-  do {
-    SDL_PumpEvents();
-    const bool known =
-        SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0;
-    if (known && (borders.top || borders.left || borders.bottom || borders.right)) return borders;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  } while (Clock::now() < until);
-  return {};
+  const bool known =
+      SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) == 0;
+  if (known && (borders.top || borders.left || borders.bottom || borders.right)) return borders;
+  return std::nullopt;
 }
 
-// The window opens as large as the display lets it, frame and all, once the window manager has framed it.
-void FitWindow(SDL_Window* window) {
+// The window opens as large as the display lets it, with the frame that it has.
+void FitWindow(SDL_Window* window, const WindowBorders& borders) {
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
   const float scale = HiDpiScale(window, display);
-  const WindowArea area = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, BordersOf(window), scale);
+  const WindowArea area = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, borders, scale);
   log::Info("The window opens at {} x {}, at {}, {}, on a usable area of {} x {} with {:.2f} times the usual pixels",
             area.width, area.height, area.x, area.y, usable.w, usable.h, scale);
   SDL_SetWindowSize(window, area.width, area.height);
@@ -86,7 +82,12 @@ void FitWindow(SDL_Window* window) {
 
 DesktopHost::DesktopHost(bool fullscreen) : m_window(PrepareWindow(fullscreen)) {
   SDL_SetWindowMinimumSize(m_window.Handle(), kSmallestWindowWidth, kSmallestWindowHeight);
-  if (!fullscreen) FitWindow(m_window.Handle());
+  if (!fullscreen) {
+    // Placed at once as though unframed, and again once a window manager has framed it, so that the first frame waits
+    // for no window manager, least of all for one that is not there.
+    FitWindow(m_window.Handle(), {});
+    m_framedBy = Clock::now() + std::chrono::seconds(1);
+  }
   SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }
@@ -113,6 +114,7 @@ void DesktopHost::Run(Engine& engine) {
       Handle(event, engine);
     }
     const Clock::time_point now = Clock::now();
+    if (m_framedBy) FitOnceFramed(now);
     engine.RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
     if (engine.Clock().frame == 1) log::Info("The first frame is shown");
 
@@ -120,6 +122,15 @@ void DesktopHost::Run(Engine& engine) {
     due = std::max(due + std::chrono::microseconds(995'000 / m_framesPerSecond), now);
     std::this_thread::sleep_until(due);
   }
+}
+
+void DesktopHost::FitOnceFramed(Clock::time_point now) {
+  if (const std::optional<WindowBorders> borders = BordersOf(m_window.Handle())) {
+    FitWindow(m_window.Handle(), *borders);
+  } else if (now < *m_framedBy) {
+    return;
+  }
+  m_framedBy.reset();
 }
 
 void DesktopHost::ShowIcon() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "platform/graphics/gl_window.h"
 #include "platform/host.h"
@@ -36,6 +37,8 @@ class DesktopHost : public Host {
 
  private:
   void ShowIcon();
+  // Places the window again once its frame is known, or gives up at `m_framedBy`.
+  void FitOnceFramed(std::chrono::steady_clock::time_point now);
   void Handle(const SDL_Event& event, Engine& engine);
   void SetMinimised(bool minimised, Engine& engine);
   // Window coordinates for each layout pixel, and the window's middle.
@@ -46,6 +49,7 @@ class DesktopHost : public Host {
   Painter m_painter;
   int m_framesPerSecond = 60;
   bool m_minimised = false;
+  std::optional<std::chrono::steady_clock::time_point> m_framedBy;
 };
 
 }  // namespace skewer
