@@ -20,6 +20,15 @@ namespace {
 
 bool UsesBackend() { return Game().m_bIsUseBackendData; }
 
+template <typename Record>
+bool Holds(const std::vector<Record*>& records, const BackEndData* record) {
+  return std::ranges::find(records, record) != records.end();
+}
+
+void AddOnce(std::vector<BackEndData*>& records, BackEndData* record) {
+  if (!Holds(records, record)) records.push_back(record);
+}
+
 template <typename... Records>
 void StartAfresh(Records&... records) {
   ((records = Records(), records.Init()), ...);
@@ -114,7 +123,7 @@ void UserManager::LoadAtLocal(BackEndData& record) {
 
 void UserManager::Save(BackEndData& record) {
   if (m_openActions == 0) return Commit({.records = {&record}});
-  if (std::ranges::find(m_action.records, &record) == m_action.records.end()) m_action.records.push_back(&record);
+  AddOnce(m_action.records, &record);
 }
 
 void UserManager::CloseAction() {
@@ -123,20 +132,15 @@ void UserManager::CloseAction() {
 
 void UserManager::Commit(Gathered gathered) {
   auto& records = gathered.records;
-  const auto add = [&records](BackEndData* record) {
-    if (std::ranges::find(records, record) == records.end()) records.push_back(record);
-  };
   if (!UsesBackend()) {
     // Those whose last write failed go along, so that no action is ever found half written.
-    for (BackEndData* record : m_unwritten) add(record);
+    for (BackEndData* record : m_unwritten) AddOnce(records, record);
     const bool written = records.empty() || local_files::WriteTogether(records);
     m_unwritten = written ? std::vector<BackEndData*>() : records;
     return gathered.onDurable(written);
   }
 
-  const auto isRead = [this](const BackEndData* record) {
-    return std::ranges::find(m_readRecords, record) != m_readRecords.end();
-  };
+  const auto isRead = [this](const BackEndData* record) { return Holds(m_readRecords, record); };
   std::erase_if(records, [&](const BackEndData* record) {
     if (isRead(record)) return false;
     log::Debug("{} is not saved, because it has not been read", record->tableName);
@@ -149,13 +153,13 @@ void UserManager::Commit(Gathered gathered) {
   std::vector<std::string> receipts;
   for (const Unsettled& unsettled : m_unsettled) {
     receipts.push_back(unsettled.receipt);
-    for (BackEndData* record : unsettled.records) add(record);
+    for (BackEndData* record : unsettled.records) AddOnce(records, record);
   }
-  for (BackEndData* record : own) add(record);
+  for (BackEndData* record : own) AddOnce(records, record);
   // Those whose last save failed go along too, as locally, so that a later action cannot save a part of a failed one.
   // Not one that the server refused for good, which would take every later commit down with it.
   for (BackEndData* record : Records()) {
-    if (Storage().IsUnsaved(*record) && !Storage().IsRefused(*record) && isRead(record)) add(record);
+    if (Storage().IsUnsaved(*record) && !Storage().IsRefused(*record) && isRead(record)) AddOnce(records, record);
   }
   if (records.empty() && receipts.empty()) return gathered.onDurable(true);
   const auto onAnswer = [this, receipts, onDurable = gathered.onDurable](bool saved) {
@@ -260,7 +264,7 @@ void UserManager::HandleBackEndDataLoaded() {
 }
 
 void UserManager::SettleReceipts(Completion<const Paid&> done) {
-  if (!UsesBackend() || std::ranges::find(m_readRecords, &m_UserGoodsData) == m_readRecords.end()) return done({});
+  if (!UsesBackend() || !Holds(m_readRecords, &m_UserGoodsData)) return done({});
   constexpr int kMostReceipts = 16;
   Storage().ReadRows(calls::kReceiptTable, kMostReceipts, [this, done](const BackendResult& result) {
     Paid paid;
