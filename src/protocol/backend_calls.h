@@ -258,18 +258,9 @@ struct UpdateRow {
   }
 };
 
-// One row of a `SaveRows`. With `inDate` empty it is the caller's newest row of the table, which is made if there is
-// none yet.
-struct RowWrite {
-  std::string table;
-  std::string inDate;
-  BackendParam columns;
-  void Declare(Fields& f) {
-    f.Text("table", table, kTableName);
-    f.Text("inDate", inDate, kKey);
-    f.Object("columns", columns.Cells());
-  }
-};
+// One row of a `SaveRows`, written as an `UpdateRow` would write it; but with `inDate` empty it is the caller's newest
+// row of the table, which is made if there is none yet.
+using RowWrite = UpdateRow;
 
 // Writes several of the caller's own rows, and settles receipts of claims (see below), in one transaction: all of it
 // or, when any part is refused, none. Answers {"rows": [{"inDate": S}]}, one for each row in the order given. A receipt
