@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
@@ -14,43 +16,84 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+// Each job costs what its address's jobs cost.
 std::vector<std::string> PopAll(Turns<std::string>& turns,
                                 const std::map<std::string, std::chrono::microseconds>& cost) {
+  std::map<std::uint64_t, std::chrono::microseconds> costOfKey;
+  for (const auto& [address, spent] : cost) costOfKey[Turn::Of(address).address] = spent;
   std::vector<std::string> order;
   while (auto taken = turns.Pop()) {
     order.push_back(taken->first);
-    turns.Charge(taken->second, cost.at(taken->second.address));
+    turns.Charge(taken->second, costOfKey.at(taken->second.address));
   }
   return order;
 }
 
+TEST(Fifo, KeepsTheOrderWhileItGivesBackThePlacesThatItHasPassed) {
+  // As a rota does: always some waiting, the first going to the back now and then.
+  Fifo<int> fifo;
+  std::vector<int> expected, taken;
+  int next = 0;
+  for (int round = 0; round < 500; ++round) {
+    for (int i = 0; i < round % 3; ++i) fifo.Push(next), expected.push_back(next++);
+    if (round % 7 == 0 && !fifo.IsEmpty()) {
+      const int first = fifo.Front();
+      fifo.Pop();
+      fifo.Push(first);
+      expected.erase(std::ranges::find(expected, first));
+      expected.push_back(first);
+    }
+    if (!fifo.IsEmpty()) {
+      taken.push_back(fifo.Front());
+      EXPECT_EQ(taken.back(), expected.front());
+      expected.erase(expected.begin());
+      fifo.Pop();
+    }
+  }
+  while (!fifo.IsEmpty()) {
+    EXPECT_EQ(fifo.Front(), expected.front());
+    expected.erase(expected.begin());
+    fifo.Pop();
+  }
+  EXPECT_TRUE(expected.empty());
+  EXPECT_GT(taken.size(), 300U);
+}
+
 TEST(Turns, AnAddressWaitsBehindItselfAndPaysForWhatItsJobsTake) {
   Turns<std::string> turns(1ms);
-  for (const char* job : {"flood1", "flood2", "flood3"}) turns.Push({"flood"}, job);
-  turns.Push({""}, "honest");
+  for (const char* job : {"flood1", "flood2", "flood3"}) turns.Push(Turn::Of("flood"), job);
+  turns.Push(Turn::Of(""), "honest");
   EXPECT_THAT(PopAll(turns, {{"flood", 1ms}, {"", 1ms}}), ElementsAre("flood1", "honest", "flood2", "flood3"));
 
   // A job five times as dear costs its address five turns of the others'.
-  turns.Push({"dear"}, "dear1");
-  turns.Push({"dear"}, "dear2");
-  for (int i = 1; i <= 6; ++i) turns.Push({"cheap"}, "cheap" + std::to_string(i));
+  turns.Push(Turn::Of("dear"), "dear1");
+  turns.Push(Turn::Of("dear"), "dear2");
+  for (int i = 1; i <= 6; ++i) turns.Push(Turn::Of("cheap"), "cheap" + std::to_string(i));
   EXPECT_THAT(PopAll(turns, {{"dear", 5ms}, {"cheap", 1ms}}),
               ElementsAre("dear1", "cheap1", "cheap2", "cheap3", "cheap4", "cheap5", "dear2", "cheap6"));
 
   // Within an address, its accounts take turns likewise.
-  for (const char* account : {"kim", "kim", "kim", "lee"}) turns.Push({"home", account}, account);
+  for (const char* account : {"kim", "kim", "kim", "lee"}) turns.Push(Turn::Of("home", account), account);
   EXPECT_THAT(PopAll(turns, {{"home", 1ms}}), ElementsAre("kim", "lee", "kim", "kim"));
 }
 
 TEST(Turns, KeepsAnAccountsDearJobOutOfASpanTooShortForIt) {
   Turns<std::string> turns(1ms);
-  turns.Push({"a", "kim"}, "first");
-  turns.Push({"a", "kim"}, "second");
+  turns.Push(Turn::Of("a", "kim"), "first");
+  turns.Push(Turn::Of("a", "kim"), "second");
   auto taken = turns.Pop();
   turns.Charge(taken->second, 40ms);
   EXPECT_EQ(turns.Pop(4ms), std::nullopt);
   EXPECT_EQ(turns.Size(), 1);
-  EXPECT_EQ(turns.Pop(20ms)->first, "second");
+  taken = turns.Pop(20ms);
+  EXPECT_EQ(taken->first, "second");
+
+  // Once nobody waits, the debts are forgiven: a newcomer starts afresh, though it gets the place that kim had.
+  turns.Charge(taken->second, 40ms);
+  turns.Push(Turn::Of("b", "lee"), "third");
+  const auto third = turns.Pop(4ms);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->first, "third");
 }
 
 TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurn) {

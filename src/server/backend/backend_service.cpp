@@ -31,9 +31,8 @@ BackendResponse ToFailure(const std::exception_ptr& error) {
 // The account is the one that the session names, whether or not it is that account's: the turn is taken within the
 // caller's address anyway, and so costs nobody else anything.
 Turn TurnOf(const BackendRequest& request) {
-  constexpr std::size_t kLongestKey = 20;
-  return {.address = request.address,
-          .account = request.session.substr(0, std::min(request.session.find('.'), kLongestKey))};
+  const std::string_view session = request.session;
+  return Turn::Of(request.address, session.substr(0, session.find('.')));
 }
 
 }  // namespace
@@ -121,7 +120,7 @@ void BackendService::Transact(std::function<Json(Context&)> work, Reply reply, T
           },
       .done = [response, reply = std::move(reply)](
                   std::exception_ptr error) { reply(error ? ToFailure(error) : std::move(*response)); },
-      .turn = std::move(turn),
+      .turn = turn,
   });
 }
 
@@ -136,7 +135,7 @@ void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& 
   m_passwords.Hash(
       call.password, [this, id = call.id, address = request.address, reply](std::optional<std::string> hash) {
         if (!hash) return reply(ToResponse(ServerFault()));
-        Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply, {address});
+        Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply, Turn::Of(address));
       });
 }
 
@@ -154,7 +153,7 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
     m_attemptsByIdAndAddress.Forgive(pairKey);
     m_attemptsById.Forgive(idKey);
     m_attemptsByAddress.Forgive(address);
-    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply, {address});
+    Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply, Turn::Of(address));
   };
   m_transactions.Submit({
       .work = [credentials, id = call.id](Database& db) { *credentials = FindCredentials(db, id); },
@@ -163,7 +162,7 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
             if (error) return reply(ToFailure(error));
             m_passwords.Verify(password, credentials->passwordHash, onVerified);
           },
-      .turn = {request.address},
+      .turn = Turn::Of(request.address),
   });
 }
 

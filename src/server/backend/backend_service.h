@@ -46,7 +46,7 @@ class BackendService {
 
   template <typename... Calls>
   void AddRoutes(Access access);
-  void Transact(std::function<Json(Context&)> work, Reply reply, Turn turn = {});
+  void Transact(std::function<Json(Context&)> work, Reply reply, Turn turn);
   void AdmitPasswordWork(const std::string& address);
   void SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply);
   void SignIn(const BackendRequest& request, const calls::SignIn& call, const Reply& reply);

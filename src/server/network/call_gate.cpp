@@ -8,13 +8,17 @@ namespace skewer::server {
 
 namespace asio = boost::asio;
 
-asio::awaitable<CallGate::Pass> CallGate::Enter(const std::string& address) {
-  if (address.empty() || m_isOpen) co_return Pass(nullptr, address);
+std::optional<CallGate::Pass> CallGate::EnterAtOnce(const std::string& address) {
+  if (address.empty() || m_isOpen) return Pass(nullptr, address);
   Place& place = m_places[address];
-  if (place.inside < m_perAddress) {
-    ++place.inside;
-    co_return Pass(this, address);
-  }
+  if (place.inside >= m_perAddress) return std::nullopt;
+  ++place.inside;
+  return Pass(this, address);
+}
+
+asio::awaitable<CallGate::Pass> CallGate::Enter(const std::string& address) {
+  if (std::optional<Pass> pass = EnterAtOnce(address)) co_return std::move(*pass);
+  Place& place = m_places[address];
   // The one that leaves hands its place on, and wakes this by cancelling the wait.
   const auto wake =
       std::make_shared<asio::steady_timer>(co_await asio::this_coro::executor, asio::steady_timer::time_point::max());

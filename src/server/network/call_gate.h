@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace skewer::server {
@@ -31,6 +32,8 @@ class CallGate {
 
   explicit CallGate(int perAddress) : m_perAddress(perAddress) {}
 
+  // A pass without waiting when there is room, as there mostly is.
+  std::optional<Pass> EnterAtOnce(const std::string& address);
   boost::asio::awaitable<Pass> Enter(const std::string& address);
   // Lets everyone through from now on, those who wait too.
   void Open();

@@ -167,11 +167,14 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
   for (bool goOn = true; goOn && !connection->isEnding;) {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kLargestBackendRequest);
-    // In two steps, because the parser lets a body over the limit through when it arrives with its header.
+    // In two steps, because the parser lets a body over the limit through when it arrives with its header. Errors
+    // come as exceptions, so that the way that every call takes is the shortest.
     wire::error_code error;
-    co_await http::async_read_header(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
-    if (!error && !parser.is_done()) {
-      co_await http::async_read(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    try {
+      co_await http::async_read_header(channel, buffer, parser, use_awaitable);
+      if (!parser.is_done()) co_await http::async_read(channel, buffer, parser, use_awaitable);
+    } catch (const boost::system::system_error& failure) {
+      error = failure.code();
     }
     if (error == http::error::header_limit) {
       co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,
@@ -189,7 +192,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
     connection->isAnswering = true;
     connection->ExpireAfter(limits.backendIdle);
     // Held until the answer is written, which for a large one is the dearer part.
-    const CallGate::Pass pass = co_await connection->gate.Enter(connection->address);
+    std::optional<CallGate::Pass> pass = connection->gate.EnterAtOnce(connection->address);
+    if (!pass) pass.emplace(co_await connection->gate.Enter(connection->address));
     BackendResponse answer = co_await CallBackend(*connection, request, backend);
     http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
     response.set(http::field::content_type, "application/json");

@@ -50,8 +50,7 @@ TransactionPool::~TransactionPool() {
 void TransactionPool::Submit(Job job) {
   {
     const std::lock_guard lock(m_mutex);
-    const Turn turn = job.turn;
-    m_jobs.Push(turn, std::move(job));
+    m_jobs.Push(job.turn, std::move(job));
   }
   m_changed.notify_one();
 }
@@ -66,15 +65,12 @@ std::optional<TransactionPool::Taken> TransactionPool::Take(std::size_t& waiting
 
 // A batch is answered only once it has committed, so it stops after a while, and takes no job that is likely to run
 // past that: a dear one would keep those before it waiting as well.
-std::optional<TransactionPool::Taken> TransactionPool::TakeMore(Clock::duration spent) {
-  const std::lock_guard lock(m_mutex);
-  if (spent >= kLongestBatch) return std::nullopt;
-  return m_jobs.Pop(kLongestBatch - spent);
-}
-
-void TransactionPool::Charge(const Turn& turn, Clock::duration spent) {
+std::optional<TransactionPool::Taken> TransactionPool::Settle(const Turn& turn, Clock::duration spent,
+                                                              std::optional<Clock::duration> batchSpent) {
   const std::lock_guard lock(m_mutex);
   m_jobs.Charge(turn, spent);
+  if (!batchSpent || *batchSpent >= kLongestBatch) return std::nullopt;
+  return m_jobs.Pop(kLongestBatch - *batchSpent);
 }
 
 void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) {
@@ -93,17 +89,14 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
         db->Transaction([&] {
           begun = true;
           const auto start = Clock::now();
-          for (std::size_t i = 0;; ++i) {
-            // More join the batch in the order of their turns.
-            if (i == batch.size()) {
-              if (batch.size() >= most) break;
-              std::optional<Taken> next = TakeMore(Clock::now() - start);
-              if (!next) break;
-              batch.push_back(std::move(*next));
-            }
+          for (std::size_t i = 0; i < batch.size(); ++i) {
             const auto jobStart = Clock::now();
             errors.push_back(RunInSavepoint(*db, batch[i].first));
-            Charge(batch[i].second, Clock::now() - jobStart);
+            const auto end = Clock::now();
+            // More join the batch in the order of their turns.
+            std::optional<Taken> next = Settle(batch[i].second, end - jobStart,
+                                               batch.size() < most ? std::optional(end - start) : std::nullopt);
+            if (next) batch.push_back(std::move(*next));
           }
         });
       } catch (const std::exception&) {

@@ -40,9 +40,10 @@ class TransactionPool {
   void Work(std::unique_ptr<Database> db, std::size_t batchSize);
   // Waits for a job. Gives none once the pool is closing and has none left. `waiting` is how many are left then.
   std::optional<Taken> Take(std::size_t& waiting);
-  // The next for a batch that has run for `spent`, if there is one.
-  std::optional<Taken> TakeMore(std::chrono::steady_clock::duration spent);
-  void Charge(const Turn& turn, std::chrono::steady_clock::duration spent);
+  // Charges for a job that took `spent`, and gives the next for its batch if one should join a batch that has run
+  // for `batchSpent`.
+  std::optional<Taken> Settle(const Turn& turn, std::chrono::steady_clock::duration spent,
+                              std::optional<std::chrono::steady_clock::duration> batchSpent);
 
   const std::string m_location;
   std::mutex m_mutex;
