@@ -18,12 +18,14 @@ int main(int argc, char** argv) {
     try {
       const Launcher launcher(*options);
       try {
-        // The window opens while the embedded server checks the saves, and damaged saves are named first.
+        // The window opens, and the first scenes are shown, while the embedded server checks the saves. The first
+        // call to the server waits for it, and a server that could not start ends the game there with its message.
+        // Damaged saves are named before a window that cannot open.
         std::optional<DesktopHost> host;
         try {
           host.emplace(options->fullscreen);
         } catch (const std::exception&) {
-          launcher.Settings();
+          launcher.AwaitServerUrl();
           throw;
         }
         HostSettings settings = launcher.Settings();

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -74,31 +75,42 @@ Launcher::Launcher(const Options& options, const server::ServerSettings& embedde
   log::Info("Skewer {} starts", m_settings.version);
   if (!options.server.empty()) return;
 
-  // A large save takes a while to be checked, which need not hold up the window.
+  // A large save takes a while to be checked, which need not hold up the window or the first scenes.
   m_starting = std::async(std::launch::async, [folder = m_settings.dataDir, embedded] {
     return std::make_unique<server::EmbeddedServer>(folder, embedded);
   });
   m_settings.serverIdentity = server::EmbeddedServer::kIdentity;
+  m_settings.awaitServerUrl = [this] { return AwaitServerUrl(); };
 }
 
-const HostSettings& Launcher::Settings() const {
-  if (!m_starting.valid()) return m_settings;
-  try {
-    m_server = m_starting.get();
-    m_settings.serverUrl = m_server->Url();
-  } catch (const std::exception& error) {
-    throw FatalError(
-        fmt::format("The saves in {} cannot be opened ({}). Free some disk space, restore server.db from a "
-                    "backup, or name another folder with --data-dir.",
-                    m_settings.dataDir, error.what()));
+std::string Launcher::AwaitServerUrl() const {
+  if (m_starting.valid()) {
+    const auto began = std::chrono::steady_clock::now();
+    try {
+      m_server = m_starting.get();
+      log::Info("The server was up when it was first needed, after a wait of {:.3f} s",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+      return m_server->Url();
+    } catch (const std::exception& error) {
+      m_failure = fmt::format(
+          "The saves in {} cannot be opened ({}). Free some disk space, restore server.db from a backup, or name "
+          "another folder with --data-dir.",
+          m_settings.dataDir, error.what());
+    }
   }
-  return m_settings;
+  if (!m_failure.empty()) throw FatalError(m_failure);
+  return m_server ? m_server->Url() : m_settings.serverUrl;
 }
 
 Launcher::~Launcher() {
   // A server that nobody waited for stops here too, while there is still a log.
-  if (m_starting.valid()) m_starting.wait();
-  m_starting = {};
+  if (m_starting.valid()) {
+    try {
+      m_starting.get();
+    } catch (const std::exception& error) {
+      log::Error("The server inside the game did not start: {}", error.what());
+    }
+  }
   m_server.reset();
   log::Close();
 }

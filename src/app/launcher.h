@@ -26,22 +26,25 @@ class Launcher {
   explicit Launcher(const Options& options, const server::ServerSettings& embedded = {});
   ~Launcher();
 
-  // Waits for the embedded server, and throws a FatalError if it could not start.
-  const HostSettings& Settings() const;
-  // Null when the game plays on another server. Waits like Settings.
+  // Without the embedded server's URL while it is still starting: the engine waits for that where the server is
+  // first needed, by AwaitServerUrl. The launcher must outlive the engine that these are given to.
+  const HostSettings& Settings() const { return m_settings; }
+  // Waits for the embedded server, and throws a FatalError that says what to do if it could not start, at every call.
+  std::string AwaitServerUrl() const;
+  // Null when the game plays on another server. Waits like AwaitServerUrl.
   const server::EmbeddedServer* Server() const {
-    Settings();
+    AwaitServerUrl();
     return m_server.get();
   }
 
  private:
   class FolderLock;
 
-  // The embedded server's URL is filled in once it is known.
-  mutable HostSettings m_settings;
+  HostSettings m_settings;
   std::unique_ptr<FolderLock> m_lock;
   mutable std::future<std::unique_ptr<server::EmbeddedServer>> m_starting;
   mutable std::unique_ptr<server::EmbeddedServer> m_server;
+  mutable std::string m_failure;
 };
 
 // For main(): turns whatever `run` throws into one line on the terminal and a failing exit status.

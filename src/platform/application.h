@@ -14,6 +14,8 @@ inline const std::string& Version() { return Settings().version; }
 inline PlatformKind Platform() { return Settings().platform; }
 // A value of SystemLanguage.
 inline int SystemLanguageCode() { return Settings().systemLanguage; }
+// Waits for a server that is still starting, and throws a FatalError that says what to do if it could not start.
+const std::string& ServerUrl();
 
 // Lasts from run to run.
 inline const std::string& DataFolder() { return Settings().dataDir; }

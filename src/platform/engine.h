@@ -80,6 +80,8 @@ class Engine {
 
   Host& GetHost() const { return m_host; }
   const HostSettings& Settings() const { return m_settings; }
+  // Waits for a server that is still starting, and throws its FatalError if it could not start.
+  const std::string& ServerUrl();
   const std::shared_ptr<MainQueue>& Queue() const { return m_queue; }
   World& GetWorld() const { return *m_world; }
   FrameClock& Clock() { return m_clock; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,10 @@ struct HostSettings {
 
   // Records stay in local files, and only the server's relay is used.
   bool local = false;
+  // Empty while the server is still starting; then `awaitServerUrl` gives it, once it is up. Ask
+  // Application::ServerUrl(), which waits only where the server is first needed.
   std::string serverUrl;
+  std::function<std::string()> awaitServerUrl;
   std::string serverCa;
   // Names the server for what the device keeps about it. The embedded server's URL changes; this does not.
   std::string serverIdentity;

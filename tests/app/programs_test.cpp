@@ -42,6 +42,7 @@ TEST_F(ProgramsTest, WhatCannotStartSaysWhatToDoInOneLine) {
       {"SDL_VIDEODRIVER=dummy " + game + " --data-dir saves", "Install your graphics driver"},
       {game + " --data-dir file/saves", "Make it writable"},
       {game + " --data-dir garbled", "restore server.db"},
+      {"echo 'until TouchButton' | " + drive + " --data-dir garbled", "restore server.db"},
       {game + " --data-dir " + dataFolder.Path(), "Another Skewer is using"},
       {drive + " --server ftp://127.0.0.1 </dev/null", "--server"},
       {drive + " --size 12", "1280x720"},

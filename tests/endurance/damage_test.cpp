@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "app/road_to_lobby.h"
@@ -222,16 +223,35 @@ TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
   }
 }
 
+// The first scenes need no server, so the check of its file goes on under them; the first call to the server meets
+// the refusal, which ends the game with its message, and no file of the player's is changed.
 TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
   PlayAndQuit();
+  const auto files = [this] {
+    std::map<std::string, std::string> kept;
+    for (const auto& file : fs::recursive_directory_iterator(dataFolder.Path())) {
+      const std::string name = file.path().filename();
+      if (file.is_regular_file() && name != "skewer.log" && name != "lock") {
+        kept[file.path()] = ReadFile(file.path()).value();
+      }
+    }
+    return kept;
+  };
   int number = 0;
   for (const Harmer harm : {CutInHalf, Garbled, EndLost, EndGarbled}) {
     SCOPED_TRACE(number++);
     Restore();
-    const std::string remains = Harm("server.db", harm);
-    EXPECT_THAT([&] { StartAtLobbyDoor(); }, testing::ThrowsMessage<FatalError>(HasSubstr("restore server.db")));
+    Harm("server.db", harm);
+    const auto before = files();
+    Start();
+    Drive().Wait(1);
+    EXPECT_TRUE(Scenes::IsLoaded("SplashScene"));
+    EXPECT_THAT([&] { PassTitle(Drive()); }, testing::ThrowsMessage<FatalError>(HasSubstr("restore server.db")));
+    EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
     Quit();
-    EXPECT_TRUE(ReadFile(PathOf("server.db")) == remains);
+    const auto after = files();
+    for (const auto& [path, bytes] : before) EXPECT_TRUE(after.contains(path) && after.at(path) == bytes) << path;
+    EXPECT_EQ(after.size(), before.size());
   }
 
   // An empty file is also what a kill during the very first start leaves.

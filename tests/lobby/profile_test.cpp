@@ -74,7 +74,7 @@ class LobbyProfile : public GameTest {
  protected:
   // By another player of the same server.
   static void Take(const std::string& name) {
-    test::Caller rival(ServerAddress{.url = Application::Settings().serverUrl});
+    test::Caller rival(ServerAddress{.url = Application::ServerUrl()});
     ASSERT_EQ(rival(calls::SignUp{"rival@example.com", "a long password"}).Error(), "");
     ASSERT_EQ(rival(calls::UpdateNickname{name}).Error(), "");
   }

@@ -59,7 +59,7 @@ class WatchedBackend final : public BackendClient {
   }
 
   const HostSettings& m_settings = Application::Settings();
-  RemoteBackend m_real{{m_settings.serverUrl, m_settings.serverCa},
+  RemoteBackend m_real{{Application::ServerUrl(), m_settings.serverCa},
                        DeviceCredentials(m_settings.dataDir, m_settings.serverIdentity),
                        Engine::Current().Queue()};
 };

@@ -56,7 +56,7 @@ class RewardsTest : public ServicesTest {
   // "Rival1" and on. Rival n has n wins, 1000 n points and a combo of 100 - n.
   void AddRivals(int count) {
     for (int n = 1; n <= count; ++n) {
-      test::Caller rival({Application::Settings().serverUrl});
+      test::Caller rival({Application::ServerUrl()});
       const std::string name = "Rival" + std::to_string(n);
       rival(calls::SignUp{name, "a good password"});
       rival(calls::UpdateNickname{name});

@@ -16,9 +16,11 @@ BackendClient& Backend() {
   Engine& engine = Engine::Current();
   std::unique_ptr<BackendClient>& client = engine.Service<BackendHolder>().client;
   if (!client) {
+    // The first call waits here for a server that is still starting.
+    const std::string& url = engine.ServerUrl();
     const HostSettings& settings = engine.Settings();
-    const std::string& identity = settings.serverIdentity.empty() ? settings.serverUrl : settings.serverIdentity;
-    client = std::make_unique<RemoteBackend>(ServerAddress{settings.serverUrl, settings.serverCa},
+    const std::string& identity = settings.serverIdentity.empty() ? url : settings.serverIdentity;
+    client = std::make_unique<RemoteBackend>(ServerAddress{url, settings.serverCa},
                                              DeviceCredentials(settings.dataDir, identity), engine.Queue());
   }
   return *client;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -76,6 +77,24 @@ void FitWindow(SDL_Window* window, const WindowBorders& borders) {
             area.width, area.height, area.x, area.y, usable.w, usable.h, scale);
   SDL_SetWindowSize(window, area.width, area.height);
   SDL_SetWindowPosition(window, area.x, area.y);
+}
+
+// The dialog breaks no lines itself, and a long message would run off the screen at both ends.
+std::string BrokenIntoLines(const std::string& text) {
+  constexpr std::size_t kWidth = 72;
+  std::string lines;
+  std::size_t length = 0;
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (length > 0) {
+      const bool full = length + 1 + word.size() > kWidth;
+      lines += full ? '\n' : ' ';
+      length = full ? 0 : length + 1;
+    }
+    lines += word;
+    length += word.size();
+  }
+  return lines;
 }
 
 }  // namespace
@@ -241,7 +260,7 @@ void DesktopHost::SetTextInput(std::optional<Rect> field) {
 void DesktopHost::ShowFatalError(const std::string& message) {
   // Without a display this fails at once, and the terminal has the line anyway.
   if (::isatty(STDERR_FILENO)) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skewer", message.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skewer", BrokenIntoLines(message).c_str(), nullptr);
 }
 
 }  // namespace skewer

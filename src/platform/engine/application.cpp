@@ -18,6 +18,7 @@ Host& TheHost() { return Engine::Current().GetHost(); }
 }  // namespace
 
 const HostSettings& Settings() { return Engine::Current().Settings(); }
+const std::string& ServerUrl() { return Engine::Current().ServerUrl(); }
 
 std::string CacheFolder() {
   std::string folder = DataFolder() + "/cache";

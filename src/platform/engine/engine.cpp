@@ -70,6 +70,11 @@ void Engine::RunFrame(float realSeconds) {
   m_world->RemoveDoomed();
 }
 
+const std::string& Engine::ServerUrl() {
+  if (m_settings.serverUrl.empty() && m_settings.awaitServerUrl) m_settings.serverUrl = m_settings.awaitServerUrl();
+  return m_settings.serverUrl;
+}
+
 void Engine::RunFixedSteps() {
   while (m_clock.FixedNow() + Time::kFixedStep <= m_clock.now) {
     m_world->StartNewComponents();

@@ -7,7 +7,7 @@ namespace {
 
 struct MultiplayerHolder : EngineService {
   explicit MultiplayerHolder(Engine& engine)
-      : client({engine.Settings().serverUrl, engine.Settings().serverCa}, engine.Queue()) {}
+      : client({engine.ServerUrl(), engine.Settings().serverCa}, engine.Queue()) {}
 
   // A frame after the load, when the new components have started too.
   void OnBeginFrame() override {
