@@ -102,6 +102,8 @@ void BuildSubPopups(ui::Builder popups) {
 }  // namespace
 
 void BuildLobbyScene(Node& root) {
+  // Most of its popups stay shut.
+  Sprites::MakeSmallPicturesWhenDrawn();
   const auto panel = ui::Builder(root).Canvas("Main Canvas").Child("UILobbyPanel");
   auto& lobby = panel.Add<UILobbyPanel>();
   lobby.m_backgroundTR = BuildBackgrounds(panel);

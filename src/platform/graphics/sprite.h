@@ -54,6 +54,10 @@ namespace Sprites {
 // A name that does not exist is reported as a fault and gives none; an empty name just gives none.
 const Sprite* Get(std::string_view name);
 const Sprite* Find(std::string_view name);
+// For the scene being built, until the scenes are cleared: its pictures of their own that decode well within a frame
+// are made when first drawn rather than with the scene, so that those of popups nobody opens take no memory. A scene
+// of play keeps all of them from its start, since no frame of play may make a texture.
+void MakeSmallPicturesWhenDrawn();
 
 }  // namespace Sprites
 

@@ -15,6 +15,9 @@ constexpr int kGlyphGutter = 2;
 // Opaque pictures are backgrounds, drawn as large as the screen and in the game's fields 5% larger, so that a shake
 // shows no edge. They need no more texels than that, and the bake makes more for screens of a higher resolution.
 constexpr float kLargestShown = 1.05f;
+// Pictures of their own with at most this many texels are decoded and sent in 2-3 ms on a software renderer; a
+// background takes some 50 ms.
+constexpr int kSmallPicture = 250'000;
 
 struct BakedSprite {
   std::string name, atlas, file;
@@ -107,8 +110,12 @@ SpriteLibrary::SpriteLibrary() {
 const Sprite* SpriteLibrary::Find(std::string_view name) {
   const auto found = m_sprites.find(name);
   if (found == m_sprites.end()) return nullptr;
-  if (found->second.texture != m_pages.get()) m_wanted.insert(found->second.texture);
-  if (found->second.halfTexture) m_wanted.insert(found->second.halfTexture);
+  const auto want = [this](Texture* texture) {
+    const Texture::Description& picture = texture->Describe();
+    if (!m_smallWhenDrawn || picture.width * picture.height > kSmallPicture) m_wanted.insert(texture);
+  };
+  if (found->second.texture != m_pages.get()) want(found->second.texture);
+  if (found->second.halfTexture) want(found->second.halfTexture);
   return &found->second;
 }
 
@@ -116,10 +123,13 @@ std::set<Texture*> SpriteLibrary::TakeWanted() { return std::exchange(m_wanted, 
 
 void SpriteLibrary::OnScenesCleared() {
   m_wanted.clear();
+  m_smallWhenDrawn = false;
   for (const auto& picture : m_largePictures) picture->Unload();
 }
 
 const Sprite* Sprites::Find(std::string_view name) { return Library().Find(name); }
+
+void Sprites::MakeSmallPicturesWhenDrawn() { Library().MakeSmallPicturesWhenDrawn(); }
 
 const Sprite* Sprites::Get(std::string_view name) {
   const Sprite* sprite = Find(name);

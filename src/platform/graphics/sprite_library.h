@@ -26,8 +26,9 @@ class SpriteLibrary : public EngineService {
 
   Texture& Pages() { return *m_pages; }
   const Band& GlyphBand() const { return m_glyphBand; }
-  // The large pictures that were looked up since the last call.
+  // The large pictures that were looked up since the last call, less the small ones while those wait to be drawn.
   std::set<Texture*> TakeWanted();
+  void MakeSmallPicturesWhenDrawn() { m_smallWhenDrawn = true; }
 
   void OnScenesCleared() override;
 
@@ -37,6 +38,7 @@ class SpriteLibrary : public EngineService {
   Band m_glyphBand{};
   std::vector<std::unique_ptr<Texture>> m_largePictures;
   std::set<Texture*> m_wanted;
+  bool m_smallWhenDrawn = false;
 };
 
 }  // namespace skewer
