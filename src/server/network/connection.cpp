@@ -167,14 +167,11 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
   for (bool goOn = true; goOn && !connection->isEnding;) {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kLargestBackendRequest);
-    // In two steps, because the parser lets a body over the limit through when it arrives with its header. Errors
-    // come as exceptions, so that the way that every call takes is the shortest.
+    // In two steps, because the parser lets a body over the limit through when it arrives with its header.
     wire::error_code error;
-    try {
-      co_await http::async_read_header(channel, buffer, parser, use_awaitable);
-      if (!parser.is_done()) co_await http::async_read(channel, buffer, parser, use_awaitable);
-    } catch (const boost::system::system_error& failure) {
-      error = failure.code();
+    co_await http::async_read_header(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    if (!error && !parser.is_done()) {
+      co_await http::async_read(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
     }
     if (error == http::error::header_limit) {
       co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,

@@ -79,6 +79,7 @@ void TransactionPool::Work(std::unique_ptr<Database> db, std::size_t batchSize) 
     // Those that came later wait for the next batch, so that the answers of this one are not held up by them.
     const std::size_t most = std::min(batchSize, 1 + waiting);
     std::vector<Taken> batch;
+    batch.reserve(most);
     batch.push_back(std::move(*first));
     std::vector<std::exception_ptr> errors;
     bool begun = false;
