@@ -39,7 +39,9 @@ TEST(Nickname, FollowsTheRule) {
   for (const char* name : {"a", "0123456789", "a_[b]^`\\", "꼬치왕", "Шеф", "🍢🍢🍢🍢🍢"}) {
     EXPECT_TRUE(nickname::IsValid(name)) << name;
   }
-  for (const char* name : {"", "0123456789a", "🍢🍢🍢🍢🍢a", "a b", "a-b", "a.", "/", "a:", "@a", "{", "a~", "<b>"}) {
+  // Past ASCII, what the server refuses too: a blank, a joiner, a direction mark, a control.
+  for (const char* name : {"", "0123456789a", "🍢🍢🍢🍢🍢a", "a b", "a-b", "a.", "/", "a:", "@a", "{", "a~", "<b>",
+                           "a\u3000b", "a\u200db", "\u202ea", "a\x7f"}) {
     EXPECT_FALSE(nickname::IsValid(name)) << name;
   }
 }

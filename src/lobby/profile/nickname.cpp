@@ -6,6 +6,7 @@
 #include "match/network/versa_network_manager.h"
 #include "platform/ui/input_field.h"
 #include "player/user_manager.h"
+#include "protocol/nicknames.h"
 #include "services/backend/back_end_manager.h"
 
 namespace skewer::nickname {
@@ -18,7 +19,9 @@ bool IsRejected(char32_t c) { return (c >= U' ' && c <= U'/') || (c >= U':' && c
 bool IsValid(std::string_view name) {
   const std::u32string characters = DecodeUtf8(name);
   const auto pairs = std::ranges::count_if(characters, [](char32_t c) { return c > 0xFFFF; });
-  return !name.empty() && std::ssize(characters) + pairs <= kLongest && std::ranges::none_of(characters, IsRejected);
+  // The server refuses more, such as characters that show nothing: better said here than as a name in use.
+  return !name.empty() && std::ssize(characters) + pairs <= kLongest && std::ranges::none_of(characters, IsRejected) &&
+         IsNickname(name);
 }
 
 std::string RemoveSpaces(ui::InputField& field) {

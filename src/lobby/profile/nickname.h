@@ -17,7 +17,7 @@ namespace nickname {
 // In UTF-16 code units.
 inline constexpr int kLongest = 10;
 
-// Not empty, not too long, and without spaces or most of ASCII's punctuation.
+// Not empty, not too long, without spaces or most of ASCII's punctuation, and nothing that the server refuses.
 bool IsValid(std::string_view name);
 // Returns what is left in the field.
 std::string RemoveSpaces(ui::InputField& field);

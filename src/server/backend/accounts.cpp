@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "server/backend/nicknames.h"
+#include "protocol/nicknames.h"
 #include "server/backend/rankings.h"
 
 namespace skewer::server {

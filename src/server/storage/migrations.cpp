@@ -122,7 +122,7 @@ const std::vector<std::vector<Sql>> kMigrations = {
              new_score BIGINT NOT NULL,
              new_seniority BIGINT NOT NULL,
              PRIMARY KEY (board, version)))",
-        // The nickname in the form in which two are compared; see "server/backend/nicknames.h".
+        // The nickname in the form in which two are compared; see "protocol/nicknames.h".
         "ALTER TABLE accounts ADD COLUMN nickname_key TEXT",
         "CREATE UNIQUE INDEX accounts_by_nickname_key ON accounts (nickname_key)",
     },

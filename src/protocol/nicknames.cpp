@@ -1,4 +1,4 @@
-#include "server/backend/nicknames.h"
+#include "protocol/nicknames.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 
-namespace skewer::server {
+namespace skewer {
 namespace {
 
 using Range = std::pair<char32_t, char32_t>;
@@ -128,4 +128,4 @@ std::string NicknameKey(std::string_view nickname) {
   return EncodeUtf8(key);
 }
 
-}  // namespace skewer::server
+}  // namespace skewer

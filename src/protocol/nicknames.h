@@ -5,7 +5,7 @@
 
 // The rule for nicknames, and the form in which two are compared, so that no player can pass for another with
 // characters that look alike or show nothing.
-namespace skewer::server {
+namespace skewer {
 
 inline constexpr std::size_t kLongestNickname = 20;
 
@@ -18,4 +18,4 @@ bool IsNickname(std::string_view nickname);
 // with one key look the same.
 std::string NicknameKey(std::string_view nickname);
 
-}  // namespace skewer::server
+}  // namespace skewer
