@@ -405,11 +405,6 @@ std::string Figures(std::vector<double> values) {
                      values.size());
 }
 
-long ResidentMiB(pid_t process) {
-  const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value();
-  return std::stol(status.substr(status.find("VmRSS:") + 6)) / 1024;
-}
-
 void Run(Clock::duration span, const std::vector<std::string>& only) {
   const test::Certificate certificate;
   const std::string database = certificate.folder.Path() + "/abuse.db";

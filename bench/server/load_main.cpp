@@ -97,11 +97,6 @@ Rate CallsPerSecond(const ServerAddress& server, pid_t process,
   return rate;
 }
 
-double Percentile(std::vector<double> values, int percent) {
-  std::ranges::sort(values);
-  return values.at((values.size() - 1) * percent / 100);
-}
-
 void MeasureBackend(const ServerAddress& server, pid_t process) {
   const Rate statuses = CallsPerSecond(server, process, [](Caller& caller, int) -> Repeated {
     return [&caller](int) { return caller(calls::GetServerStatus{}); };
@@ -154,9 +149,7 @@ void MeasureRelay(const ServerAddress& server) {
 
 void MeasureIdle(const ServerAddress& server, pid_t process, int clients) {
   IdleInLobby(server, clients, [&] {
-    const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value();
-    fmt::print("idle connections {} in {} MiB (aim: {} in 2048 MiB)\n", clients,
-               std::stol(status.substr(status.find("VmRSS:") + 6)) / 1024, kIdleClients);
+    fmt::print("idle connections {} in {} MiB (aim: {} in 2048 MiB)\n", clients, ResidentMiB(process), kIdleClients);
   });
 }
 

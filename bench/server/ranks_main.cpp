@@ -20,6 +20,7 @@
 #include "server/storage/migrations.h"
 #include "server_support/caller.h"
 #include "server_support/process.h"
+#include "setup.h"
 
 namespace skewer::bench {
 namespace {
@@ -29,10 +30,9 @@ using test::Caller;
 
 constexpr int kSamples = 500;
 constexpr int kPageSize = 10;
-std::string TokenOf(int account) { return fmt::format("{}.token", account); }
-
-// Ten to a score, the earlier first, so that account 1 is last: the dearest rank to count.
-void Populate(const std::string& database, int entries) {
+// Ten to a score, the earlier first, so that account 1 is last: the dearest rank to count. Only accounts 1 and 2 get
+// their tokens.
+void FillBoard(const std::string& database, int entries) {
   server::Database db(database);
   Migrate(db);
   db.Transaction([&] {
@@ -50,11 +50,6 @@ void Populate(const std::string& database, int entries) {
 }
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
-
-double Percentile(std::vector<double> values, int percent) {
-  std::ranges::sort(values);
-  return values.at((values.size() - 1) * percent / 100);
-}
 
 // The idle time of each core so far, in ticks.
 std::vector<long long> IdleTicks() {
@@ -81,20 +76,6 @@ int IdlestCore(const cpu_set_t& allowed) {
   return idlest;
 }
 
-// The child that is started while this process runs on one core shares it, and only it.
-std::unique_ptr<test::Process> StartOnOneCore(const std::vector<std::string>& command) {
-  cpu_set_t cores, serverCore;
-  ::sched_getaffinity(0, sizeof cores, &cores);
-  CPU_ZERO(&serverCore);
-  const int core = IdlestCore(cores);
-  CPU_SET(core, &serverCore);
-  ::sched_setaffinity(0, sizeof serverCore, &serverCore);
-  auto process = std::make_unique<test::Process>(command);
-  if (CPU_COUNT(&cores) > 1) CPU_CLR(core, &cores);
-  ::sched_setaffinity(0, sizeof cores, &cores);
-  return process;
-}
-
 // SQLite, or the PostgreSQL that tools/with-postgres has started, in a schema of its own.
 void Measure(int entries, bool postgreSql) {
   const TemporaryFolder folder;
@@ -108,10 +89,13 @@ void Measure(int entries, bool postgreSql) {
     administrator.Execute("CREATE SCHEMA ranks");
   }
   auto start = Clock::now();
-  Populate(database, entries);
+  FillBoard(database, entries);
   const double populated = Milliseconds(Clock::now() - start) / 1000;
 
-  const auto server = StartOnOneCore({SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database});
+  cpu_set_t cores;
+  ::sched_getaffinity(0, sizeof cores, &cores);
+  const auto server =
+      StartOnCore(IdlestCore(cores), {SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database});
   start = Clock::now();
   const std::string url = test::ReadServerUrl(*server);
   Caller caller({url}), writer({url});

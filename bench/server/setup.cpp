@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <sched.h>
 
+#include <algorithm>
+
+#include "base/files.h"
 #include "protocol/secrets.h"
 #include "server/server_settings.h"
 #include "server/storage/database.h"
@@ -25,19 +28,31 @@ void Populate(const std::string& database, int accounts) {
   });
 }
 
-std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate) {
+std::unique_ptr<test::Process> StartOnCore(int core, const std::vector<std::string>& command) {
   cpu_set_t cores, serverCore;
   ::sched_getaffinity(0, sizeof cores, &cores);
-  const int core = ::sched_getcpu();
   CPU_ZERO(&serverCore);
   CPU_SET(core, &serverCore);
   ::sched_setaffinity(0, sizeof serverCore, &serverCore);
-  auto process = std::make_unique<test::Process>(
-      std::vector<std::string>{SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database, "--tls-cert",
-                               certificate.file, "--tls-key", certificate.keyFile});
+  auto process = std::make_unique<test::Process>(command);
   if (CPU_COUNT(&cores) > 1) CPU_CLR(core, &cores);
   ::sched_setaffinity(0, sizeof cores, &cores);
   return process;
+}
+
+std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate) {
+  return StartOnCore(::sched_getcpu(), {SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database,
+                                        "--tls-cert", certificate.file, "--tls-key", certificate.keyFile});
+}
+
+double Percentile(std::vector<double> values, int percent) {
+  std::ranges::sort(values);
+  return values.at((values.size() - 1) * percent / 100);
+}
+
+long ResidentMiB(pid_t process) {
+  const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value();
+  return std::stol(status.substr(status.find("VmRSS:") + 6)) / 1024;
 }
 
 }  // namespace skewer::bench

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server_support/process.h"
 
@@ -15,8 +19,15 @@ std::string TokenOf(int account);
 // is the dearest rank to find.
 void Populate(const std::string& database, int accounts);
 
-// `skewer-server serve` over TLS on loopback, held to the core that this thread runs on, which the calling process
-// then leaves to it.
+// Starts the command held to `core`, which the calling process then leaves to it.
+std::unique_ptr<test::Process> StartOnCore(int core, const std::vector<std::string>& command);
+
+// `skewer-server serve` over TLS on loopback, held to the core that this thread runs on.
 std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate);
+
+// Of values in any order.
+double Percentile(std::vector<double> values, int percent);
+
+long ResidentMiB(pid_t process);
 
 }  // namespace skewer::bench
