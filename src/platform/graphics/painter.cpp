@@ -153,7 +153,7 @@ void Painter::Render(int width, int height, const Surface* window) {
   device.sharpness = float(picture.height) / Screen::kHeight;
   device.plan.Make(device.sharpness);
   // A window's first picture, and one that glows or blurs, are painted straight into it: keeping a copy would add
-  // work to the first frame, and to every frame of play, where most things move.
+  // work to the first frame, and a glow or a blur, which spreads pixels beyond their shapes, is painted whole anyway.
   const bool keep = !window || (device.hasPainted && std::ranges::none_of(device.plan.passes, [](const auto& pass) {
                                   return pass.glow || pass.blurRadius > 0;
                                 }));
