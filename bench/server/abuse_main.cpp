@@ -160,6 +160,16 @@ awaitable<void> Sleep(Clock::duration span) {
   co_await timer.async_wait(use_awaitable);
 }
 
+// The first of a pair makes the room, and the second joins it once that has had time.
+awaitable<void> TakeSeat(Member& member, std::string room, bool joins, Clock::duration wait) {
+  if (joins) {
+    co_await Sleep(wait);
+    co_await member.Ask(relay::Encode(relay::JoinRoom{room}));
+  } else {
+    co_await member.Ask(relay::Encode(relay::CreateRoom{{room}}));
+  }
+}
+
 // What the honest client measures, with when.
 class Samples {
  public:
@@ -252,13 +262,7 @@ void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& 
   for (int i = 0; i < 2 * kHonestRooms; ++i) {
     swarm.Start([&, i]() -> awaitable<void> {
       auto member = co_await Member::Open(target, "127.0.0.1");
-      const std::string room = fmt::format("honest{}", i / 2);
-      if (i % 2) {
-        co_await Sleep(500ms);
-        co_await member->Ask(relay::Encode(relay::JoinRoom{room}));
-      } else {
-        co_await member->Ask(relay::Encode(relay::CreateRoom{{room}}));
-      }
+      co_await TakeSeat(*member, fmt::format("honest{}", i / 2), i % 2, 500ms);
       asio::co_spawn(
           co_await asio::this_coro::executor,
           [&relayed, &member = *member]() -> awaitable<void> {
@@ -317,13 +321,7 @@ void RelayFlood(Swarm& swarm, const Target& target, const std::string& from) {
   for (int i = 0; i < 250; ++i) {
     swarm.Start([&swarm, &target, from, i]() -> awaitable<void> {
       auto member = co_await Member::Open(target, from);
-      const std::string room = fmt::format("flood{}", i / 2);
-      if (i % 2) {
-        co_await Sleep(1s);
-        co_await member->Ask(relay::Encode(relay::JoinRoom{room}));
-      } else {
-        co_await member->Ask(relay::Encode(relay::CreateRoom{{room}}));
-      }
+      co_await TakeSeat(*member, fmt::format("flood{}", i / 2), i % 2, 1s);
       asio::co_spawn(co_await asio::this_coro::executor, member->Discard(&swarm.done), asio::detached);
       const std::string call = Call({std::string(1000, 'x')});
       for (;;) co_await member->socket.async_write(asio::buffer(call), use_awaitable);
