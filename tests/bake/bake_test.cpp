@@ -43,7 +43,7 @@ TEST(Markup, RefusesBrokenSources) {
 }
 
 TEST(Packer, FillsPagesTightlyWithoutOverlap) {
-  constexpr int kSize = 512;
+  constexpr int kWidth = 512, kHeight = 384;
   std::mt19937 random(1);
   std::vector<Box> boxes(400);
   double area = 0;
@@ -52,9 +52,9 @@ TEST(Packer, FillsPagesTightlyWithoutOverlap) {
     area += box.width * box.height;
   }
 
-  EXPECT_LE(Pack(boxes, kSize), area / (0.9 * kSize * kSize) + 1);
+  EXPECT_LE(Pack(boxes, kWidth, kHeight), area / (0.9 * kWidth * kHeight) + 1);
   for (const Box& a : boxes) {
-    ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= kSize && a.y + a.height <= kSize);
+    ASSERT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= kWidth && a.y + a.height <= kHeight);
     for (const Box& b : boxes) {
       ASSERT_TRUE(&a == &b || a.page != b.page || a.x >= b.x + b.width || b.x >= a.x + a.width ||
                   a.y >= b.y + b.height || b.y >= a.y + a.height);

@@ -176,7 +176,7 @@ TEST_F(UiTest, DrawsCamerasSortingMasksAndFillsInsideTheBars) {
 TEST_F(UiTest, GlyphsTakeTheRowsThatTheLastPageLeavesAndTouchNoSprite) {
   auto& library = Engine::Current().Service<SpriteLibrary>();
   auto& glyphs = Engine::Current().Service<ui::GlyphAtlas>();
-  const float pageSize = float(library.Pages().Describe().width);
+  const Vec2 pageSize(library.Pages().Describe().width, library.Pages().Describe().height);
   const auto texels = [&](const Sprite& sprite) {
     return Rect{Vec2(sprite.uv.min.x, sprite.uv.max.y) * pageSize, Vec2(sprite.uv.max.x, sprite.uv.min.y) * pageSize};
   };
@@ -203,6 +203,20 @@ TEST_F(UiTest, GlyphsTakeTheRowsThatTheLastPageLeavesAndTouchNoSprite) {
       }
     }
   }
+}
+
+TEST_F(UiTest, PackedPicturesLieOnEvenTexelsSoThatTheirHalfCopiesDoNotDependOnWhereTheyLie) {
+  auto& library = Engine::Current().Service<SpriteLibrary>();
+  const Vec2 pageSize(library.Pages().Describe().width, library.Pages().Describe().height);
+  int packed = 0;
+  for (const auto& [name, sprite] : library.All()) {
+    if (sprite.texture != &library.Pages()) continue;
+    ++packed;
+    const Vec2 topLeft = Vec2(sprite.uv.min.x, sprite.uv.max.y) * pageSize;
+    EXPECT_EQ(std::fmod(topLeft.x, 2.0f), 0) << name;
+    EXPECT_EQ(std::fmod(topLeft.y, 2.0f), 0) << name;
+  }
+  EXPECT_GT(packed, 100);
 }
 
 TEST_F(UiTest, ABackgroundKeepsNoMoreTexelsThanItsScreenShows) {

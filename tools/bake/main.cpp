@@ -3,14 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <tuple>
 
 #include "packer.h"
 #include "painter.h"
+#include "platform/graphics/page_layout.h"
 #include "sources.h"
 
 namespace skewer::bake {
@@ -19,7 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-constexpr int kPageSize = 2048;
+constexpr int kPageWidth = 2048;
+// The pages, their half-size copies and the glyphs are layers of one texture, so each height gives the layers that
+// many texels; the bake takes the height that needs the fewest. Three pages of 2048 rows leave a quarter of their
+// copies' layer empty, where four of 1536 rows fill theirs.
+constexpr std::array kPageHeights = {2048, 1792, 1536, 1280, 1024};
 constexpr int kMargin = 2;  // around each sprite, so four texels lie between neighbours
 constexpr int kMostPackedTexels = 70'000;
 
@@ -37,7 +44,36 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 // Large pictures are each shown on one screen only, so they do not take up room in the pages that all screens need.
 bool GetsOwnFile(const Source& source, const Image& image) {
   return source.atlas == "BackgroundAtlas" || image.Width() * image.Height() > kMostPackedTexels ||
-         std::max(image.Width(), image.Height()) + 2 * kMargin > kPageSize;
+         image.Width() + 2 * kMargin > kPageWidth || image.Height() + 2 * kMargin > kPageHeights.back();
+}
+
+// Boxes of even sides lie at even texels, so that a picture's half-size copy, whose texels are each the mean of four,
+// is the same wherever the picture lies.
+int Even(int texels) { return (texels + 1) / 2 * 2; }
+
+int PageCount(const std::vector<Box>& boxes) {
+  int pages = 0;
+  for (const Box& box : boxes) pages = std::max(pages, box.page + 1);
+  return pages;
+}
+
+// Packs the boxes on pages of the height that gives the layers the fewest texels, and returns that height.
+int PackInFewestTexels(std::vector<Box>& boxes) {
+  std::vector<Box> best;
+  int bestHeight = 0;
+  long bestTexels = 0;
+  for (const int height : kPageHeights) {
+    std::vector<Box> packed = boxes;
+    const int pages = Pack(packed, kPageWidth, height);
+    int lowestOnLastPage = 0;
+    for (const Box& box : packed) {
+      if (box.page == pages - 1) lowestOnLastPage = std::max(lowestOnLastPage, box.y + box.height - kMargin);
+    }
+    const long texels = long(pages::LayoutOf(pages, height, lowestOnLastPage).layers) * kPageWidth * height;
+    if (best.empty() || texels < bestTexels) std::tie(best, bestHeight, bestTexels) = std::tie(packed, height, texels);
+  }
+  boxes = std::move(best);
+  return bestHeight;
 }
 
 ordered_json Entry(const Source& source, const Image& image) {
@@ -69,11 +105,12 @@ void Bake(const fs::path& pictureFolder, const fs::path& iconPackage, const fs::
       fs::copy(file, atlas / (sources[i].name + ".png"));
     } else {
       packed.push_back(i);
-      boxes.push_back({image.Width() + 2 * kMargin, image.Height() + 2 * kMargin});
+      boxes.push_back({Even(image.Width() + 2 * kMargin), Even(image.Height() + 2 * kMargin)});
     }
   }
 
-  std::vector<Image> pages(Pack(boxes, kPageSize), Image(kPageSize, kPageSize));
+  const int pageHeight = PackInFewestTexels(boxes);
+  std::vector<Image> pages(PageCount(boxes), Image(kPageWidth, pageHeight));
   for (size_t i = 0; i < boxes.size(); ++i) {
     const int x = boxes[i].x + kMargin, y = boxes[i].y + kMargin;
     pages[boxes[i].page].Stamp(pictures[packed[i]].image, x, y, kMargin);
@@ -85,7 +122,11 @@ void Bake(const fs::path& pictureFolder, const fs::path& iconPackage, const fs::
 
   // The index comes last: the build takes it as the sign that the bake is complete.
   std::ofstream index(atlas / "atlas.json");
-  index << ordered_json{{"pageSize", kPageSize}, {"pages", pageFiles}, {"sprites", sprites}} << '\n';
+  index << ordered_json{{"pageWidth", kPageWidth},
+                        {"pageHeight", pageHeight},
+                        {"pages", pageFiles},
+                        {"sprites", sprites}}
+        << '\n';
   if (!index.flush()) throw std::runtime_error("cannot write the index in " + atlas.string());
 }
 

@@ -22,7 +22,7 @@ struct Area {
 // Keeps every largest free rectangle, overlapping ones too, so that small boxes fill the gaps between large ones.
 class Page {
  public:
-  explicit Page(int size) : m_free{{0, 0, size, size}} {}
+  Page(int width, int height) : m_free{{0, 0, width, height}} {}
 
   bool Place(Box& box) {
     const Area* best = nullptr;
@@ -61,7 +61,7 @@ class Page {
 
 }  // namespace
 
-int Pack(std::vector<Box>& boxes, int pageSize) {
+int Pack(std::vector<Box>& boxes, int pageWidth, int pageHeight) {
   std::vector<Box*> order;
   for (Box& box : boxes) order.push_back(&box);
   std::ranges::sort(order, std::greater{},
@@ -69,9 +69,9 @@ int Pack(std::vector<Box>& boxes, int pageSize) {
 
   std::vector<Page> pages;
   for (Box* box : order) {
-    if (std::max(box->width, box->height) > pageSize) throw std::invalid_argument("a box is larger than a page");
+    if (box->width > pageWidth || box->height > pageHeight) throw std::invalid_argument("a box is larger than a page");
     for (box->page = 0;; ++box->page) {
-      if (std::cmp_equal(box->page, pages.size())) pages.emplace_back(pageSize);
+      if (std::cmp_equal(box->page, pages.size())) pages.emplace_back(pageWidth, pageHeight);
       if (pages[box->page].Place(*box)) break;
     }
   }

@@ -10,6 +10,6 @@ struct Box {
 };
 
 // Gives each box a page and a place on it, and returns the number of pages. No box may be larger than a page.
-int Pack(std::vector<Box>& boxes, int pageSize);
+int Pack(std::vector<Box>& boxes, int pageWidth, int pageHeight);
 
 }  // namespace skewer::bake

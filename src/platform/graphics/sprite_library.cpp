@@ -1,17 +1,13 @@
 #include "platform/graphics/sprite_library.h"
 
 #include "base/json_mapping.h"
+#include "platform/graphics/page_layout.h"
 #include "platform/resources.h"
 
 namespace skewer {
 namespace {
 
 constexpr const char* kIndexPath = "Atlas/atlas.json";
-// The glyphs take the rows that the last page leaves free, when there are that many; otherwise a layer of their own.
-// Each layer is as large as a page, so that saves one.
-constexpr int kLeastGlyphRows = 600;
-// Between the lowest sprite and the glyphs, so that filtering mixes neither into the other.
-constexpr int kGlyphGutter = 2;
 // Opaque pictures are backgrounds, drawn as large as the screen and in the game's fields 5% larger, so that a shake
 // shows no edge. They need no more texels than that, and the bake makes more for screens of a higher resolution.
 constexpr float kLargestShown = 1.05f;
@@ -31,16 +27,16 @@ struct BakedSprite {
 };
 
 struct BakedIndex {
-  int pageSize = 0;
+  int pageWidth = 0, pageHeight = 0;
   std::vector<std::string> pages;
   std::vector<BakedSprite> sprites;
-  SKEWER_RECORD(BakedIndex, (), pageSize, pages, sprites);
+  SKEWER_RECORD(BakedIndex, (), pageWidth, pageHeight, pages, sprites);
 };
 
 BakedIndex ReadIndex() {
   try {
     auto index = FromJson<BakedIndex>(Json::Parse(Resources::Read(kIndexPath)));
-    if (index.pageSize <= 0) throw JsonError("it has no page size");
+    if (index.pageWidth <= 0 || index.pageHeight <= 0) throw JsonError("it has no page size");
     return index;
   } catch (const JsonError& error) {
     throw Resources::Damaged(kIndexPath, error.what());
@@ -59,14 +55,11 @@ SpriteLibrary::SpriteLibrary() {
   for (const BakedSprite& baked : index.sprites) {
     if (baked.file.empty() && baked.page == pages - 1) lowestOnLastPage = std::max(lowestOnLastPage, baked.y + baked.h);
   }
-  const int freeRows = index.pageSize - lowestOnLastPage - kGlyphGutter;
-  const int halfLayers = (pages + 3) / 4;
-  const bool glyphsOnLastPage = pages > 0 && freeRows >= kLeastGlyphRows;
-  m_glyphBand = glyphsOnLastPage ? Band{pages - 1, index.pageSize - freeRows, index.pageSize}
-                                 : Band{pages + halfLayers, 0, index.pageSize};
-  const int layers = pages + halfLayers + (glyphsOnLastPage ? 0 : 1);
+  const pages::Layout layout = pages::LayoutOf(pages, index.pageHeight, lowestOnLastPage);
+  m_glyphBand = layout.glyphsOnLastPage ? Band{pages - 1, index.pageHeight - layout.glyphRows, index.pageHeight}
+                                        : Band{pages + layout.halfLayers, 0, index.pageHeight};
   m_pages = std::make_unique<Texture>(
-      Texture::Description{index.pageSize, index.pageSize, layers, index.pages, /*halfCopies=*/true});
+      Texture::Description{index.pageWidth, index.pageHeight, layout.layers, index.pages, /*halfCopies=*/true});
 
   for (const BakedSprite& baked : index.sprites) {
     Sprite& sprite = m_sprites[baked.name] = {.name = baked.name,
@@ -83,7 +76,7 @@ SpriteLibrary::SpriteLibrary() {
       sprite.solid = {Vec2(left + 2, bottom + 2) / sprite.texels, Vec2(1) - Vec2(right + 2, top + 2) / sprite.texels};
     }
     if (baked.file.empty()) {
-      const auto pageSize = static_cast<float>(index.pageSize);
+      const Vec2 pageSize(index.pageWidth, index.pageHeight);
       sprite.texture = m_pages.get();
       sprite.layer = baked.page;
       sprite.uv = {Vec2(baked.x, baked.y + baked.h) / pageSize, Vec2(baked.x + baked.w, baked.y) / pageSize};

@@ -67,7 +67,7 @@ Sprite GlyphAtlas::Make(Font font, char32_t character, int pixels, float outline
   Stamp(raster.bitmap, outline, margin, cell);
 
   SpriteLibrary& library = Engine::Current().Service<SpriteLibrary>();
-  const int pageSize = library.Pages().Describe().width;
+  const Vec2 pageSize(library.Pages().Describe().width, library.Pages().Describe().height);
   const int layer = library.GlyphBand().layer;
   Row& row = RowFor(cell.width, cell.height);
   const int x = std::exchange(row.used, row.used + cell.width);
@@ -81,16 +81,16 @@ Sprite GlyphAtlas::Make(Font font, char32_t character, int pixels, float outline
           .pivot = pen / size,
           .texture = &library.Pages(),
           .layer = layer,
-          .uv = {(topLeft + Vec2(0, size.y)) / float(pageSize), (topLeft + Vec2(size.x, 0)) / float(pageSize)}};
+          .uv = {(topLeft + Vec2(0, size.y)) / pageSize, (topLeft + Vec2(size.x, 0)) / pageSize}};
 }
 
 GlyphAtlas::Row& GlyphAtlas::RowFor(int width, int height) {
   SpriteLibrary& library = Engine::Current().Service<SpriteLibrary>();
-  const int pageSize = library.Pages().Describe().width;
+  const int pageWidth = library.Pages().Describe().width;
   const auto [layer, top, bottom] = library.GlyphBand();
   height = RoundUp(height, 8);
   for (Row& row : m_rows) {
-    if (row.height == height && row.used + width <= pageSize) return row;
+    if (row.height == height && row.used + width <= pageWidth) return row;
   }
   int y = m_rows.empty() ? top : m_rows.back().y + m_rows.back().height;
   if (y + height > bottom) {
