@@ -9,7 +9,6 @@
 #include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
-#include <tuple>
 
 #include "packer.h"
 #include "painter.h"
@@ -44,36 +43,40 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
 // Large pictures are each shown on one screen only, so they do not take up room in the pages that all screens need.
 bool GetsOwnFile(const Source& source, const Image& image) {
   return source.atlas == "BackgroundAtlas" || image.Width() * image.Height() > kMostPackedTexels ||
-         image.Width() + 2 * kMargin > kPageWidth || image.Height() + 2 * kMargin > kPageHeights.back();
+         image.Width() + 2 * kMargin > kPageWidth || image.Height() + 2 * kMargin > std::ranges::min(kPageHeights);
 }
 
 // Boxes of even sides lie at even texels, so that a picture's half-size copy, whose texels are each the mean of four,
 // is the same wherever the picture lies.
 int Even(int texels) { return (texels + 1) / 2 * 2; }
 
-int PageCount(const std::vector<Box>& boxes) {
-  int pages = 0;
-  for (const Box& box : boxes) pages = std::max(pages, box.page + 1);
-  return pages;
-}
+struct Pages {
+  int height = 0, count = 0;
+};
 
-// Packs the boxes on pages of the height that gives the layers the fewest texels, and returns that height.
-int PackInFewestTexels(std::vector<Box>& boxes) {
+// Packs the boxes on pages of the height that gives the layers the fewest texels. `pictureHeights` are those of the
+// pictures in the boxes, whose lowest rows on the last page leave the glyphs the rest, as the game finds them.
+Pages PackInFewestTexels(std::vector<Box>& boxes, const std::vector<int>& pictureHeights) {
   std::vector<Box> best;
-  int bestHeight = 0;
+  Pages bestPages;
   long bestTexels = 0;
   for (const int height : kPageHeights) {
     std::vector<Box> packed = boxes;
-    const int pages = Pack(packed, kPageWidth, height);
+    const int count = Pack(packed, kPageWidth, height);
     int lowestOnLastPage = 0;
-    for (const Box& box : packed) {
-      if (box.page == pages - 1) lowestOnLastPage = std::max(lowestOnLastPage, box.y + box.height - kMargin);
+    for (size_t i = 0; i < packed.size(); ++i) {
+      if (packed[i].page != count - 1) continue;
+      lowestOnLastPage = std::max(lowestOnLastPage, packed[i].y + kMargin + pictureHeights[i]);
     }
-    const long texels = long(pages::LayoutOf(pages, height, lowestOnLastPage).layers) * kPageWidth * height;
-    if (best.empty() || texels < bestTexels) std::tie(best, bestHeight, bestTexels) = std::tie(packed, height, texels);
+    const long texels = long(pages::LayoutOf(count, height, lowestOnLastPage).layers) * kPageWidth * height;
+    if (best.empty() || texels < bestTexels) {
+      best = std::move(packed);
+      bestPages = {height, count};
+      bestTexels = texels;
+    }
   }
   boxes = std::move(best);
-  return bestHeight;
+  return bestPages;
 }
 
 ordered_json Entry(const Source& source, const Image& image) {
@@ -94,6 +97,7 @@ void Bake(const fs::path& pictureFolder, const fs::path& iconPackage, const fs::
   ordered_json sprites = ordered_json::array();
   std::vector<size_t> packed;
   std::vector<Box> boxes;
+  std::vector<int> pictureHeights;
   for (size_t i = 0; i < sources.size(); ++i) {
     const auto& [image, file] = pictures[i];
     sprites.push_back(Entry(sources[i], image));
@@ -106,11 +110,12 @@ void Bake(const fs::path& pictureFolder, const fs::path& iconPackage, const fs::
     } else {
       packed.push_back(i);
       boxes.push_back({Even(image.Width() + 2 * kMargin), Even(image.Height() + 2 * kMargin)});
+      pictureHeights.push_back(image.Height());
     }
   }
 
-  const int pageHeight = PackInFewestTexels(boxes);
-  std::vector<Image> pages(PageCount(boxes), Image(kPageWidth, pageHeight));
+  const auto [pageHeight, pageCount] = PackInFewestTexels(boxes, pictureHeights);
+  std::vector<Image> pages(pageCount, Image(kPageWidth, pageHeight));
   for (size_t i = 0; i < boxes.size(); ++i) {
     const int x = boxes[i].x + kMargin, y = boxes[i].y + kMargin;
     pages[boxes[i].page].Stamp(pictures[packed[i]].image, x, y, kMargin);

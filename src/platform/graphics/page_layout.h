@@ -11,7 +11,6 @@ inline constexpr int kLeastGlyphRows = 600;
 inline constexpr int kGlyphGutter = 2;
 
 struct Layout {
-  int pages = 0;
   // The half-size copies of the pages, four to a layer, follow the pages.
   int halfLayers = 0;
   bool glyphsOnLastPage = false;
@@ -21,7 +20,7 @@ struct Layout {
 };
 
 constexpr Layout LayoutOf(int pages, int pageHeight, int lowestOnLastPage) {
-  Layout layout{.pages = pages, .halfLayers = (pages + 3) / 4};
+  Layout layout{.halfLayers = (pages + 3) / 4};
   layout.glyphRows = pageHeight - lowestOnLastPage - kGlyphGutter;
   layout.glyphsOnLastPage = pages > 0 && layout.glyphRows >= kLeastGlyphRows;
   layout.layers = pages + layout.halfLayers + (layout.glyphsOnLastPage ? 0 : 1);
