@@ -14,7 +14,9 @@
 #include "base/log.h"
 #include "platform/faults.h"
 #include "platform/system_language.h"
+#include "protocol/secrets.h"
 #include "server/embedded_server.h"
+#include "server/storage/database.h"
 
 namespace skewer {
 
@@ -57,6 +59,28 @@ class Launcher::FolderLock {
   int m_file;
 };
 
+namespace {
+
+// An empty database is a new one only where nobody has signed in to it yet. Beside the sign-in that a player kept, it
+// is one that lost all it held, which a new one in its place would hide.
+void CheckNotEmptied(const std::string& folder) {
+  const std::string database = folder + "/server.db";
+  const auto sizeOf = [](const std::string& file) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(file, missing);
+    return missing ? std::uintmax_t{0} : size;
+  };
+  if (!std::filesystem::exists(database) || sizeOf(database) > 0 || sizeOf(database + "-wal") > 0) return;
+  const std::string signIn =
+      folder + "/servers/" + Fingerprint(server::EmbeddedServer::kIdentity).substr(0, 32) + "/guest-password";
+  const std::string token = std::filesystem::path(signIn).replace_filename("token");
+  if (std::filesystem::exists(signIn) || std::filesystem::exists(token)) {
+    throw server::DatabaseError("server.db is empty, though a sign-in to it is kept");
+  }
+}
+
+}  // namespace
+
 Launcher::Launcher(const Options& options, const server::ServerSettings& embedded)
     : m_settings{.dataDir = std::filesystem::absolute(options.dataDir),
                  .assetDir = FindAssetFolder(),
@@ -77,6 +101,7 @@ Launcher::Launcher(const Options& options, const server::ServerSettings& embedde
 
   // A large save takes a while to be checked, which need not hold up the window or the first scenes.
   m_starting = std::async(std::launch::async, [folder = m_settings.dataDir, embedded] {
+    CheckNotEmptied(folder);
     return std::make_unique<server::EmbeddedServer>(folder, embedded);
   });
   m_settings.serverIdentity = server::EmbeddedServer::kIdentity;

@@ -11,8 +11,9 @@ std::atomic<Hook> g_hook = nullptr;
 
 void SetHook(Hook hook) { g_hook = hook; }
 
-void Reach(std::string_view where) {
-  if (const Hook hook = g_hook.load(std::memory_order_relaxed)) hook(where);
+int Reach(std::string_view where) {
+  const Hook hook = g_hook.load(std::memory_order_relaxed);
+  return hook ? hook(where) : 0;
 }
 
 }  // namespace skewer::fault_points

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -31,15 +32,25 @@ class Descriptor {
   int m_fd;
 };
 
-bool WriteAndSync(const Descriptor& file, std::string_view contents) {
-  if (file.Get() < 0) return false;
-  fault_points::Reach("write");
+// 0, or the errno with which the contents could not be written and synced.
+int WriteAndSync(const Descriptor& file, std::string_view contents) {
+  if (file.Get() < 0) return errno;
+  if (const int error = fault_points::Reach("write")) return error;
   while (!contents.empty()) {
     const ssize_t written = ::write(file.Get(), contents.data(), contents.size());
-    if (written < 0 && errno != EINTR) return false;
+    if (written < 0 && errno != EINTR) return errno;
     if (written > 0) contents.remove_prefix(written);
   }
-  return ::fsync(file.Get()) == 0;
+  if (const int error = fault_points::Reach("sync")) return error;
+  return ::fsync(file.Get()) == 0 ? 0 : errno;
+}
+
+// 0, or the errno with which the folder, and so the renames and removals in it, could not be made durable.
+int SyncFolder(const std::filesystem::path& folder) {
+  if (const int error = fault_points::Reach("sync")) return error;
+  const Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
+  if (descriptor.Get() < 0) return errno;
+  return ::fsync(descriptor.Get()) == 0 ? 0 : errno;
 }
 
 }  // namespace
@@ -66,15 +77,17 @@ void WriteFileSafely(const std::string& path, std::string_view contents, FileAcc
   const std::string beside = path + ".tmp";
   ::unlink(beside.c_str());
   const Descriptor file(beside, O_WRONLY | O_CREAT | O_EXCL, access == FileAccess::OwnerOnly ? 0600 : 0666);
-  const bool written = WriteAndSync(file, contents);
-  if (written) fault_points::Reach("rename");
-  if (!written || ::rename(beside.c_str(), path.c_str()) != 0) {
-    const int error = errno;
+  int error = WriteAndSync(file, contents);
+  if (error == 0) error = fault_points::Reach("rename");
+  if (error == 0 && ::rename(beside.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(beside.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot write " + path);
   }
   // The rename itself lasts only once the folder is synced.
-  ::fsync(Descriptor(folder, O_RDONLY | O_DIRECTORY).Get());
+  if (const int unsynced = SyncFolder(folder)) {
+    throw UnsyncedRename(unsynced, std::generic_category(), "Cannot sync the folder of " + path);
+  }
 }
 
 namespace {
@@ -84,57 +97,137 @@ constexpr std::string_view kJournalMark = "skewer-journal-1";
 std::filesystem::path FolderOf(const std::string& path) { return std::filesystem::absolute(path).parent_path(); }
 
 void RemoveDurably(const std::string& path) {
-  fault_points::Reach("remove");
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-    throw std::system_error(errno, std::generic_category(), "Cannot remove " + path);
+  int error = fault_points::Reach("remove");
+  if (error == 0 && ::unlink(path.c_str()) != 0 && errno != ENOENT) error = errno;
+  if (error != 0) throw std::system_error(error, std::generic_category(), "Cannot remove " + path);
+  if (const int unsynced = SyncFolder(FolderOf(path))) {
+    throw std::system_error(unsynced, std::generic_category(), "Cannot sync the folder of " + path);
   }
-  ::fsync(Descriptor(FolderOf(path), O_RDONLY | O_DIRECTORY).Get());
 }
 
-}  // namespace
-
-void WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files, FileAccess access) {
-  if (files.size() == 1) return WriteFileSafely(files.front().first, files.front().second, access);
-  const std::filesystem::path folder = FolderOf(journal);
-  Json::Array entries;
-  for (const auto& [path, contents] : files) {
-    const std::filesystem::path name = std::filesystem::absolute(path).lexically_relative(folder);
-    if (name.empty() || *name.begin() == "..") throw std::invalid_argument(path + " lies outside the journal's folder");
-    entries.push_back(Json::Object{{"name", name.string()}, {"contents", contents}});
-  }
-  WriteFileSafely(journal, Json(Json::Object{{"mark", kJournalMark}, {"files", std::move(entries)}}).Dump(), access);
-  FinishWritesTogether(journal, access);
+// A name of a file that lies in the folder itself: no path, nothing that a file system reads as more than a name.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool FinishWritesTogether(const std::string& journal, FileAccess access) {
-  const std::optional<std::string> text = ReadFile(journal);
-  if (!text) return false;
-  const std::filesystem::path folder = FolderOf(journal);
+bool IsAllowed(std::string_view name, const KnownName& known) { return IsPlainName(name) && (!known || known(name)); }
+
+// The files that a journal names, by their plain names, in its order. Throws JsonError for anything else.
+std::vector<FileContents> ReadJournal(std::string_view text, const KnownName& known) {
+  const Json json = Json::Parse(text);
+  if (json.At("mark").AsString() != kJournalMark) throw JsonError("it is not a journal");
   std::vector<FileContents> files;
-  try {
-    const Json json = Json::Parse(*text);
-    if (json.At("mark").AsString() != kJournalMark) throw JsonError("not a journal");
-    for (const Json& entry : json.At("files").AsArray()) {
-      const std::filesystem::path name = entry.At("name").AsString();
-      if (name.empty() || name.is_absolute() || *name.begin() == "..") throw JsonError("a name leads out");
-      files.emplace_back((folder / name).string(), entry.At("contents").AsString());
-    }
-  } catch (const JsonError& error) {
-    log::Warning("{} is discarded: {}", journal, error.what());
-    files.clear();
+  for (const Json& entry : json.At("files").AsArray()) {
+    const std::string& name = entry.At("name").AsString();
+    if (!IsAllowed(name, known)) throw JsonError("it names a file that is not one of its folder's own");
+    files.emplace_back(name, entry.At("contents").AsString());
   }
-  // Every file that can be written is, even when one cannot; the journal then stays, to be tried again.
+  return files;
+}
+
+std::string JournalText(const std::vector<FileContents>& files) {
+  Json::Array entries;
+  for (const auto& [name, contents] : files) entries.push_back(Json::Object{{"name", name}, {"contents", contents}});
+  return Json(Json::Object{{"mark", kJournalMark}, {"files", std::move(entries)}}).Dump();
+}
+
+// Writes every file that can be written, even when one cannot, and then removes the journal. Throws the first failure,
+// and then the journal stays, to be tried again.
+void Apply(const std::string& journal, const std::vector<FileContents>& files, FileAccess access) {
+  const std::filesystem::path folder = FolderOf(journal);
   std::exception_ptr failure;
-  for (const auto& [path, contents] : files) {
+  for (const auto& [name, contents] : files) {
     try {
-      WriteFileSafely(path, contents, access);
+      WriteFileSafely((folder / name).string(), contents, access);
     } catch (const std::system_error&) {
       if (!failure) failure = std::current_exception();
     }
   }
   if (failure) std::rethrow_exception(failure);
   RemoveDurably(journal);
-  return true;
+}
+
+}  // namespace
+
+bool WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files, FileAccess access,
+                        const KnownName& known) {
+  const std::filesystem::path folder = FolderOf(journal);
+  std::vector<FileContents> named;
+  for (const auto& [path, contents] : files) {
+    const std::string name = std::filesystem::absolute(path).lexically_relative(folder).string();
+    if (!IsAllowed(name, known)) throw std::invalid_argument(path + " is not a file of the journal's own folder");
+    named.emplace_back(name, contents);
+  }
+
+  // A journal that waits holds the newest contents of its files, so they come along, unless this write has newer.
+  const std::optional<std::string> waiting = ReadFile(journal);
+  if (!waiting && FileExists(journal)) {
+    throw std::system_error(EISDIR, std::generic_category(), "Cannot read the waiting journal " + journal);
+  }
+  std::vector<FileContents> merged;
+  if (waiting) {
+    try {
+      for (FileContents& earlier : ReadJournal(*waiting, known)) {
+        if (std::ranges::find(named, earlier.first, &FileContents::first) == named.end()) merged.push_back(earlier);
+      }
+    } catch (const JsonError& error) {
+      throw std::system_error(EILSEQ, std::generic_category(),
+                              std::string("The waiting journal makes no sense: ") + error.what());
+    }
+  }
+  merged.insert(merged.end(), named.begin(), named.end());
+
+  // With no journal waiting, a single file needs none.
+  if (!waiting && merged.size() == 1) {
+    WriteFileSafely((folder / merged.front().first).string(), merged.front().second, access);
+    return true;
+  }
+  try {
+    WriteFileSafely(journal, JournalText(merged), access);
+  } catch (const UnsyncedRename&) {
+    // Not durable, so the writes do not stand: the journal goes back to what it was.
+    try {
+      if (waiting) {
+        WriteFileSafely(journal, *waiting, access);
+      } else {
+        RemoveDurably(journal);
+      }
+    } catch (const std::system_error& error) {
+      log::Warning("The journal could not be put back: {}", error.what());
+    }
+    throw;
+  }
+  try {
+    Apply(journal, merged, access);
+    return true;
+  } catch (const std::system_error& error) {
+    log::Warning("A save waits in its journal: {}", error.what());
+    return false;
+  }
+}
+
+JournalOutcome FinishWritesTogether(const std::string& journal, FileAccess access, const KnownName& known) {
+  std::error_code noFile;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(journal, noFile);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+
+  std::vector<FileContents> files;
+  std::string why;
+  if (status.type() != std::filesystem::file_type::regular) {
+    why = "it is not a file";
+  } else if (const std::optional<std::string> text = ReadFile(journal); !text) {
+    why = "it cannot be read";
+  } else {
+    try {
+      files = ReadJournal(*text, known);
+    } catch (const JsonError& error) {
+      why = error.what();
+    }
+  }
+  if (!why.empty()) return {JournalOutcome::SetAside, SetAside(journal, why), why};
+  Apply(journal, files, access);
+  return {JournalOutcome::Completed};
 }
 
 std::string SetAside(const std::string& path, std::string_view why) {

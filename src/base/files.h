@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -15,23 +17,43 @@ bool FileExists(const std::string& path);
 enum class FileAccess { Everyone, OwnerOnly };
 
 // Writes beside the file, syncs and renames, so that a crash at any moment leaves the old contents or the new.
-// Makes missing folders. Throws std::system_error, and then the file is as it was.
+// Makes missing folders. Throws std::system_error, and then the file is as it was, except for an `UnsyncedRename`.
 void WriteFileSafely(const std::string& path, std::string_view contents, FileAccess access = FileAccess::Everyone);
+
+// The file was renamed into its place, but the folder could not be synced, so a crash may still undo the rename.
+class UnsyncedRename : public std::system_error {
+ public:
+  using std::system_error::system_error;
+};
 
 // A file's name and what it is to hold.
 using FileContents = std::pair<std::string, std::string>;
+// Whether a journal may name that file of its folder. Only plain names of the folder itself are ever allowed.
+using KnownName = std::function<bool(std::string_view name)>;
 
-// Writes several files so that a crash at any moment leaves either all of them as they were or all of them new, once
-// `FinishWritesTogether` has run on the same journal at the next start. The journal lies in the files' folder, and it
-// names them relative to that, so the folder may be moved whole. A single file needs no journal. Throws
-// std::system_error when the journal cannot be written, and then every file is as it was; one that fails after the
-// journal was written is completed by `FinishWritesTogether`.
-void WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files,
-                        FileAccess access = FileAccess::Everyone);
-// Completes the writes of a journal that a crash interrupted, and removes it. One that cannot be understood was never
-// wholly written, so it is discarded and every file stays as it was. False when there was nothing to do. Should a file
-// fail, the others are written all the same, the journal stays, and the first failure is thrown.
-bool FinishWritesTogether(const std::string& journal, FileAccess access = FileAccess::Everyone);
+// Writes files of one folder so that a crash at any moment leaves either all of them as they were or all of them new,
+// once `FinishWritesTogether` has run on the same journal at the next start. The journal lies in the files' folder, and
+// it names them by their plain names, so the folder may be moved whole.
+//
+// The writes stand once the journal is durable. Throws std::system_error when it cannot be made so, and then every file
+// and any earlier journal are as they were. Should a file fail after that, the journal stays, and the next write
+// together or the next start completes it: a journal still waiting is carried into the next one, where the newer
+// contents of a file win, so that no later write, of one file or many, is ever undone by an older one. False when the
+// files wait in the journal.
+bool WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files,
+                        FileAccess access = FileAccess::Everyone, const KnownName& known = {});
+
+struct JournalOutcome {
+  enum Kind { Nothing, Completed, SetAside } kind = Nothing;
+  // Where a journal that made no sense now lies; empty if it could not be moved.
+  std::string copy;
+  std::string why;
+};
+// Completes the writes of a journal that a crash or a failure interrupted, and removes it. One that is not a journal of
+// known names (a folder, garbage, a name that leads elsewhere) is set aside, and every file stays as it was. Should a
+// file fail, the others are written all the same, the journal stays, and the first failure is thrown.
+JournalOutcome FinishWritesTogether(const std::string& journal, FileAccess access = FileAccess::Everyone,
+                                    const KnownName& known = {});
 
 // Renames a saved file that makes no sense, so that the next save does not destroy what could be rescued by hand, and
 // logs why. Gives the new name, or nothing when it could not be renamed.

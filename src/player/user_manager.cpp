@@ -5,7 +5,9 @@
 #include "base/log.h"
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "framework/language/localize.h"
 #include "framework/time_manager.h"
+#include "platform/application.h"
 #include "platform/backend.h"
 #include "player/action.h"
 #include "player/storage/back_end_game_infomation.h"
@@ -14,6 +16,8 @@
 #include "services/backend/back_end_manager.h"
 #include "services/backend/back_end_ranking.h"
 #include "services/backend/back_end_social.h"
+#include "services/notification/ui_server_notification_canvas.h"
+#include "ui/common/goods/goods_counters.h"
 
 namespace skewer {
 namespace {
@@ -46,6 +50,8 @@ void UserManager::Release() {
   m_bIsLoadBackEndData = m_bIsStartBackEndDataFinishedFunc = false;
   m_curLoadingCount = 0;
   m_readRecords.clear();
+  m_saved.clear();
+  m_committing.clear();
   m_unsettled.clear();
   m_grantedReceipts.clear();
   Storage().Release();
@@ -95,7 +101,9 @@ void UserManager::LinkEquipment() {
 }
 
 void UserManager::LoadDataAtLocal() {
-  local_files::FinishInterruptedCommit();
+  // What the files hold may be older than what the player was shown, so nothing is read until the journal is done.
+  m_unfinishedCommit = local_files::FinishInterruptedCommit();
+  if (m_unfinishedCommit != SaveProblem::None) return;
   LoadUserInfo();
   LoadGoodsInfo();
   LoadMatchData();
@@ -114,6 +122,8 @@ void UserManager::LoadDataAtLocal() {
   LoadUserMatchSkillData();
   LoadMedalData();
   LinkEquipment();
+  // The ladder's file may not be there yet, and then the defaults are what the next start finds too.
+  for (const BackEndData* record : Records()) KeepAsSaved(*record);
 }
 
 void UserManager::LoadAtLocal(BackEndData& record) {
@@ -126,18 +136,47 @@ void UserManager::Save(BackEndData& record) {
   AddOnce(m_action.records, &record);
 }
 
-void UserManager::CloseAction() {
-  if (--m_openActions == 0) Commit(std::exchange(m_action, {}));
+void UserManager::CloseAction(bool unwinding) {
+  if (unwinding) m_action.abandoned = true;
+  if (--m_openActions != 0) return;
+  Gathered gathered = std::exchange(m_action, {});
+  if (!gathered.abandoned) return Commit(std::move(gathered));
+  log::Warning("An action was left by an exception, and nothing of it is saved");
+  Undo(gathered.records, SaveProblem::None);
+  gathered.onDurable(false);
+}
+
+void UserManager::KeepAsSaved(const BackEndData& record) { KeepAsSaved(record, local_files::CopyOf(record)); }
+
+void UserManager::KeepAsSaved(const BackEndData& record, Json copy) { m_saved[&record] = std::move(copy); }
+
+void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem problem) {
+  for (BackEndData* record : records) {
+    if (const auto saved = m_saved.find(record); saved != m_saved.end()) local_files::PutBack(*record, saved->second);
+  }
+  LinkEquipment();
+  if (problem == SaveProblem::None) return;
+  m_failedSinceConfirm = true;
+  TellUnsaved(problem);
+  OnCommitUndone.Raise(problem);
+  RefreshGoodsCounters();
 }
 
 void UserManager::Commit(Gathered gathered) {
   auto& records = gathered.records;
   if (!UsesBackend()) {
-    // Those whose last write failed go along, so that no action is ever found half written.
-    for (BackEndData* record : m_unwritten) AddOnce(records, record);
-    const bool written = records.empty() || local_files::WriteTogether(records);
-    m_unwritten = written ? std::vector<BackEndData*>() : records;
-    return gathered.onDurable(written);
+    // Nothing may be written over files that a journal still has to complete.
+    if (m_unfinishedCommit != SaveProblem::None) {
+      Undo(records, SaveProblem::None);
+      return gathered.onDurable(false);
+    }
+    const SaveProblem problem = records.empty() ? SaveProblem::None : local_files::WriteTogether(records);
+    if (problem == SaveProblem::None) {
+      for (const BackEndData* record : records) KeepAsSaved(*record);
+    } else {
+      Undo(records, problem);
+    }
+    return gathered.onDurable(problem == SaveProblem::None);
   }
 
   const auto isRead = [this](const BackEndData* record) { return Holds(m_readRecords, record); };
@@ -146,34 +185,90 @@ void UserManager::Commit(Gathered gathered) {
     log::Debug("{} is not saved, because it has not been read", record->tableName);
     return true;
   });
-  for (std::string& receipt : gathered.receipts) m_unsettled.push_back({std::move(receipt), records});
+  // Each goes at once: the queue keeps their order, and stopping it for quitting sends what it holds.
+  Sent& sent = m_committing.emplace_back(Sent{.id = ++m_lastCommit,
+                                              .records = std::move(records),
+                                              .receipts = std::move(gathered.receipts),
+                                              .onDurable = std::move(gathered.onDurable)});
+  for (std::string& receipt : sent.receipts) m_unsettled.push_back({receipt, sent.records});
 
   // The records of the receipts come first, so that they stay with them should the commit need more than one request.
-  std::vector<BackEndData*> own = std::exchange(records, {});
+  std::vector<BackEndData*> sending;
   std::vector<std::string> receipts;
   for (const Unsettled& unsettled : m_unsettled) {
     receipts.push_back(unsettled.receipt);
-    for (BackEndData* record : unsettled.records) AddOnce(records, record);
+    for (BackEndData* record : unsettled.records) AddOnce(sending, record);
   }
-  for (BackEndData* record : own) AddOnce(records, record);
-  // Those whose last save failed go along too, as locally, so that a later action cannot save a part of a failed one.
-  // Not one that the server refused for good, which would take every later commit down with it.
+  for (BackEndData* record : sent.records) AddOnce(sending, record);
+  // Those whose last save went unanswered go along too, so that a later action cannot save a part of one that may yet
+  // arrive. Not one that the server refused, which has been put back as it was saved.
   for (BackEndData* record : Records()) {
-    if (Storage().IsUnsaved(*record) && !Storage().IsRefused(*record) && isRead(record)) AddOnce(records, record);
+    if (Storage().IsUnsaved(*record) && !Storage().IsRefused(*record) && Holds(m_readRecords, record))
+      AddOnce(sending, record);
   }
-  if (records.empty() && receipts.empty()) return gathered.onDurable(true);
-  const auto onAnswer = [this, receipts, onDurable = gathered.onDurable](bool saved) {
-    if (saved)
-      std::erase_if(m_unsettled, [&](const Unsettled& unsettled) {
-        return std::ranges::find(receipts, unsettled.receipt) != receipts.end();
-      });
-    onDurable(saved);
-  };
-  Storage().SaveTogether(records, receipts, {this, onAnswer});
+  sent.records = sending;
+  sent.receipts = receipts;
+  const int id = sent.id;
+  if (sending.empty() && receipts.empty()) return Answered(id, SaveProblem::None);
+  for (const BackEndData* record : sending) sent.copies.push_back(local_files::CopyOf(*record));
+  Storage().SaveTogether(sending, receipts, {this, [this, id](SaveProblem problem) { Answered(id, problem); }});
 }
 
-void UserManager::RetryLocalWrites() {
-  if (!m_unwritten.empty()) Commit({});
+void UserManager::Answered(int id, SaveProblem problem) {
+  const auto found = std::ranges::find(m_committing, id, &Sent::id);
+  if (found == m_committing.end()) return;
+  Sent sent = std::move(*found);
+  m_committing.erase(found);
+  const auto isOfThis = [&](const Unsettled& unsettled) {
+    return std::ranges::find(sent.receipts, unsettled.receipt) != sent.receipts.end();
+  };
+  if (problem == SaveProblem::None) {
+    for (std::size_t i = 0; i < sent.copies.size(); ++i) KeepAsSaved(*sent.records[i], std::move(sent.copies[i]));
+    std::erase_if(m_unsettled, isOfThis);
+  } else if (problem == SaveProblem::Unreachable) {
+    // It may yet have arrived, so it stays in memory and goes again with the next commit.
+    m_failedSinceConfirm = true;
+  } else {
+    // The server answered that it keeps none of it: the goods of its receipts are owed again, at the next settling.
+    std::erase_if(m_unsettled, isOfThis);
+    for (const std::string& receipt : sent.receipts) m_grantedReceipts.erase(receipt);
+    // A later commit of the same records that is still on its way carries this one's changes too. Should it arrive,
+    // the server has them until the next commit of those records, which sends them as they are now, put back.
+    Undo(sent.records, problem);
+  }
+  sent.onDurable(problem == SaveProblem::None);
+}
+
+void UserManager::TellUnsaved(SaveProblem problem) {
+  // The server inside the game keeps its database in the data folder, so what stops it can be seen from here.
+  const std::string& server = Application::Settings().serverIdentity;
+  if (problem == SaveProblem::ServerFault && (server.empty() || server == "embedded")) {
+    problem = ProblemOfFolder(Application::DataFolder());
+  }
+  Game()
+      .UIServerNotificationCanvas()
+      .ShowPopup(Localize("ui_notification_save_failed", Localize(ReasonKey(problem))))
+      .ShowOkFunc();
+}
+
+void UserManager::ShowUnfinishedCommit() {
+  m_unfinishedCommitShown = true;
+  const Completion<> again(this, [this] { TryUnfinishedCommitAgain(); });
+  const Completion<> quit(this, [] { Game().Quit_APP(); });
+  Game()
+      .UIServerNotificationCanvas()
+      .ShowPopup(Localize("ui_notification_save_unfinished", Localize(ReasonKey(m_unfinishedCommit))))
+      .ShowOkFunc(again, "ui_button_try_again", true)
+      .ShowCancleFunc(quit, "ui_button_exit");
+}
+
+void UserManager::TryUnfinishedCommitAgain() {
+  Init();
+  m_unfinishedCommitShown = false;
+  if (m_unfinishedCommit != SaveProblem::None) return;
+  Game().UIServerNotificationCanvas().ClosePopUp();
+  // The screens so far showed a new player's defaults.
+  Game().Restart_APP();
 }
 
 void UserManager::SaveItemList(EITEM_TYPE kind) {
@@ -187,8 +282,8 @@ void UserManager::SaveItemDataList(const std::vector<UserItemData>& itemList) {
 }
 
 void UserManager::SaveAllDataByAsync() {
-  RetryLocalWrites();
   if (!m_bIsLoadBackEndData) return;
+  PlayerAction action;
   SaveUserInfo();
   SaveGoodsInfo();
   for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_SKILL, IT_EMOJI, IT_FOOD}) SaveItemList(kind);
@@ -207,19 +302,17 @@ void UserManager::SaveAllDataByAsync() {
 }
 
 void UserManager::ConfirmSaves(Completion<bool> done) {
-  if (!UsesBackend()) {
-    RetryLocalWrites();
-    return done(m_unwritten.empty());
-  }
+  if (!UsesBackend()) return done(!std::exchange(m_failedSinceConfirm, false));
   Gathered again{.records = {&m_UserPackageData}};
   for (BackEndData* record : Records()) {
     if (Storage().IsUnsaved(*record)) again.records.push_back(record);
   }
-  // The queue keeps its order, so when this commit is answered, all earlier ones have been.
+  // Commits go in order, so when this one is answered, all earlier ones have been.
   again.onDurable = {this, [this, done](bool) {
-                       done(m_unsettled.empty() && std::ranges::none_of(Records(), [this](const BackEndData* record) {
-                              return Storage().IsUnsaved(*record);
-                            }));
+                       const bool failed = std::exchange(m_failedSinceConfirm, false);
+                       done(!failed && m_unsettled.empty() &&
+                            std::ranges::none_of(
+                                Records(), [this](const BackEndData* record) { return Storage().IsUnsaved(*record); }));
                      }};
   Commit(std::move(again));
 }
@@ -232,6 +325,7 @@ void UserManager::StartLoadDataQueue() {
   for (BackEndData* record : Records()) {
     const Completion<> onRead(this, [this, record] {
       m_readRecords.push_back(record);
+      KeepAsSaved(*record);
       CheckLoadingCount();
     });
     if (record->IsPublic()) {
@@ -247,6 +341,7 @@ void UserManager::CheckLoadingCount() {
 }
 
 void UserManager::OnFrame() {
+  if (m_unfinishedCommit != SaveProblem::None && !m_unfinishedCommitShown) ShowUnfinishedCommit();
   if (!std::exchange(m_bIsStartBackEndDataFinishedFunc, false)) return;
   LinkEquipment();
   HandleBackEndDataLoaded();
@@ -267,21 +362,35 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
   if (!UsesBackend() || !Holds(m_readRecords, &m_UserGoodsData)) return done({});
   constexpr int kMostReceipts = 16;
   Storage().ReadRows(calls::kReceiptTable, kMostReceipts, [this, done](const BackendResult& result) {
-    Paid paid;
+    // What was paid is told once every receipt's commit has been answered, and only what they saved.
+    struct Settling {
+      Paid paid;
+      int unanswered = 1;
+    };
+    const auto settling = std::make_shared<Settling>();
+    const auto answered = [settling, done] {
+      if (--settling->unanswered == 0) done(settling->paid);
+    };
     for (const BackendRow& receipt : result.Rows()) {
       const std::string key = receipt.TextOr("inDate");
       if (key.empty() || !m_grantedReceipts.insert(key).second) continue;
       PlayerAction action;
       action.Settle(key);
+      ++settling->unanswered;
+      std::optional<std::pair<int, std::int64_t>> paid;
       try {
         const int goodsId = receipt.Int("ItemID");
         const std::int64_t count = receipt.Long("itemCount");
-        if (count > 0 && wallet::AddById(goodsId, count)) paid.emplace_back(goodsId, count);
+        if (count > 0 && wallet::AddById(goodsId, count)) paid.emplace(goodsId, count);
       } catch (const JsonError& error) {
         log::Warning("A receipt of {} pays nothing: {}", receipt.TextOr("claim"), error.what());
       }
+      action.OnDurable({this, [settling, answered, paid](bool saved) {
+                          if (saved && paid) settling->paid.push_back(*paid);
+                          answered();
+                        }});
     }
-    done(paid);
+    answered();
   });
 }
 

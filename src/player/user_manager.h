@@ -2,17 +2,20 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/json.h"
 #include "platform/scene.h"
 #include "player/records/daily_records.h"
 #include "player/records/game_records.h"
 #include "player/records/store_records.h"
 #include "player/records/user_goods_data.h"
 #include "player/records/user_info_data.h"
+#include "player/save_problem.h"
 
 namespace skewer {
 
@@ -62,12 +65,16 @@ class UserManager final : public Component {
   void SaveItemList(EITEM_TYPE kind);
   // Saves, once each, the lists of the kinds that occur; medals do not count.
   void SaveItemDataList(const std::vector<UserItemData>& itemList);
-  // For going to the background and quitting. It saves nothing to the backend until the records have been read from
-  // it, and of the local files only those whose last write failed.
+  // For going to the background and quitting: one commit of every record that has been read from the backend. Locally
+  // every commit is durable or undone at once, so nothing is left to save.
   void SaveAllDataByAsync();
-  // For a purchase: saves again each record whose last save failed, and on the backend the package record with
-  // them, and answers whether every save so far has arrived.
+  // Answers, once every commit so far has been answered, whether all of them have arrived since the last call. On the
+  // backend the package record goes again with those whose last save went unanswered.
   void ConfirmSaves(Completion<bool> done);
+  // Whether an action's commit is still to be answered.
+  bool IsCommitting() const { return !m_committing.empty(); }
+  // After a commit failed and its records went back to what was saved, for screens to show them again.
+  Event<SaveProblem> OnCommitUndone;
   // Goods by id, and their amounts.
   using Paid = std::vector<std::pair<int, std::int64_t>>;
   // Grants the goods of every receipt of a claim that waits on the server, each in an action that settles it, and
@@ -137,6 +144,16 @@ class UserManager final : public Component {
     std::vector<BackEndData*> records;
     std::vector<std::string> receipts;
     Completion<bool> onDurable;
+    // An exception left the action, so nothing of it is to be saved.
+    bool abandoned = false;
+  };
+  // A commit sent to the backend and not yet answered, with the records as it sent them.
+  struct Sent {
+    int id = 0;
+    std::vector<BackEndData*> records;
+    std::vector<Json> copies;
+    std::vector<std::string> receipts;
+    Completion<bool> onDurable;
   };
   // A receipt whose goods were granted in memory, and the records that must be saved with it.
   struct Unsettled {
@@ -145,14 +162,22 @@ class UserManager final : public Component {
   };
 
   void OpenAction() { ++m_openActions; }
-  void CloseAction();
+  void CloseAction(bool unwinding);
   // One atomic write, or one transaction, of all of them.
   void Commit(Gathered gathered);
+  void Answered(int id, SaveProblem problem);
+  // What the disk or the server holds of it now.
+  void KeepAsSaved(const BackEndData& record);
+  void KeepAsSaved(const BackEndData& record, Json copy);
+  // Puts them back as they were last saved, and tells the player why unless `problem` is None.
+  void Undo(const std::vector<BackEndData*>& records, SaveProblem problem);
+  void TellUnsaved(SaveProblem problem);
+  void ShowUnfinishedCommit();
+  void TryUnfinishedCommitAgain();
   void ResetRecords();
   void GrantDefaultItems();
   void LoadAtLocal(BackEndData& record);
   void Save(BackEndData& record);
-  void RetryLocalWrites();
   void CheckLoadingCount();
   void RenewStaleMissions();
   BackEndGameInfomation& Storage();
@@ -161,8 +186,16 @@ class UserManager final : public Component {
   bool m_bIsStartBackEndDataFinishedFunc = false;
   // Only these may be saved to the backend: any other would put defaults in place of the player's row.
   std::vector<const BackEndData*> m_readRecords;
-  // Those whose last write to a local file failed.
-  std::vector<BackEndData*> m_unwritten;
+  // Each record as the disk or the server holds it, to go back to when a commit of it fails.
+  std::map<const BackEndData*, Json> m_saved;
+  // Backend commits that have been sent and not yet answered, in order.
+  std::vector<Sent> m_committing;
+  int m_lastCommit = 0;
+  // A commit failed since the last `ConfirmSaves`.
+  bool m_failedSinceConfirm = false;
+  // The journal of a local commit could not be completed at the start, so no file may be read or written.
+  SaveProblem m_unfinishedCommit = SaveProblem::None;
+  bool m_unfinishedCommitShown = false;
   int m_openActions = 0;
   Gathered m_action;
   // They go with every commit until one arrives, so that the goods are never saved without settling them.

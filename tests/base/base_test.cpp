@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "base/curve.h"
 #include "base/event.h"
+#include "base/fault_points.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "base/json_mapping.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -135,32 +138,123 @@ TEST(Files, ASecretIsPrivateEvenOverALeftoverFromACrash) {
   EXPECT_THROW(WriteFileSafely(path + "/below", ""), std::system_error);
 }
 
-TEST(Files, AJournalIsCompletedOrDiscardedAndAFileThatFailsHoldsUpNoOther) {
+TEST(Files, AJournalStandsOnceWrittenAndNoLaterWriteIsUndoneByIt) {
   const TemporaryFolder folder;
   const std::string journal = folder.Path() + "/commit.journal", a = folder.Path() + "/a", b = folder.Path() + "/b";
   WriteFileSafely(a, "old a");
   WriteFileSafely(b, "old b");
-
-  // Torn by a crash while it was written: nothing of it happens.
-  WriteFileSafely(journal, R"({"mark": "skewer-journal-1", "files": [{"name": "a", "contents": "torn)");
-  EXPECT_TRUE(FinishWritesTogether(journal));
-  EXPECT_EQ(ReadFile(a), "old a");
-  EXPECT_FALSE(FileExists(journal));
-
-  WriteFilesTogether(journal, {{a, "new a"}, {b, "new b"}});
+  EXPECT_TRUE(WriteFilesTogether(journal, {{a, "new a"}, {b, "new b"}}));
   EXPECT_EQ(ReadFile(a), "new a");
   EXPECT_EQ(ReadFile(b), "new b");
-  EXPECT_FALSE(FinishWritesTogether(journal));
+  EXPECT_EQ(FinishWritesTogether(journal).kind, JournalOutcome::Nothing);
 
-  // A folder stands where the first file belongs.
+  // A folder stands where the first file belongs: the writes wait in the journal, and the other file is written.
   std::filesystem::remove(a);
   std::filesystem::create_directories(a + "/inside");
-  EXPECT_THROW(WriteFilesTogether(journal, {{a, "newer a"}, {b, "newer b"}}), std::system_error);
+  EXPECT_FALSE(WriteFilesTogether(journal, {{a, "newer a"}, {b, "newer b"}}));
   EXPECT_EQ(ReadFile(b), "newer b");
+  // A later write of one file goes by the journal too, so that completing it does not put back the older contents.
+  EXPECT_FALSE(WriteFilesTogether(journal, {{b, "newest b"}}));
+  EXPECT_EQ(ReadFile(b), "newest b");
+  EXPECT_THROW(FinishWritesTogether(journal), std::system_error);
+
   std::filesystem::remove_all(a);
-  EXPECT_TRUE(FinishWritesTogether(journal));
+  EXPECT_EQ(FinishWritesTogether(journal).kind, JournalOutcome::Completed);
   EXPECT_EQ(ReadFile(a), "newer a");
+  EXPECT_EQ(ReadFile(b), "newest b");
   EXPECT_FALSE(FileExists(journal));
+}
+
+// The moment that the test makes fail, counted from 1, and with which error; 0 lets every moment pass.
+std::atomic<int> g_failAt = 0;
+std::atomic<int> g_failWith = 0;
+std::atomic<int> g_reached = 0;
+std::string g_failWhere;
+
+int FailOne(std::string_view where) {
+  if (where != g_failWhere) return 0;
+  return ++g_reached == g_failAt ? g_failWith.load() : 0;
+}
+
+TEST(Files, AJournalThatCannotBeMadeDurableLeavesEveryFileAsItWas) {
+  struct Case {
+    const char* where;
+    int at;
+    int error;
+  };
+  // The journal's own write, its sync, its rename, and the sync of the folder after the rename.
+  for (const Case& fault :
+       {Case{"write", 1, ENOSPC}, Case{"sync", 1, EIO}, Case{"rename", 1, EIO}, Case{"sync", 2, EIO}}) {
+    SCOPED_TRACE(std::string(fault.where) + " " + std::to_string(fault.at));
+    const TemporaryFolder folder;
+    const std::string journal = folder.Path() + "/commit.journal", a = folder.Path() + "/a", b = folder.Path() + "/b";
+    WriteFileSafely(a, "old a");
+    WriteFileSafely(b, "old b");
+    g_failWhere = fault.where;
+    g_failAt = fault.at;
+    g_failWith = fault.error;
+    g_reached = 0;
+    fault_points::SetHook(FailOne);
+    try {
+      WriteFilesTogether(journal, {{a, "new a"}, {b, "new b"}});
+      ADD_FAILURE() << "no failure";
+    } catch (const std::system_error& error) {
+      EXPECT_EQ(error.code().value(), fault.error);
+    }
+    fault_points::SetHook(nullptr);
+    EXPECT_EQ(ReadFile(a), "old a");
+    EXPECT_EQ(ReadFile(b), "old b");
+    EXPECT_FALSE(FileExists(journal));
+    EXPECT_FALSE(FileExists(journal + ".tmp"));
+  }
+}
+
+TEST(Files, AJournalOfAnythingButItsFoldersOwnFilesIsSetAsideAndWritesNothing) {
+  const auto entry = [](std::string_view name) {
+    return R"({"mark": "skewer-journal-1", "files": [{"name": )" + Json(std::string(name)).Dump() +
+           R"(, "contents": "outside"}]})";
+  };
+  struct Case {
+    const char* what;
+    std::string journal;
+  };
+  const Case cases[] = {
+      {"torn", R"({"mark": "skewer-journal-1", "files": [{"name": "a", "contents": "torn)"},
+      {"not a journal", R"({"files": []})"},
+      {"the parent", entry("..")},
+      {"a way out", entry("a/../../escaped")},
+      {"a way out that starts at home", entry("x/../../../escaped")},
+      {"an absolute path", entry("/tmp/escaped")},
+      {"a name with a NUL", entry(std::string("a\0/../../escaped", 16))},
+      {"a name below a link", entry("link/escaped")},
+      {"a name the game never writes", entry("lock")},
+      {"a folder", ""},
+  };
+  for (const Case& hostile : cases) {
+    SCOPED_TRACE(hostile.what);
+    const TemporaryFolder outer;
+    const std::string folder = outer.Path() + "/save/Data", journal = folder + "/commit.journal";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outer.Path() + "/elsewhere");
+    std::filesystem::create_directory_symlink(outer.Path() + "/elsewhere", folder + "/link");
+    WriteFileSafely(folder + "/a", "old a");
+    if (hostile.journal.empty()) {
+      std::filesystem::create_directories(journal + "/inside");
+    } else {
+      WriteFileSafely(journal, hostile.journal);
+    }
+
+    const JournalOutcome outcome =
+        FinishWritesTogether(journal, FileAccess::Everyone, [](std::string_view name) { return name == "a"; });
+    EXPECT_EQ(outcome.kind, JournalOutcome::SetAside);
+    EXPECT_FALSE(std::filesystem::exists(journal));
+    EXPECT_TRUE(std::filesystem::exists(outcome.copy)) << outcome.copy;
+    EXPECT_EQ(ReadFile(folder + "/a"), "old a");
+    for (const std::string& escaped : {outer.Path() + "/escaped", outer.Path() + "/save/escaped",
+                                       outer.Path() + "/elsewhere/escaped", std::string("/tmp/escaped")}) {
+      EXPECT_FALSE(std::filesystem::exists(escaped)) << escaped;
+    }
+  }
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <vector>
 
 #include "base/fault_points.h"
+#include "base/json_mapping.h"
 #include "data/data_manager.h"
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
@@ -25,12 +27,27 @@
 namespace skewer {
 namespace {
 
-// The moments at which saves reach the disk or the database since the hook was set; the process dies at `g_killAt`.
+// The moments at which saves reach the disk or the database since the hook was set. At `g_faultAt` the process dies,
+// or that moment fails as a full or broken disk would, and with `g_failFromThen` every later one too.
+enum class Fault { Kill, Fail };
 std::atomic<int> g_reached = 0;
-std::atomic<int> g_killAt = 0;
+std::atomic<int> g_faultAt = 0;
+std::atomic<Fault> g_fault = Fault::Kill;
+std::atomic<bool> g_failFromThen = false;
 
-void CountAndKill(std::string_view) {
-  if (++g_reached == g_killAt) raise(SIGKILL);
+int ErrorAt(std::string_view where) {
+  if (where == "write" || where == "statement") return ENOSPC;
+  return EIO;
+}
+
+int CountAndFault(std::string_view where) {
+  const int reached = ++g_reached;
+  if (g_faultAt == 0 || reached < g_faultAt) return 0;
+  if (g_fault == Fault::Kill) {
+    if (reached == g_faultAt) raise(SIGKILL);
+    return 0;
+  }
+  return reached == g_faultAt || g_failFromThen ? ErrorAt(where) : 0;
 }
 
 // What an action may change: the goods, the count and level of every card, and the marks that it was taken, so that
@@ -90,6 +107,8 @@ struct Action {
   std::function<void(EnduranceTest&)> commit;
   // Mail, coupons, attendance and missions exist only with the backend.
   bool needsBackend = false;
+  // A claim whose goods were not saved stays owed on the server, and is paid at the next start.
+  bool owedOnFailure = false;
 };
 
 class Commits : public InBothModes {
@@ -141,7 +160,11 @@ class Commits : public InBothModes {
   // In a child: goes to the action, commits it with a kill at that moment of saving, and reports how many moments the
   // whole commit took, once it has arrived. With `kNoCommit` it stops on the way.
   static constexpr int kNoCommit = -1;
-  int Run(const Action& action, int killAt) {
+  int Run(const Action& action, int killAt) { return Run(action, killAt, Fault::Kill).first; }
+
+  // The same with a failure at that moment in place of the kill: reports the moments, and what the player then held
+  // in memory, which is what the screens show.
+  std::pair<int, Holdings> Run(const Action& action, int faultAt, Fault fault) {
     Restore();
     int report[2];
     if (pipe(report) != 0) throw std::runtime_error("Cannot make a pipe");
@@ -153,15 +176,31 @@ class Commits : public InBothModes {
         action.approach(*this);
         // So that no earlier save is counted.
         if (!ConfirmSaves()) throw DriveError("a save before the action has failed");
-        if (killAt == kNoCommit) _exit(0);
+        if (faultAt == kNoCommit) _exit(0);
         g_reached = 0;
-        g_killAt = killAt;
-        fault_points::SetHook(CountAndKill);
-        action.commit(*this);
-        if (!ConfirmSaves()) throw DriveError("a save has failed");
+        g_faultAt = faultAt;
+        g_fault = fault;
+        fault_points::SetHook(CountAndFault);
+        if (fault == Fault::Kill) {
+          action.commit(*this);
+          if (!ConfirmSaves()) throw DriveError("a save has failed");
+        } else {
+          // What waits for the action's gain waits in vain when it was undone.
+          try {
+            action.commit(*this);
+          } catch (const DriveError& error) {
+            std::cerr << "The action did not end as usual: " << error.what() << "\n";
+          }
+          Drive().Until([] { return !Game().UserManager().IsCommitting(); }, "the commit's answer", 30);
+        }
         const int reached = g_reached;
         fault_points::SetHook(nullptr);
-        if (write(report[1], &reached, sizeof reached) < 0) _exit(1);
+        const std::string held = ToJson(Held()).Dump();
+        const auto size = static_cast<std::uint32_t>(held.size());
+        if (write(report[1], &reached, sizeof reached) < 0 || write(report[1], &size, sizeof size) < 0 ||
+            write(report[1], held.data(), held.size()) < 0) {
+          _exit(1);
+        }
         _exit(0);
       } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
@@ -170,16 +209,26 @@ class Commits : public InBothModes {
     }
     close(report[1]);
     int reached = -1;
+    std::uint32_t size = 0;
+    std::string held;
     if (read(report[0], &reached, sizeof reached) <= 0) reached = -1;
+    if (reached >= 0 && read(report[0], &size, sizeof size) == sizeof size) {
+      held.resize(size);
+      for (std::size_t got = 0; got < size;) {
+        const ssize_t count = read(report[0], held.data() + got, size - got);
+        if (count <= 0) break;
+        got += count;
+      }
+    }
     close(report[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    const bool stopped = killAt == kNoCommit ? WIFEXITED(status) && WEXITSTATUS(status) == 0
-                                             : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    const bool stopped = faultAt == kNoCommit ? WIFEXITED(status) && WEXITSTATUS(status) == 0
+                                              : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     if (reached < 0 && !stopped) {
       throw std::runtime_error("The child failed with " + std::to_string(status));
     }
-    return reached;
+    return {reached, held.empty() ? Holdings() : FromJson<Holdings>(Json::Parse(held))};
   }
 
   Holdings AfterRestart() {
@@ -197,7 +246,8 @@ class Commits : public InBothModes {
 
 // Killed at each moment at which its commit reaches the disk or the database, an action leaves the player as before it
 // or with all of it, price and goods: never one without the other, and never twice.
-TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
+// Every action that the player can take from the Play screen and that pays or costs something.
+std::vector<Action> Actions() {
   const auto press = [](std::initializer_list<std::string_view> names) {
     return [names = std::vector<std::string>(names.begin(), names.end())](EnduranceTest& test) {
       auto& self = static_cast<Commits&>(test);
@@ -227,7 +277,7 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
     game.InGameResult();
     static_cast<Commits&>(test).Driving().Until("LobbyButton");
   };
-  const Action actions[] = {
+  return {
       {"a box for bills", press({"StoreMenu", "BoxTab", "RandomBox3/BuyButton"}), press({"PurchaseButton"})},
       {"a box for grume points", press({"StoreMenu", "BoxTab", "GrumeBox/BuyButton"}), press({"PurchaseButton"})},
       {"a gold pack", press({"StoreMenu", "GoodsTab", "GoldPack2/BuyButton"}), press({"PurchaseButton"})},
@@ -262,17 +312,20 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
        }},
       {"attendance", press({"AttendanceButton"}), press({"Day1"}), true},
       {"a daily mission", press({"MissionMenu"}), press({"Mission1/Content/ReceiveButton"}), true},
-      {"a post's goods", press({"MailButton"}), pressForGold("GetButton"), true},
+      {"a post's goods", press({"MailButton"}), pressForGold("GetButton"), true, true},
       {"a coupon's goods",
        [](EnduranceTest& test) {
          auto& self = static_cast<Commits&>(test);
          self.Press({"MailButton", "MenuToggles/Coupon", "CouponCode"});
          self.Driving().Type(self.coupon);
        },
-       pressForGold("Coupon/Content/Button"), true},
+       pressForGold("Coupon/Content/Button"), true, true},
   };
+}
+
+TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
   Prepare();
-  for (const Action& action : actions) {
+  for (const Action& action : Actions()) {
     if (action.needsBackend && GetParam()) continue;
     SCOPED_TRACE(action.name);
     Run(action, kNoCommit);
@@ -292,6 +345,38 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
       kept += found == after;
     }
     std::cerr << action.name << ": " << moments << " moments, " << kept << " of the kills kept it\n";
+  }
+}
+
+// Failed at each moment at which its commit reaches the disk or the database, once or from then on, an action leaves
+// the player as before it or with all of it, and the screens showed just that: after a restart the player holds what
+// the game held in memory once the failure had been told.
+TEST_P(Commits, EveryActionThatFailsAtAnyOfItsWritesShowsWhatTheNextStartFinds) {
+  Prepare();
+  for (const Action& action : Actions()) {
+    if (action.needsBackend && GetParam()) continue;
+    SCOPED_TRACE(action.name);
+    Run(action, kNoCommit);
+    const Holdings before = AfterRestart();
+    const int moments = Run(action, 0);
+    ASSERT_GT(moments, 0);
+    const Holdings after = AfterRestart();
+    int undone = 0;
+    for (const bool fromThen : {false, true}) {
+      g_failFromThen = fromThen;
+      for (int fail = 1; fail <= moments; ++fail) {
+        SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(fail));
+        const auto [reached, shown] = Run(action, fail, Fault::Fail);
+        const Holdings found = AfterRestart();
+        EXPECT_TRUE(found == before || found == after)
+            << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
+        EXPECT_TRUE(found == shown || (action.owedOnFailure && shown == before && found == after))
+            << "the screens showed" << Show(shown, before) << " and the next start found" << Show(found, before);
+        undone += shown == before;
+      }
+    }
+    g_failFromThen = false;
+    std::cerr << action.name << ": " << moments << " moments, " << undone << " of the failures undid it\n";
   }
 }
 

@@ -254,9 +254,16 @@ TEST_F(Damage, ADamagedDatabaseIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(after.size(), before.size());
   }
 
-  // An empty file is also what a kill during the very first start leaves.
+  // Beside the sign-in that was kept, an empty file is one that lost all it held, and is refused like the others.
   Restore();
   Harm("server.db", Emptied);
+  Start();
+  EXPECT_THAT([&] { PassTitle(Drive()); }, testing::ThrowsMessage<FatalError>(HasSubstr("server.db is empty")));
+  Quit();
+  EXPECT_EQ(fs::file_size(PathOf("server.db")), 0u);
+
+  // Without one it is what a kill during the very first start leaves, before anybody signed in.
+  fs::remove_all(PathOf("servers"));
   StartAtLobbyDoor();
   EXPECT_THAT(Log(), HasSubstr("The database is empty"));
 }
@@ -307,16 +314,28 @@ TEST_P(NoRoom, AFirstStartSaysSo) {
   StartInLobby();
 }
 
-TEST_P(NoRoom, WhatWasSavedStaysAndTheRestFollowsWhenThereIsRoomAgain) {
+// What could not be saved is told and undone, so that what the game shows is what the next start finds.
+TEST_P(NoRoom, WhatWasSavedStaysAndWhatWasNotIsToldAndUndone) {
   constexpr int kStick = 10003;
   StartInLobby();
   MakeRich();
   ASSERT_TRUE(ConfirmSaves());
   const Achievements saved = Achieved();
+  const auto dismissNotices = [&] {
+    Drive().Wait(0.5f);
+    while (Drive().CanTap("ServerOkButton")) {
+      Drive().Tap("ServerOkButton");
+      Drive().Wait(0.5f);
+    }
+  };
   const auto playWithoutRoom = [&] {
     belongings::Grant(kStick, 1);
-    Play("tap SoloMode\nautoplay 200");
+    dismissNotices();
     FindWayToPlay();
+    Play("tap SoloMode\nautoplay 200");
+    dismissNotices();
+    FindWayToPlay();
+    dismissNotices();
     return ConfirmSaves();
   };
 

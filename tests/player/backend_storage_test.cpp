@@ -74,8 +74,8 @@ TEST_F(BackendStorage, GoingToTheBackgroundAlsoRetriesAPackageWhoseSaveFailed) {
   Player().SaveUserPackageData();
   Answer();
   Server().failures.clear();
-  // It is saved again, and goes along with each other save, as none is answered before the last is sent.
-  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(17 * 2 + 1), Contains("UpdateRow UserPackageData").Times(18)));
+  // It is saved again, in the one commit of going to the background.
+  EXPECT_THAT(savesInBackground(), testing::AllOf(SizeIs(18), Contains("UpdateRow UserPackageData").Times(1)));
   EXPECT_THAT(savesInBackground(), SizeIs(17));
 }
 
@@ -85,6 +85,7 @@ TEST_F(BackendStorage, AMixedBatchSavesEachListOnce) {
   EXPECT_THAT(Server().TakeCalls(), ElementsAre("UpdateRow UserStickData", "UpdateRow UserFoodData"));
 }
 
+// One that may yet have arrived goes whole with the next commit; one that the server refused is undone in memory.
 TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRefusedItForGood) {
   LoadRecords();
   wallet::Add(GT_GOLD, 100);
@@ -92,6 +93,8 @@ TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRef
   for (const bool forGood : {false, true}) {
     SCOPED_TRACE(forGood);
     const double gold = StoredGold();
+    const OwnedItem stick = belongings::Find(10001);
+    const int cards = stick ? stick->count : 0;
     Server().failures["UpdateRow UserStickData"] = forGood ? backend_error::kLimitExceeded : backend_error::kTimeout;
     {
       PlayerAction action;
@@ -101,13 +104,16 @@ TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRef
     Answer();
     EXPECT_EQ(StoredGold(), gold);
     EXPECT_TRUE(Storage().IsUnsaved(Player().m_UserStickData));
+    EXPECT_EQ(wallet::Balance(GT_GOLD), forGood ? gold : gold - 10);
+    const OwnedItem granted = belongings::Find(10001);
+    EXPECT_EQ(granted ? granted->count : 0, forGood ? cards : cards + 1);
 
     // The connection is back; a refusal for good stays.
     if (!forGood) Server().failures.clear();
     Server().TakeCalls();
     wallet::Add(GT_BILL, 1);
     Answer();
-    EXPECT_EQ(StoredGold(), gold - 10);
+    EXPECT_EQ(StoredGold(), forGood ? gold : gold - 10);
     EXPECT_EQ(Storage().IsUnsaved(Player().m_UserStickData), forGood);
     EXPECT_EQ(std::ranges::count(Server().TakeCalls(), "UpdateRow UserStickData"), forGood ? 0 : 1);
   }

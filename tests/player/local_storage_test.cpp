@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "framework/language/localize.h"
 #include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
@@ -136,11 +137,35 @@ TEST_F(LocalStorage, AnEditedFileCannotRedirectSavesOrLeaveHoles) {
   EXPECT_THAT(Player().m_UserInfoData.emojiIDs, testing::ElementsAre(60001, 0, 0));
 }
 
-TEST_F(LocalStorage, ASaveThatFailsKeepsTheChangeInMemoryAndTheOldFile) {
-  std::filesystem::create_directories(PathOf(Player().m_UserGoodsData) + ".tmp/in-the-way");
-  wallet::Add(GT_GOLD, 5);
-  EXPECT_EQ(wallet::Balance(GT_GOLD), 105);
+TEST_F(LocalStorage, ASaveThatFailsIsToldAndUndoneInMemoryAndKeepsTheOldFile) {
+  // In the way of the journal, which makes the commit of several files durable.
+  const std::string obstacle =
+      std::filesystem::path(PathOf(Player().m_UserGoodsData)).replace_filename("commit.journal.tmp/in-the-way");
+  std::filesystem::create_directories(obstacle);
+  {
+    PlayerAction action;
+    wallet::Add(GT_GOLD, 5);
+    belongings::Grant(10003, 2);
+  }
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 100);
+  EXPECT_FALSE(belongings::Find(10003));
   EXPECT_EQ(FileOf(Player().m_UserGoodsData).At("gold").AsNumber(), 100);
+  EXPECT_TRUE(Drive().Shows(Localize("ui_notification_save_failed", Localize("ui_save_reason_disk_error"))));
+
+  // An exception that leaves an action undoes it the same way, and saves nothing.
+  std::filesystem::remove_all(std::filesystem::path(obstacle).parent_path());
+  Drive().Back();
+  EXPECT_THROW(
+      {
+        PlayerAction action;
+        wallet::Add(GT_GOLD, 7);
+        throw std::runtime_error("between the charge and the grant");
+      },
+      std::runtime_error);
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 100);
+  EXPECT_EQ(FileOf(Player().m_UserGoodsData).At("gold").AsNumber(), 100);
+  wallet::Add(GT_GOLD, 5);
+  EXPECT_EQ(FileOf(Player().m_UserGoodsData).At("gold").AsNumber(), 105);
 }
 
 // A child process saves every record, round after round, and reports each round. Each record carries the number of

@@ -90,22 +90,27 @@ TEST_F(InboxTest, EveryKindOfPostIsPaidOnce) {
   EXPECT_FALSE(Drive().IsVisible("MailButton/reddot"));
 }
 
-TEST_F(InboxTest, APostWhoseGoodsCouldNotBeSavedIsPaidOnceWhicheverSaveArrivesFirst) {
+TEST_F(InboxTest, APostWhoseGoodsCouldNotBeSavedIsToldAndPaidOnceAtTheNextStart) {
   Enter();
-  // Either a later save takes the post's goods along, or the game closes before any arrives and pays them at its start.
+  // A later save does not take the undone goods along: they stay owed on the server until the next start pays them.
   for (const bool laterSaveArrives : {true, false}) {
     SCOPED_TRACE(laterSaveArrives);
     Operator().SendPost({.title = "Gift", .goods = {kGoldId, 70}});
     Press("MailButton");
     Refuse<calls::SaveRows>();
     Press("GetButton");
-    DismissNotice("ui_noti_mail");
-    if (laterSaveArrives) {
-      backend->intercept = {};
-      wallet::Add(GT_BILL, 1);
-    }
+    Drive().Until(
+        [&] {
+          return Drive().Shows(
+              Localize("ui_notification_save_failed", Localize("ui_save_reason_disk_error")).substr(0, 20));
+        },
+        "the notice that the goods were not saved", 5);
+    EXPECT_EQ(Gained(), kNothing);
+    backend->intercept = {};
+    if (laterSaveArrives) wallet::Add(GT_BILL, 1);
+    EXPECT_EQ(Gained(), (Goods{0, laterSaveArrives ? 1.0 : 0.0, 0}));
     Enter();
-    EXPECT_EQ(Gained(), (Goods{70, laterSaveArrives ? 1.0 : 0.0, 0}));
+    EXPECT_EQ(Gained(), (Goods{70, 0, 0}));
     Enter();
     EXPECT_EQ(Gained(), kNothing);
   }

@@ -23,7 +23,7 @@ Verdict Check(const UserItemData& item) {
   return Verdict::Allowed;
 }
 
-Verdict Buy(const UserItemData& item) {
+Verdict Buy(const UserItemData& item, Completion<bool> onDurable) {
   if (const Verdict verdict = Check(item); verdict != Verdict::Allowed) return verdict;
   const LevelPerBase& price = *Price(item);
   PlayerAction action;
@@ -33,6 +33,7 @@ Verdict Buy(const UserItemData& item) {
   UserManager& player = Game().UserManager();
   player.ItemList(item.Item_Type)->LevelUpItem(item.id, price.need_card_amount);
   player.SaveItemList(item.Item_Type);
+  action.OnDurable(std::move(onDurable));
   return Verdict::Allowed;
 }
 

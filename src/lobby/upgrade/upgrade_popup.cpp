@@ -105,14 +105,16 @@ void UpgradePopup::SetupButtons() {
 
 void UpgradePopup::OnClickStickUpgradeBtn() {
   if (!m_userItemData || IsRoutineRunning(kJustUpgraded)) return;
-  if (const upgrade::Verdict verdict = upgrade::Buy(*m_userItemData); verdict != upgrade::Verdict::Allowed) {
+  const Completion<bool> shown(this, [this](bool saved) {
+    RefreshGoodsCounters();
+    SetupInfo(m_itemData);
+    Inventory().Right().ShowInvenList(true);
+    if (saved) m_cheer->Play(m_userItemData->level);
+  });
+  if (const upgrade::Verdict verdict = upgrade::Buy(*m_userItemData, shown); verdict != upgrade::Verdict::Allowed) {
     return log::Info("Item {} was not upgraded: {}", m_itemData->id, HintKey(verdict));
   }
   After(kDoubleTapSeconds, [] {}, kJustUpgraded);
-  RefreshGoodsCounters();
-  SetupInfo(m_itemData);
-  Inventory().Right().ShowInvenList(true);
-  m_cheer->Play(m_userItemData->level);
 }
 
 }  // namespace skewer

@@ -97,15 +97,17 @@ void UIMatchMapCard::OnClickJoinBtn() {
 void UIMatchMapCard::OnClickUnLockButton() {
   const skewer::MatchMapData* map = m_MatchMapData;
   if (!map) return;
-  {
-    PlayerAction action;
-    if (!wallet::Charge(action, {{GT_GRUME_POINT, map->trophy_need_grume_point}})) {
-      return TellTooExpensive();
-    }
-    if (!OpenMaps().Find(map->id)) OpenMaps().MatchMapList.push_back({.MapID = map->id});
-    Game().UserManager().SaveUserMatchMapData();
+  PlayerAction action;
+  if (!wallet::Charge(action, {{GT_GRUME_POINT, map->trophy_need_grume_point}})) {
+    return TellTooExpensive();
   }
+  if (!OpenMaps().Find(map->id)) OpenMaps().MatchMapList.push_back({.MapID = map->id});
+  Game().UserManager().SaveUserMatchMapData();
+  action.OnSaved({this, [this, map] { ShowUnlocked(*map); }});
+}
 
+void UIMatchMapCard::ShowUnlocked(const skewer::MatchMapData& unlocked) {
+  const skewer::MatchMapData* map = &unlocked;
   SetMatchMap(map);
   m_Animator->SetEnabled(true);
   PlayEffect("Item_Upgrade");
@@ -119,16 +121,16 @@ void UIMatchMapCard::OnClickUnLockButton() {
 
 void UIMatchMapCard::OnClickThrophyReward() {
   if (!m_bCanReceiveReward) return;
-  {
-    PlayerAction action;
-    wallet::Add(GT_GOLD, m_MatchMapData->reward_gold);
-    if (UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id)) {
-      entry->Point = std::max(entry->Point - static_cast<int>(m_MatchMapData->trophy_need_grume_point), 0);
-      Game().UserManager().SaveUserMatchMapData();
-    }
+  PlayerAction action;
+  wallet::Add(GT_GOLD, m_MatchMapData->reward_gold);
+  if (UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id)) {
+    entry->Point = std::max(entry->Point - static_cast<int>(m_MatchMapData->trophy_need_grume_point), 0);
+    Game().UserManager().SaveUserMatchMapData();
   }
-  ShowGoodsGain(GT_GOLD);
-  ShowProgress();
+  action.OnDurable({this, [this](bool saved) {
+                      if (saved) ShowGoodsGain(GT_GOLD);
+                      ShowProgress();
+                    }});
 }
 
 void UIMatchMapCard::OnFrame() {

@@ -30,6 +30,7 @@ class UIMatchMapCard final : public Component {
 
   void OnClickJoinBtn();
   void OnClickUnLockButton();
+  void ShowUnlocked(const skewer::MatchMapData& unlocked);
   void OnClickThrophyReward();
 
   Ref<ui::Label> m_TitleText;

@@ -9,7 +9,7 @@
 namespace skewer {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kTitles{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kTitles{{
     {"UserInfoData", "record_user_info_data"},
     {"UserGoodsData", "record_user_goods_data"},
     {"UserStickData", "record_user_stick_data"},
@@ -30,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kTitles{
     {"UserMissionData", "record_user_mission_data"},
     {"UserAttendanceData", "record_user_attendance_data"},
     {"preferences", "record_preferences"},
+    {"commit.journal", "record_commit_journal"},
 }};
 
 }  // namespace

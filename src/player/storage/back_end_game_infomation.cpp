@@ -32,6 +32,17 @@ bool SaysThereIsNoRow(const BackendResult& result) {
   return rows && *rows == Json(Json::Array());
 }
 
+SaveProblem ProblemOf(const BackendResult& result) {
+  namespace error = backend_error;
+  const std::string& code = result.ErrorCode();
+  if (result.IsSuccess()) return SaveProblem::Refused;  // An answer that lacks a row's key.
+  if (code == error::kTimeout || code == error::kUnreachable || result.StatusCode() == "0") {
+    return SaveProblem::Unreachable;
+  }
+  if (code == error::kServerFault) return SaveProblem::ServerFault;
+  return SaveProblem::Refused;
+}
+
 void StopQueue() {
   if (Backend().GetQueueState() == QueueState::Running) Backend().StopQueue();
 }
@@ -126,7 +137,7 @@ void BackEndGameInfomation::ReadRows(const std::string& table, int limit,
 }
 
 void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
-                                         Completion<bool> onDone) {
+                                         Completion<SaveProblem> onDone) {
   // What the rows of a request may take, with room for the receipts and the call around them.
   constexpr std::size_t kRowBytes = kLargestBackendRequest - (8 << 10);
   struct Part {
@@ -147,12 +158,12 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
   if (parts.size() > 1) log::Warning("A save of {} records takes {} requests", records.size(), parts.size());
 
   // The queue keeps its order, so the last part's answer comes last.
-  const auto allSaved = std::make_shared<bool>(true);
+  const auto problem = std::make_shared<SaveProblem>(SaveProblem::None);
   for (std::size_t part = 0; part < parts.size(); ++part) {
     const bool last = part + 1 == parts.size();
     Request(Route::Queued, std::move(parts[part].call),
-            [this, records = std::move(parts[part].records), allSaved,
-             onDone = last ? onDone : Completion<bool>()](const BackendResult& result) {
+            [this, records = std::move(parts[part].records), problem,
+             onDone = last ? onDone : Completion<SaveProblem>()](const BackendResult& result) {
               const std::vector<BackendRow> keys = result.Rows();
               const bool saved = result.IsSuccess() && keys.size() == records.size();
               for (std::size_t i = 0; i < records.size(); ++i) {
@@ -165,8 +176,8 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
                   OnUpdateDataFailed.Raise(result.ErrorCode(), record->tableName);
                 if (result.ErrorCode() == backend_error::kBadUnauthorized) m_bFailedUpdateData = true;
               }
-              *allSaved = *allSaved && saved;
-              if (onDone) onDone(*allSaved);
+              if (!saved && *problem == SaveProblem::None) *problem = ProblemOf(result);
+              if (onDone) onDone(*problem);
             });
   }
 }

@@ -9,6 +9,7 @@
 #include "base/event.h"
 #include "platform/scene.h"
 #include "player/records/back_end_data.h"
+#include "player/save_problem.h"
 
 namespace skewer {
 
@@ -49,10 +50,10 @@ class BackEndGameInfomation final : public Component {
   void UpdateData(BackEndData& record, Completion<> onDone = {});
   void UpdateDataByAsncQueue(BackEndData& record, Completion<> onDone = {});
   // Writes the records' values as they are now, and settles those receipts of claims, in one transaction through the
-  // queue: all of it or none. Completes with whether it arrived. Should they not fit in one request, they go in as few
-  // as they fit in, the receipts with the first records, rather than never.
+  // queue: all of it or none. Completes with nothing once it arrived, or with why not. Should they not fit in one
+  // request, they go in as few as they fit in, the receipts with the first records, rather than never.
   void SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
-                    Completion<bool> onDone = {});
+                    Completion<SaveProblem> onDone = {});
   // The caller's private rows of a table, newest first, through the queue. Nothing is heard once the account is
   // released.
   void ReadRows(const std::string& table, int limit, std::function<void(const BackendResult&)> onAnswer);

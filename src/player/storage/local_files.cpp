@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/json_mapping.h"
 #include "base/log.h"
+#include "framework/game_manager.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "player/records/daily_records.h"
@@ -14,6 +15,7 @@
 #include "player/records/store_records.h"
 #include "player/records/user_goods_data.h"
 #include "player/records/user_info_data.h"
+#include "player/user_manager.h"
 
 namespace skewer::local_files {
 namespace {
@@ -78,29 +80,44 @@ std::string ContentsOf(const BackEndData& record) {
   return json.DumpIndented();
 }
 
-bool WriteAll(const std::vector<const BackEndData*>& records) {
+// A journal names only the files that this game writes.
+bool IsRecordFile(std::string_view name) {
+  return std::ranges::any_of(Game().UserManager().Records(),
+                             [&](const BackEndData* record) { return record->tableName + ".json" == name; });
+}
+
+SaveProblem WriteAll(const std::vector<const BackEndData*>& records) {
   std::vector<FileContents> files;
   for (const BackEndData* record : records) files.emplace_back(PathOf(*record), ContentsOf(*record));
   try {
-    WriteFilesTogether(JournalPath(), files);
-    return true;
+    WriteFilesTogether(JournalPath(), files, FileAccess::Everyone, IsRecordFile);
+    return SaveProblem::None;
   } catch (const std::system_error& error) {
     for (const BackEndData* record : records) log::Warning("{} was not saved: {}", record->tableName, error.what());
-    return false;
+    return ProblemOfError(error.code().value());
   }
 }
 
 }  // namespace
 
-bool Write(const BackEndData& record) { return WriteAll({&record}); }
+bool Write(const BackEndData& record) { return WriteAll({&record}) == SaveProblem::None; }
 
-bool WriteTogether(const std::vector<BackEndData*>& records) { return WriteAll({records.begin(), records.end()}); }
+SaveProblem WriteTogether(const std::vector<BackEndData*>& records) {
+  return WriteAll({records.begin(), records.end()});
+}
 
-void FinishInterruptedCommit() {
+SaveProblem FinishInterruptedCommit() {
   try {
-    if (FinishWritesTogether(JournalPath())) log::Info("An interrupted save was completed");
+    const JournalOutcome outcome = FinishWritesTogether(JournalPath(), FileAccess::Everyone, IsRecordFile);
+    if (outcome.kind == JournalOutcome::Completed) log::Info("An interrupted save was completed");
+    if (outcome.kind == JournalOutcome::SetAside) {
+      log::Warning("The journal of an interrupted save is set aside: {}", outcome.why);
+      SetAsideFiles().push_back({"commit.journal", outcome.copy});
+    }
+    return SaveProblem::None;
   } catch (const std::system_error& error) {
     log::Warning("An interrupted save could not be completed: {}", error.what());
+    return ProblemOfError(error.code().value());
   }
 }
 
@@ -123,6 +140,40 @@ bool Read(BackEndData& record) {
     SetAsideFiles().push_back({record.tableName, SetAside(path, error.what())});
     return false;
   }
+}
+
+Json CopyOf(const BackEndData& record) {
+  Json json;
+  WithFields(record, [&](const auto& typed) { json = ToJson(typed); });
+  json.Set(kTransactionKey, record.lastTransactionId);
+  return json;
+}
+
+namespace {
+
+void KeepEntries(BackEndData&, const BackEndData&) {}
+
+void KeepEntries(UserItemDataList& restored, const UserItemDataList& current) {
+  for (OwnedItem& entry : restored.userItemDataList) {
+    if (const OwnedItem same = current.FindItemData(entry->id)) {
+      *same = *entry;
+      entry = same;
+    }
+  }
+}
+
+}  // namespace
+
+void PutBack(BackEndData& record, const Json& copy) {
+  WithFields(record, [&](auto& typed) {
+    auto restored = typed;
+    ReadJson(copy, restored);
+    restored.lastTransactionId = copy.At(kTransactionKey).AsString();
+    restored.inDate = typed.inDate;
+    restored.tableName = typed.tableName;
+    KeepEntries(restored, typed);
+    typed = restored;
+  });
 }
 
 std::vector<SetAsideFile> TakeSetAside() { return std::exchange(SetAsideFiles(), {}); }

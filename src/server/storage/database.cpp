@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -138,7 +139,11 @@ std::string Database::Locking(Sql sql) const {
 void Database::Take(std::string& field, std::int64_t& column) { column = ParseNumber<std::int64_t>(field).value_or(0); }
 
 Database::Outcome Database::Run(std::string_view sql, std::initializer_list<Value> values, std::size_t columns) {
-  if (!sql.starts_with("SELECT")) fault_points::Reach("statement");
+  if (!sql.starts_with("SELECT")) {
+    if (const int error = fault_points::Reach("statement")) {
+      throw DatabaseError(fmt::format("{} in {}", std::strerror(error), sql));
+    }
+  }
   auto& [session, statements] = *m_connection;
   auto found = statements.find(sql);
   const bool isNew = found == statements.end();

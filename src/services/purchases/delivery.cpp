@@ -106,6 +106,8 @@ std::optional<Delivery> Deliver(const Purchase& purchase) {
   const auto& packages = tables.serializableInAppPackageData.InAppPackageDatas;
   const auto& billPacks = tables.serializableInAppGoodsData.InAppGoodsDatas;
 
+  // Every share is one commit, so that a failure leaves all of it owed.
+  PlayerAction action;
   Shares shares(purchase.transactionId);
   Delivery delivery;
   if (const auto* package = FindRow(packages, &InAppPackageData::in_app_id, purchase.productId)) {

@@ -127,6 +127,8 @@ Routine IAPManager::Fulfil() {
     if (saved == true) {
       m_service->ConfirmPendingPurchase(purchase);
       std::erase(m_paid, purchase);
+      // Only now is it the player's for good.
+      if (purchase.productId == m_askedFor) Answer(true);
     } else {
       co_await RealSeconds(kSaveRetrySeconds);
     }
@@ -135,7 +137,6 @@ Routine IAPManager::Fulfil() {
 
 void IAPManager::Grant(const Purchase& purchase) {
   if (auto delivery = Deliver(purchase)) m_lastDelivery = std::move(*delivery);
-  if (purchase.productId == m_askedFor) Answer(true);
   const auto isBought = [&](const InAppPackageData* package) { return package->in_app_id == purchase.productId; };
   if (std::ranges::any_of(m_PackageList, isBought)) CheckRecommandPackage();
 }

@@ -65,7 +65,6 @@ void UIRewardAdSlot::OnClickButton() {
 
 void UIRewardAdSlot::ReceiveCallBackFunc(const RewardAdData& step, bool earned) {
   if (!earned) return;
-  ShowRewardNotice();
   UserManager& player = Game().UserManager();
   if (!player.m_UserRewardAdData.Find(step.id)) {
     // The step's mark and all it pays are one action, so that a step never pays twice.
@@ -75,7 +74,13 @@ void UIRewardAdSlot::ReceiveCallBackFunc(const RewardAdData& step, bool earned) 
     PayGoodsReward(kGoldId, step.gold_amount);
     PayGoodsReward(kBillId, step.bill_amount);
     CalcuRandomBoxItem(step);
+    action.OnDurable({&player, [](bool saved) {
+                        if (saved) ShowRewardNotice();
+                        if (Game().UILobbyPanel()) LobbyPopups().UIRewardADPopup().Refrash();
+                      }});
+    return;
   }
+  ShowRewardNotice();
   if (Game().UILobbyPanel()) LobbyPopups().UIRewardADPopup().Refrash();
 }
 

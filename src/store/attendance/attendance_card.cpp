@@ -41,15 +41,16 @@ void UIAttendanceCheckCard::Setup(const AttendanceData& day) {
 void UIAttendanceCheckCard::OnClickButton() {
   UserDetailAttendanceData* entry = m_attendanceData ? EntryOf(*m_attendanceData) : nullptr;
   if (!entry || !IsDue(*entry)) return;
-  {
-    PlayerAction action;
-    if (!PayGoodsReward(m_attendanceData->reward_item_id, m_attendanceData->reward_item_count)) return;
-    entry->bIsReceived = true;
-    Game().UserManager().SaveUserAttendance();
-    MissionManager::Instance()->CheckMission(kAttendanceMissionId, 1);
-  }
-  ShowRewardNotice();
-  Setup(*m_attendanceData);
+  PlayerAction action;
+  if (!PayGoodsReward(m_attendanceData->reward_item_id, m_attendanceData->reward_item_count)) return;
+  entry->bIsReceived = true;
+  Game().UserManager().SaveUserAttendance();
+  MissionManager::Instance()->CheckMission(kAttendanceMissionId, 1);
+  // A failed commit puts the day back as it was.
+  action.OnDurable({this, [this](bool saved) {
+                      if (saved) ShowRewardNotice();
+                      Setup(*m_attendanceData);
+                    }});
 }
 
 }  // namespace skewer

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "player/action.h"
 #include "player/belongings.h"
+#include "player/user_manager.h"
 #include "store/box/box_open_popup.h"
 #include "ui/common/goods/goods_counters.h"
 
@@ -84,16 +85,17 @@ void ShowBoxPrize(const BoxPrize& prize, const StoreItemData& offer) {
 }
 
 bool RandomBoxDraw(const StoreBoxData* box, const std::vector<float>& weights, const StoreItemData& offer,
-                   std::optional<wallet::Amount> price) {
+                   std::optional<wallet::Amount> price, Completion<> onSaved) {
   if (!box) return false;
-  BoxPrize prize;
-  {
-    PlayerAction action;
-    if (price && !wallet::Charge(action, {*price})) return false;
-    prize = RollBox(*box, weights);
-    GrantBoxPrize(prize);
-  }
-  ShowBoxPrize(prize, offer);
+  PlayerAction action;
+  if (price && !wallet::Charge(action, {*price})) return false;
+  const BoxPrize prize = RollBox(*box, weights);
+  GrantBoxPrize(prize);
+  // The offer is a row of the tables, which outlive every screen.
+  action.OnSaved({&Game().UserManager(), [prize, offer = &offer, onSaved] {
+                    ShowBoxPrize(prize, *offer);
+                    onSaved();
+                  }});
   return true;
 }
 

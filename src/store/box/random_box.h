@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+#include "base/event.h"
 
 #include "player/records/user_item_data.h"
 #include "player/wallet.h"
@@ -31,9 +32,10 @@ void GrantBoxPrize(const BoxPrize& prize);
 // Refreshes the lobby and opens the box-opening popup on a prize that has been granted.
 void ShowBoxPrize(const BoxPrize& prize, const StoreItemData& offer);
 
-// Takes the price, then rolls, grants and shows a box. False, with nothing changed, for a null box or a short balance.
+// Takes the price, then rolls, grants and shows a box once that is saved, and then calls `onSaved`. False, with nothing
+// changed, for a null box or a short balance.
 bool RandomBoxDraw(const StoreBoxData* box, const std::vector<float>& weights, const StoreItemData& offer,
-                   std::optional<wallet::Amount> price = {});
+                   std::optional<wallet::Amount> price = {}, Completion<> onSaved = {});
 
 // What a slot or a reward that opens a box keeps of it between draws.
 class RandomBoxHolder {

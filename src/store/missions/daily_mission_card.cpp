@@ -86,16 +86,15 @@ void UIDailyMissionCard::OnFrame() {
 void UIDailyMissionCard::OnClickReceiveButton() {
   const UserDetailMissionData* progress = Progress();
   if (!progress || !IsReceivable(*progress)) return;
-  bool paid = false;
-  {
-    PlayerAction action;
-    paid = PayGoodsReward(m_missionData->reward_id, m_missionData->reward_count);
-    MissionManager::Instance()->ClearMission(m_missionData->id);
-    Game().UserManager().SaveUserMission();
-  }
-  if (paid) ShowRewardNotice();
-  Setup(m_missionData);
-  Lobby().UILobbyBottom().SetUpRedDotMissionMenuBtn();
+  PlayerAction action;
+  const bool paid = PayGoodsReward(m_missionData->reward_id, m_missionData->reward_count);
+  MissionManager::Instance()->ClearMission(m_missionData->id);
+  Game().UserManager().SaveUserMission();
+  action.OnDurable({this, [this, paid](bool saved) {
+                      if (paid && saved) ShowRewardNotice();
+                      Setup(m_missionData);
+                      Lobby().UILobbyBottom().SetUpRedDotMissionMenuBtn();
+                    }});
 }
 
 }  // namespace skewer

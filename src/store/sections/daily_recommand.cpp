@@ -50,14 +50,16 @@ void UIStoreDailyRecommand::OnClickResetRecommand() {
 }
 
 void UIStoreDailyRecommand::ResetRecommand() {
-  {
-    // The new list is drawn and saved with the price.
-    PlayerAction action;
-    if (!wallet::Charge(action, {{GT_GRUME_POINT, resetCost}})) return;
-    Game().UserManager().m_UserStoreData.storeResetTimeStamp = 0;
-    SetupRecommandItems();
-  }
-  RefreshGoodsCounters();
+  // The new list is drawn and saved with the price.
+  PlayerAction action;
+  if (!wallet::Charge(action, {{GT_GRUME_POINT, resetCost}})) return;
+  Game().UserManager().m_UserStoreData.storeResetTimeStamp = 0;
+  SetupRecommandItems();
+  action.OnDurable({this, [this](bool saved) {
+                      // Undone, the list is the one that was saved before.
+                      if (!saved) SetupRecommandItems();
+                      RefreshGoodsCounters();
+                    }});
 }
 
 }  // namespace skewer

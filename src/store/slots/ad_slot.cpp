@@ -64,18 +64,16 @@ void UIStoreItemBox_FrontAds::ReceiveCallBackFunc(bool rewarded) {
 }
 
 void UIStoreItemBox_FrontAds::PurchaseItem() {
-  {
-    // The reward and the slot's rest are one action, so a slot never pays twice.
-    PlayerAction action;
-    if (m_FrontADType == FAD_BILL) {
-      PayGoodsReward(kBillId, m_storeItemData->bill);
-    } else {
-      PurchaseADBox();
-    }
-    ReadyTimeOfKind() = Game().TimeManager().GetTimeStampAddMin(m_storeItemData->can_receive_time_length_min);
-    Game().UserManager().SaveUserStoreData();
+  // The reward and the slot's rest are one action, so a slot never pays twice.
+  PlayerAction action;
+  if (m_FrontADType == FAD_BILL) {
+    PayGoodsReward(kBillId, m_storeItemData->bill);
+  } else {
+    PurchaseADBox();
   }
-  Setup(*m_storeItemData);
+  ReadyTimeOfKind() = Game().TimeManager().GetTimeStampAddMin(m_storeItemData->can_receive_time_length_min);
+  Game().UserManager().SaveUserStoreData();
+  action.OnDurable({this, [this](bool) { Setup(*m_storeItemData); }});
 }
 
 void UIStoreItemBox_FrontAds::PurchaseADBox() { RandomBoxDraw(m_storeBoxData, m_probabilities, *m_storeItemData); }

@@ -21,7 +21,7 @@ void PricedBoxSlot::PurchaseItem() {
 }
 
 void PricedBoxSlot::OnPurchaseCallBack() {
-  if (RandomBoxDraw(m_storeBoxData, m_probabilities, *m_storeItemData, Price())) QueueSuccessNotice();
+  RandomBoxDraw(m_storeBoxData, m_probabilities, *m_storeItemData, Price(), {this, [this] { QueueSuccessNotice(); }});
 }
 
 wallet::Amount StoreRandomBox::Price() const { return {GT_BILL, m_storeItemData->bill}; }

@@ -58,18 +58,18 @@ void UIStoreItemBox_Item::PurchaseItem() {
 
 void UIStoreItemBox_Item::OnPurchaseCallBack() {
   UserStoreItemData& entry = *m_userStoreItemData;
-  {
-    PlayerAction action;
-    if (entry.isPurchase || !wallet::Charge(action, {Price()})) return;
-    belongings::Grant(entry.id, entry.count);
-    entry.isPurchase = true;
-    Game().UserManager().SaveUserStoreData();
-  }
-
-  Setup(entry);
-  RefreshGoodsCounters();
-  Lobby().UILobbyBottom().SetUpRedDotRefrigeratorMenuBtn();
-  QueueSuccessNotice();
+  PlayerAction action;
+  if (entry.isPurchase || !wallet::Charge(action, {Price()})) return;
+  belongings::Grant(entry.id, entry.count);
+  entry.isPurchase = true;
+  Game().UserManager().SaveUserStoreData();
+  action.OnDurable({this, [this](bool saved) {
+                      Setup(*m_userStoreItemData);
+                      RefreshGoodsCounters();
+                      if (!saved) return;
+                      Lobby().UILobbyBottom().SetUpRedDotRefrigeratorMenuBtn();
+                      QueueSuccessNotice();
+                    }});
 }
 
 }  // namespace skewer

@@ -21,13 +21,13 @@ void UIStoreItemBox_Gold::PurchaseItem() {
 }
 
 void UIStoreItemBox_Gold::OnPurchaseCallBack() {
-  {
-    PlayerAction action;
-    if (!wallet::Charge(action, {{GT_BILL, m_storeItemData->bill}})) return;
-    wallet::Add(GT_GOLD, m_storeItemData->gold);
-  }
-  ShowGoodsGain(GT_GOLD);
-  QueueSuccessNotice();
+  PlayerAction action;
+  if (!wallet::Charge(action, {{GT_BILL, m_storeItemData->bill}})) return;
+  wallet::Add(GT_GOLD, m_storeItemData->gold);
+  action.OnSaved({this, [this] {
+                    ShowGoodsGain(GT_GOLD);
+                    QueueSuccessNotice();
+                  }});
 }
 
 void UIStoreItemBox_Bill::Setup(const StoreItemData& storeItemData) {
