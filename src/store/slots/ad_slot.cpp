@@ -58,9 +58,7 @@ void UIStoreItemBox_FrontAds::OnClickPurchase() {
 }
 
 void UIStoreItemBox_FrontAds::ReceiveCallBackFunc(bool rewarded) {
-  if (!rewarded) return;
-  ShowRewardNotice();
-  PurchaseItem();
+  if (rewarded) PurchaseItem();
 }
 
 void UIStoreItemBox_FrontAds::PurchaseItem() {
@@ -73,7 +71,10 @@ void UIStoreItemBox_FrontAds::PurchaseItem() {
   }
   ReadyTimeOfKind() = Game().TimeManager().GetTimeStampAddMin(m_storeItemData->can_receive_time_length_min);
   Game().UserManager().SaveUserStoreData();
-  action.OnDurable({this, [this](bool) { Setup(*m_storeItemData); }});
+  action.OnDurable({this, [this](bool saved) {
+                      if (saved) ShowRewardNotice();
+                      Setup(*m_storeItemData);
+                    }});
 }
 
 void UIStoreItemBox_FrontAds::PurchaseADBox() { RandomBoxDraw(m_storeBoxData, m_probabilities, *m_storeItemData); }
