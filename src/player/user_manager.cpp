@@ -235,6 +235,9 @@ void UserManager::Answered(int id, SaveProblem problem) {
     // A later commit of the same records that is still on its way carries this one's changes too. Should it arrive,
     // the server has them until the next commit of those records, which sends them as they are now, put back.
     Undo(sent.records, problem);
+    for (const BackEndData* record : sent.records) {
+      if (m_saved.contains(record)) Storage().ForgetFailure(*record);
+    }
   }
   sent.onDurable(problem == SaveProblem::None);
 }

@@ -1,5 +1,6 @@
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "app/road_to_lobby.h"
+#include "base/fault_points.h"
 #include "base/json.h"
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
@@ -296,6 +298,72 @@ TEST_F(Damage, ABadCellOnTheServerIsNamedAndLeftAsItIs) {
                   .Get<std::string>("SELECT cells FROM saved_rows WHERE table_name = ?", std::string(table)),
               cells);
   }
+}
+
+// The moments of saving a file since `FailFrom` was set, and the first of them that fails as a full disk would; 0 for
+// none. The server's database, which the relay needs, is left alone.
+std::atomic<int> g_moments = 0;
+std::atomic<int> g_failFrom = 0;
+
+int FailFrom(std::string_view where) {
+  if (where == "statement") return 0;
+  return g_failFrom > 0 && ++g_moments >= g_failFrom ? ENOSPC : 0;
+}
+
+void FailFromMoment(int moment) {
+  g_moments = 0;
+  g_failFrom = moment;
+  fault_points::SetHook(moment > 0 ? FailFrom : nullptr);
+}
+
+// A box is bought while its files cannot be written, after its journal was: it stands, and waits in the journal. A
+// start whose completion of that fails reads and writes nothing, so a gold pack then is no purchase at all; the next
+// start that can complete it finds the box whole and nothing else.
+TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
+  options.local = true;
+  StartInLobby();
+  MakeRich();
+  Quit();
+  StartInLobby();
+  const auto held = [] {
+    std::map<std::string, std::int64_t> now{{"bills", wallet::Balance(GT_BILL)}, {"gold", wallet::Balance(GT_GOLD)}};
+    for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI}) {
+      for (const OwnedItem& item : Game().UserManager().ItemList(kind)->userItemDataList) {
+        now["cards " + std::to_string(item->id)] = item->count;
+      }
+    }
+    return now;
+  };
+  const auto before = held();
+
+  // The journal's write, sync, rename and the folder's sync pass; every file after them fails.
+  Play("tap StoreMenu\nwait 1\ntap BoxTab\nwait 1\ntap RandomBox3/BuyButton\nwait 1");
+  FailFromMoment(5);
+  Play("tap PurchaseButton\nwait 2");
+  FailFromMoment(0);
+  const auto box = held();
+  ASSERT_EQ(box.at("bills"), before.at("bills") - 150);
+  ASSERT_NE(box, before);
+  EXPECT_TRUE(fs::exists(PathOf("Data/commit.journal")));
+  EXPECT_FALSE(Drive().Shows(Localize("ui_notification_save_failed", Localize("ui_save_reason_disk_full"))));
+  Quit();
+
+  FailFromMoment(1);
+  Start();
+  Drive().Until("ServerOkButton");
+  EXPECT_TRUE(
+      Drive().Shows(Localize("ui_notification_save_unfinished", Localize("ui_save_reason_disk_full")).substr(0, 30)));
+  // Nothing was read, and nothing can be bought over it.
+  EXPECT_EQ(wallet::Balance(GT_BILL), 0);
+  wallet::Add(GT_GOLD, 6000);
+  FailFromMoment(0);
+  // Still there, it is tried again on asking.
+  Drive().Tap("ServerOkButton");
+  Quit();
+
+  StartInLobby();
+  EXPECT_EQ(held(), box);
+  EXPECT_FALSE(fs::exists(PathOf("Data/commit.journal")));
 }
 
 using NoRoom = InBothModes;

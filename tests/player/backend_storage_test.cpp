@@ -103,7 +103,8 @@ TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRef
     }
     Answer();
     EXPECT_EQ(StoredGold(), gold);
-    EXPECT_TRUE(Storage().IsUnsaved(Player().m_UserStickData));
+    // Put back as it was saved, the refused one no longer counts as unsaved.
+    EXPECT_EQ(Storage().IsUnsaved(Player().m_UserStickData), !forGood);
     EXPECT_EQ(wallet::Balance(GT_GOLD), forGood ? gold : gold - 10);
     const OwnedItem granted = belongings::Find(10001);
     EXPECT_EQ(granted ? granted->count : 0, forGood ? cards : cards + 1);
@@ -114,7 +115,7 @@ TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRef
     wallet::Add(GT_BILL, 1);
     Answer();
     EXPECT_EQ(StoredGold(), forGood ? gold : gold - 10);
-    EXPECT_EQ(Storage().IsUnsaved(Player().m_UserStickData), forGood);
+    EXPECT_FALSE(Storage().IsUnsaved(Player().m_UserStickData));
     EXPECT_EQ(std::ranges::count(Server().TakeCalls(), "UpdateRow UserStickData"), forGood ? 0 : 1);
   }
 }
@@ -142,9 +143,9 @@ TEST_F(BackendStorage, ACommitTooLargeForOneRequestArrivesInSeveral) {
 TEST_F(BackendStorage, SavesBehindAnUnansweredInsertMakeOneRow) {
   LoadWithoutGoodsRow();
   for (int i = 0; i < 3; ++i) wallet::Add(GT_GOLD, 1);
-  // Each names the caller's row of the table, which the first makes. The missions, whose save failed with the goods
-  // when the records were read, go along with each.
-  EXPECT_THAT(Server().TakeCalls(), testing::AllOf(SizeIs(6), Contains("InsertRow UserGoodsData").Times(3)));
+  // Each names the caller's row of the table, which the first makes. The missions, whose save was refused with the
+  // goods when the records were read, were put back as the server holds them, and need not go along.
+  EXPECT_THAT(Server().TakeCalls(), testing::AllOf(SizeIs(3), Contains("InsertRow UserGoodsData").Times(3)));
   Answer();
   EXPECT_THAT(rows["UserGoodsData"], SizeIs(1));
   EXPECT_EQ(StoredGold(), 103);
@@ -206,8 +207,8 @@ TEST_F(BackendStorage, EveryRefusedSaveReportsAnotherSignIn) {
   Player().SaveGoodsInfo();
   Answer();
   EXPECT_TRUE(Tells("ui_notification_duplicate_login"));
-  // The missions go along with the goods, as their save failed.
-  EXPECT_THAT(failed, ElementsAre("UserMissionData", "UserGoodsData", "UserMissionData"));
+  // The refused missions were put back as the server holds them, so they need not go along with the goods.
+  EXPECT_THAT(failed, ElementsAre("UserMissionData", "UserGoodsData"));
 }
 
 TEST_F(BackendStorage, TheNextAccountInheritsNothing) {

@@ -63,6 +63,12 @@ class BackEndGameInfomation final : public Component {
   // a row that is not there.
   bool IsRefused(const BackEndData& record) const { return m_refused.contains(&record); }
 
+  // The record is back as the server holds it, so its last failure no longer counts.
+  void ForgetFailure(const BackEndData& record) {
+    m_unsaved.erase(&record);
+    m_refused.erase(&record);
+  }
+
   void AsyncQueueExceptionEvent(const std::string& message);
 
   // With the error code and the table's name.
