@@ -178,14 +178,11 @@ bool WriteFilesTogether(const std::string& journal, const std::vector<FileConten
   }
   merged.insert(merged.end(), named.begin(), named.end());
 
-  // With no journal waiting, a single file needs none.
-  if (!waiting && merged.size() == 1) {
-    WriteFileSafely((folder / merged.front().first).string(), merged.front().second, access);
-    return true;
-  }
+  // Even a single file goes by the journal, which can be taken back should its rename not be made durable.
+  const std::string text = JournalText(merged);
   try {
-    WriteFileSafely(journal, JournalText(merged), access);
-  } catch (const UnsyncedRename&) {
+    WriteFileSafely(journal, text, access);
+  } catch (const UnsyncedRename& unsynced) {
     // Not durable, so the writes do not stand: the journal goes back to what it was.
     try {
       if (waiting) {
@@ -196,7 +193,9 @@ bool WriteFilesTogether(const std::string& journal, const std::vector<FileConten
     } catch (const std::system_error& error) {
       log::Warning("The journal could not be put back: {}", error.what());
     }
-    throw;
+    // What the next start finds decides: a journal that could not be taken back stands.
+    if (ReadFile(journal) != text) throw;
+    log::Warning("A save stands though it may not be durable: {}", unsynced.what());
   }
   try {
     Apply(journal, merged, access);

@@ -36,10 +36,10 @@ using KnownName = std::function<bool(std::string_view name)>;
 // it names them by their plain names, so the folder may be moved whole.
 //
 // The writes stand once the journal is durable. Throws std::system_error when it cannot be made so, and then every file
-// and any earlier journal are as they were. Should a file fail after that, the journal stays, and the next write
-// together or the next start completes it: a journal still waiting is carried into the next one, where the newer
-// contents of a file win, so that no later write, of one file or many, is ever undone by an older one. False when the
-// files wait in the journal.
+// and any earlier journal are as they were; a journal whose rename could be neither synced nor taken back stands.
+// Should a file fail after that, the journal stays, and the next write together or the next start completes it: a
+// journal still waiting is carried into the next one, where the newer contents of a file win, so that no later write,
+// of one file or many, is ever undone by an older one. False when the files wait in the journal.
 bool WriteFilesTogether(const std::string& journal, const std::vector<FileContents>& files,
                         FileAccess access = FileAccess::Everyone, const KnownName& known = {});
 

@@ -107,9 +107,17 @@ struct Action {
   std::function<void(EnduranceTest&)> commit;
   // Mail, coupons, attendance and missions exist only with the backend.
   bool needsBackend = false;
-  // A claim whose goods were not saved stays owed on the server, and is paid at the next start.
-  bool owedOnFailure = false;
+  // What a failure leaves is settled at the next start: a claim whose goods were not saved stays owed on the server and
+  // is paid then, and a match whose fee was not saved is judged then as one left unfinished.
+  bool settledAtStart = false;
 };
+
+// Steps towards the day's missions are counted in memory as they come, and saved with the next commit or on going to
+// the background, so they are no part of what an action's commit shows.
+Holdings Committed(Holdings holdings) {
+  std::erase_if(holdings, [](const auto& entry) { return entry.first.starts_with("mission steps"); });
+  return holdings;
+}
 
 class Commits : public InBothModes {
  public:
@@ -309,7 +317,8 @@ std::vector<Action> Actions() {
          auto& self = static_cast<Commits&>(test);
          self.Press({"JoinButton"});
          self.Driving().Until([&] { return wallet::Balance(GT_GOLD) < gold; }, "the entry fee", 30);
-       }},
+       },
+       false, true},
       {"attendance", press({"AttendanceButton"}), press({"Day1"}), true},
       {"a daily mission", press({"MissionMenu"}), press({"Mission1/Content/ReceiveButton"}), true},
       {"a post's goods", press({"MailButton"}), pressForGold("GetButton"), true, true},
@@ -370,9 +379,9 @@ TEST_P(Commits, EveryActionThatFailsAtAnyOfItsWritesShowsWhatTheNextStartFinds) 
         const Holdings found = AfterRestart();
         EXPECT_TRUE(found == before || found == after)
             << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
-        EXPECT_TRUE(found == shown || (action.owedOnFailure && shown == before && found == after))
+        EXPECT_TRUE(Committed(found) == Committed(shown) || action.settledAtStart)
             << "the screens showed" << Show(shown, before) << " and the next start found" << Show(found, before);
-        undone += shown == before;
+        undone += Committed(shown) == Committed(before);
       }
     }
     g_failFromThen = false;

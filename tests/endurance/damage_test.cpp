@@ -147,15 +147,21 @@ TEST_F(Damage, ProgressThatCouldNotBeReadIsToldOnceAndKept) {
   Harm("UserGoodsData.json", CutInHalf);
   fs::remove(PathOf("preferences.json"));
   fs::create_directory(dataFolder.Path() + "/preferences.json");
+  // A journal that would write beside the data folder.
+  WriteFileSafely(PathOf("Data/commit.journal"),
+                  R"({"mark":"skewer-journal-1","files":[{"name":"x/../../../escaped.txt","contents":"outside"}]})");
   StartAtLobbyDoor();
   const std::string told = Scenes::Find<UILobbyNotificationPopup>()->m_NotificationText->text;
   EXPECT_THAT(told, HasSubstr(RecordTitle("UserGoodsData")));
   EXPECT_THAT(told, HasSubstr(RecordTitle("preferences")));
+  EXPECT_THAT(told, HasSubstr(RecordTitle("commit.journal")));
   EXPECT_THAT(told, testing::Not(HasSubstr(RecordTitle("UserInfoData"))));
   Play("tap NoticeOkButton");
   Preferences::SetInt("Language", RUSSIA);
   EXPECT_TRUE(fs::is_directory(dataFolder.Path() + "/preferences.json.unreadable"));
   EXPECT_TRUE(fs::exists(PathOf("UserGoodsData.json.unreadable")));
+  EXPECT_TRUE(fs::exists(PathOf("Data/commit.journal.unreadable")));
+  EXPECT_FALSE(fs::exists(fs::path(dataFolder.Path()).parent_path() / "escaped.txt"));
 
   StartAtLobbyDoor();
   EXPECT_FALSE(Drive().IsVisible("NoticeOkButton"));
