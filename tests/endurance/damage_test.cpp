@@ -323,8 +323,8 @@ void FailFromMoment(int moment) {
 }
 
 // A box is bought while its files cannot be written, after its journal was: it stands, and waits in the journal. A
-// start whose completion of that fails reads and writes nothing, so a gold pack then is no purchase at all; the next
-// start that can complete it finds the box whole and nothing else.
+// start whose completion of that fails at any of its writes, once or from then on, reads and writes nothing, so a gold
+// pack then is no purchase at all; the next start that can complete it finds the box whole and nothing else.
 TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
   options.local = true;
   StartInLobby();
@@ -350,26 +350,49 @@ TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
   const auto box = held();
   ASSERT_EQ(box.at("bills"), before.at("bills") - 150);
   ASSERT_NE(box, before);
-  EXPECT_TRUE(fs::exists(PathOf("Data/commit.journal")));
   EXPECT_FALSE(Drive().Shows(Localize("ui_notification_save_failed", Localize("ui_save_reason_disk_full"))));
   Quit();
+  ASSERT_TRUE(fs::exists(PathOf("Data/commit.journal")));
+  const TemporaryFolder waiting;
+  fs::copy(dataFolder.Path(), waiting.Path(), fs::copy_options::recursive);
 
-  FailFromMoment(1);
-  Start();
-  Drive().Until("ServerOkButton");
-  EXPECT_TRUE(
-      Drive().Shows(Localize("ui_notification_save_unfinished", Localize("ui_save_reason_disk_full")).substr(0, 30)));
-  // Nothing was read, and nothing can be bought over it.
-  EXPECT_EQ(wallet::Balance(GT_BILL), 0);
-  wallet::Add(GT_GOLD, 6000);
-  FailFromMoment(0);
-  // Still there, it is tried again on asking.
-  Drive().Tap("ServerOkButton");
+  // How many moments a recovery that meets no failure takes.
+  g_moments = 0;
+  fault_points::SetHook([](std::string_view where) { return where == "statement" ? 0 : (++g_moments, 0); });
+  StartAtLobbyDoor();
+  fault_points::SetHook(nullptr);
+  const int moments = g_moments;
+  ASSERT_GT(moments, 4);
+  EXPECT_EQ(held(), box);
   Quit();
 
-  StartInLobby();
-  EXPECT_EQ(held(), box);
-  EXPECT_FALSE(fs::exists(PathOf("Data/commit.journal")));
+  for (const bool fromThen : {false, true}) {
+    for (int moment = 1; moment <= moments; ++moment) {
+      SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(moment));
+      fs::remove_all(dataFolder.Path());
+      fs::copy(waiting.Path(), dataFolder.Path(), fs::copy_options::recursive);
+      g_moments = 0;
+      g_failFrom = moment;
+      fault_points::SetHook(fromThen ? FailFrom : [](std::string_view where) {
+        if (where == "statement") return 0;
+        return ++g_moments == g_failFrom ? ENOSPC : 0;
+      });
+      Start();
+      Drive().Until("ServerOkButton");
+      EXPECT_TRUE(Drive().Shows(
+          Localize("ui_notification_save_unfinished", Localize("ui_save_reason_disk_full")).substr(0, 30)));
+      // Nothing was read, and nothing can be bought over it.
+      EXPECT_EQ(wallet::Balance(GT_BILL), 0);
+      wallet::Add(GT_GOLD, 6000);
+      FailFromMoment(0);
+      Quit();
+
+      StartInLobby();
+      EXPECT_EQ(held(), box);
+      EXPECT_FALSE(fs::exists(PathOf("Data/commit.journal")));
+      Quit();
+    }
+  }
 }
 
 using NoRoom = InBothModes;
