@@ -18,7 +18,8 @@ struct Intent {
 // The share sheet, and the bridge to the rest of the phone.
 class ShareService : public Component {
  public:
-  virtual void Share(const std::string& file, const std::string& subject, const std::string& text) = 0;
+  // False when there is nothing to hand the picture to.
+  virtual bool Share(const std::string& file, const std::string& subject, const std::string& text) = 0;
 
   virtual bool HasPermission(std::string_view permission) const = 0;
   // The game has no focus while the system asks the player.

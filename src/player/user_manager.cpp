@@ -378,13 +378,20 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
       const std::string key = receipt.TextOr("inDate");
       if (key.empty() || !m_grantedReceipts.insert(key).second) continue;
       PlayerAction action;
-      action.Settle(key);
       ++settling->unanswered;
       std::optional<std::pair<int, std::int64_t>> paid;
       try {
         const int goodsId = receipt.Int("ItemID");
         const std::int64_t count = receipt.Long("itemCount");
-        if (count > 0 && wallet::AddById(goodsId, count)) paid.emplace(goodsId, count);
+        // A receipt is settled only by the commit that grants its goods; one that grants nothing stays for the
+        // operator.
+        if (count > 0 && wallet::AddById(goodsId, count)) {
+          action.Settle(key);
+          paid.emplace(goodsId, count);
+        } else {
+          log::Warning("A receipt of {} pays nothing: {} of item {}, which is no goods item", receipt.TextOr("claim"),
+                       count, goodsId);
+        }
       } catch (const JsonError& error) {
         log::Warning("A receipt of {} pays nothing: {}", receipt.TextOr("claim"), error.what());
       }

@@ -16,17 +16,19 @@ UserManager& Player() { return Game().UserManager(); }
 std::optional<UserGoodsData> AfterPaying(std::initializer_list<Amount> price) {
   UserGoodsData goods = Player().m_UserGoodsData;
   for (const auto& [type, value] : price) {
-    if (goods.Amount(type) < static_cast<double>(value)) return std::nullopt;
-    goods.Amount(type) -= static_cast<double>(value);
+    const Money left = Money(goods.Amount(type)) - value;
+    if (left < Money()) return std::nullopt;
+    goods.Amount(type) = left.ToDouble();
   }
   return goods;
 }
 
 }  // namespace
 
-std::int64_t Balance(EGOODS_TPYE type) { return static_cast<std::int64_t>(Player().m_UserGoodsData.Amount(type)); }
+std::int64_t Balance(EGOODS_TPYE type) { return Held(type).Whole(); }
+Money Held(EGOODS_TPYE type) { return Money(Player().m_UserGoodsData.Amount(type)); }
 
-bool CanAfford(EGOODS_TPYE type, std::int64_t price) { return CanAfford({{type, price}}); }
+bool CanAfford(EGOODS_TPYE type, Money price) { return CanAfford({{type, price}}); }
 bool CanAfford(std::initializer_list<Amount> price) { return AfterPaying(price).has_value(); }
 
 bool Charge(const PlayerAction&, std::initializer_list<Amount> price) {
@@ -37,15 +39,16 @@ bool Charge(const PlayerAction&, std::initializer_list<Amount> price) {
   return true;
 }
 
-void Add(EGOODS_TPYE type, std::int64_t amount) { Add({{type, amount}}); }
+void Add(EGOODS_TPYE type, Money amount) { Add({{type, amount}}); }
 
 void Add(std::initializer_list<Amount> amounts) {
-  for (const auto& [type, value] : amounts)
-    Player().m_UserGoodsData.Amount(type) = static_cast<double>(std::max(Balance(type) + value, std::int64_t{0}));
+  for (const auto& [type, value] : amounts) {
+    Player().m_UserGoodsData.Amount(type) = std::max(Held(type) + value, Money()).ToDouble();
+  }
   Player().SaveGoodsInfo();
 }
 
-bool AddById(int goodsId, std::int64_t amount) {
+bool AddById(int goodsId, Money amount) {
   const GoodsItemData* goods = Game().DataManager().GetGoodsData(goodsId);
   if (goods) Add(goods->goods_type, amount);
   return goods != nullptr;

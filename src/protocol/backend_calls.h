@@ -293,6 +293,8 @@ struct InsertLog {
 // and settles the receipt in the `SaveRows` that saves them, so that they reach the player exactly once whenever the
 // game stops.
 inline constexpr char kReceiptTable[] = "ClaimReceipt";
+// The goods that a post can carry: gold, bills and gems, the ids of the game's goods table.
+inline constexpr int kGoodsIds[] = {700000, 700001, 700002};
 
 // {"fromAdmin": [...], "fromUser": [...]}; the second kind also has "senderNickname": S.
 struct GetPostList {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "protocol/secrets.h"
 #include "server/backend/accounts.h"
@@ -20,6 +22,14 @@ void Require(bool holds, const std::string& complaint) {
 void Check(const Goods& goods) {
   Require(goods.item == 0 ? goods.count == 0 : goods.item > 0 && goods.count > 0,
           "Goods need both an item and a count above 0");
+}
+
+// A post carries at most one goods item. A card or any other item would be claimed, and nothing paid for it.
+void CheckPostable(const Goods& goods) {
+  Check(goods);
+  Require(
+      goods.item == 0 || std::ranges::count(calls::kGoodsIds, goods.item) > 0,
+      fmt::format("Item {} is no goods item: a post can give 700000 gold, 700001 bills or 700002 gems", goods.item));
 }
 
 void Set(Database& db, std::string_view name, const std::string& value) {
@@ -60,7 +70,7 @@ void Operator::SetLatestVersion(StorePlatform platform, const std::string& versi
 }
 
 void Operator::SendPost(const Post& post) {
-  Check(post.goods);
+  CheckPostable(post.goods);
   m_db->Transaction([&] {
     // Posts only ever pile up here, so this is the place to clear them.
     m_db->Execute("DELETE FROM posts WHERE expires <= ?", m_clock());
@@ -86,7 +96,7 @@ void Operator::PublishNotice(const Announcement& notice) { Announce(notice, 0); 
 void Operator::PublishEvent(const Announcement& event, int days) { Announce(event, InDays(days)); }
 
 int Operator::RewardRanks(const RankReward& reward) {
-  Check(reward.goods);
+  CheckPostable(reward.goods);
   Require(reward.firstRank >= 1 && reward.lastRank >= reward.firstRank, "Ranks run upwards from 1");
   int rewarded = 0;
   m_db->Transaction([&] {

@@ -13,7 +13,7 @@
 
 namespace skewer {
 
-bool PayGoodsReward(int goodsId, std::int64_t amount) {
+bool PayGoodsReward(int goodsId, wallet::Money amount) {
   if (amount <= 0 || !wallet::AddById(goodsId, amount)) return false;
   ShowGoodsGain(Game().DataManager().GetGoodsData(goodsId)->goods_type);
   return true;

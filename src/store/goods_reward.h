@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "player/wallet.h"
+
 // What the screens that hand out rewards share. An answer may come after the player has left the lobby, so paying
 // works anywhere, and only what is shown needs the lobby.
 namespace skewer {
@@ -15,7 +17,7 @@ class Image;
 
 // Adds and saves the goods, as part of the open action, and flies them to their counter. False, with nothing paid, for
 // an id that the goods table lacks or an amount that is not positive.
-bool PayGoodsReward(int goodsId, std::int64_t amount);
+bool PayGoodsReward(int goodsId, wallet::Money amount);
 
 // Grants the goods of every claim that waits for them (see `UserManager::SettleReceipts`), flies them to their
 // counters and, when there were any, shows the notice of that key. `done` hears whether anything was paid.

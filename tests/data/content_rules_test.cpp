@@ -8,6 +8,7 @@
 
 #include "data/packaged_content.h"
 #include "player/mission_manager.h"
+#include "protocol/backend_calls.h"
 
 namespace skewer {
 namespace {
@@ -222,6 +223,11 @@ TEST_F(Content, WhatIsSoldOrGivenExists) {
           << id;
     }
   }
+
+  // The server's operator sends posts of these only.
+  std::vector<int> goods;
+  for (const GoodsItemData& row : serializableGoodsDatas.GoodsItemDatas) goods.push_back(row.id);
+  EXPECT_THAT(goods, testing::UnorderedElementsAreArray(calls::kGoodsIds));
 
   ExpectDistinctIds(serializableRewardAdData.RewardAdDatas);
   for (const REWARD_AD_TYPE ladder : {RAT_GOLD, RAT_BILL}) {

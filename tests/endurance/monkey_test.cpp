@@ -16,6 +16,7 @@
 #include "platform/ui/button.h"
 #include "server/embedded_server.h"
 #include "server/operator.h"
+#include "server/storage/database.h"
 #include "services/watched_backend.h"
 
 namespace skewer {
@@ -36,8 +37,14 @@ class Monkeys : public InBothModes {
 
   void SendPosts() {
     server::Operator op(DatabaseFile());
-    for (const int item : {0, kGoldId, kBillId, 10002, 40003, 50001, 123}) {
+    for (const int item : {0, kGoldId, kBillId}) {
       op.SendPost({.title = "A gift", .content = "Enjoy!", .goods = {item, item == 0 ? 0 : 5}});
+    }
+    // The operator sends no other items, but an older database may hold them.
+    for (const int item : {10002, 40003, 50001, 123}) {
+      const std::string title = fmt::format("An odd gift {}", item);
+      op.SendPost({.title = title, .goods = {kGoldId, 5}});
+      server::Database(DatabaseFile()).Execute("UPDATE posts SET item = ? WHERE title = ?", item, title);
     }
     op.PublishEvent({.title = "Night market", .content = "All week.", .linkUrl = "https://skewer.example/"});
     op.PublishNotice({.title = "News", .content = "There is more to eat."});

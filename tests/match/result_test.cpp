@@ -19,7 +19,7 @@ namespace {
 constexpr int kFirstMap = 300000;
 
 UserManager& Player() { return Game().UserManager(); }
-double Gold() { return wallet::Balance(GT_GOLD); }
+double Gold() { return wallet::Held(GT_GOLD).ToDouble(); }
 
 using Records = ManagersTest;
 
@@ -58,7 +58,7 @@ TEST_F(Records, ARunOfMatches) {
                           {kDraw, 300, 30, 45, 2, 0},
                           {kWin, 300, 45, 60, 3, 1},
                           {kLoss, 20, 42, 57, 3, 0}}) {
-    EXPECT_FLOAT_EQ(results::RecordMatch(GM_MATCH_SKILL, map, step.outcome, 2000, 7).gold, step.gold);
+    EXPECT_EQ(results::RecordMatch(GM_MATCH_SKILL, map, step.outcome, 2000, 7).gold.ToDouble(), step.gold);
     EXPECT_EQ(wallet::Balance(GT_GRUME_POINT), step.gems);
     EXPECT_EQ(Player().m_UserMatchMapData.Find(kFirstMap)->Point, step.mapPoints);
     const OwnedItem medals = belongings::Find(map.trophy_target_id);
@@ -143,8 +143,8 @@ TEST_F(Result, ASoloGameIsRecordedWithItsBonusRankedAndPaidOnce) {
   EXPECT_EQ(ranking.BackEndRankDetailList[0].Score, std::to_string(recorded));
 
   StartInLobby();
-  // Gold is whole: a hundredth of the score, rounded down.
-  EXPECT_EQ(Gold() - goldBefore, 12);
+  // The gold keeps its hundredths, while the record of the single mode takes the whole part.
+  EXPECT_EQ(wallet::Money(Gold() - goldBefore).InHundredths(), 1234);
   EXPECT_EQ(Player().m_UserGoldRushData.earnGold, 12);
   EXPECT_EQ(Player().m_UserMatchData.maxScore, recorded);
   EXPECT_EQ(Player().m_UserInfoData.levelPoint, 5);
@@ -174,13 +174,13 @@ TEST_F(Result, ContinuesCountTheGoldOnceAndTheDoubleOnlyPaysMore) {
   EndSolo(3050);
   EXPECT_FALSE(Drive().IsVisible("ContinueButton"));
   Watch("DoubleButton");
-  EXPECT_EQ(TextAt("Reward/Amount"), "60");
+  EXPECT_EQ(TextAt("Reward/Amount"), "61");
   EXPECT_FALSE(Drive().IsVisible("DoubleButton"));
   // The doubled gold is the player's as soon as it shows.
-  EXPECT_EQ(Gold() - goldBefore, 60);
+  EXPECT_EQ(Gold() - goldBefore, 61);
 
   Play("back\nuntil SoloMode");
-  EXPECT_EQ(Gold() - goldBefore, 60);
+  EXPECT_EQ(Gold() - goldBefore, 61);
   EXPECT_EQ(Player().m_UserGoldRushData.earnGold, 30);
 }
 
@@ -253,14 +253,15 @@ TEST_F(Result, TheAgilityCountAndTheSkewerDifferOnlyByTheTenthCatches) {
   EXPECT_TRUE(Drive().IsVisible("StandingNote"));
 }
 
-TEST_F(Result, ADrawShowsNoGemsAndLeadsBackToTheMaps) {
+// A draw shows the victory's grume points on its card, but pays none.
+TEST_F(Result, ADrawPaysNoGemsAndLeadsBackToTheMaps) {
   StartBotMatch();
   EndMatch(5, 5);
   Drive().Expect("Draw");
   EXPECT_FALSE(Drive().IsVisible("Spotlight"));
 
   Play("back\nuntil LobbyButton");
-  EXPECT_EQ(TextAt("Reward/Amount"), "0");
+  EXPECT_EQ(TextAt("Reward/Amount"), "15");
   EXPECT_FALSE(Drive().IsVisible("ContinueButton"));
   Play("back\nuntil JoinButton");
   EXPECT_EQ(Game().GAME_MODE, GM_MATCH_AGILITY);

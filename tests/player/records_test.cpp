@@ -137,11 +137,11 @@ TEST_F(RecordColumns, OlderRowsAreReadWithTheirDefaults) {
   EXPECT_EQ(player.m_UserGoodsData.gold, 250);
   EXPECT_EQ(player.m_UserGoodsData.grumePoint, 0);
   EXPECT_EQ(player.m_UserGoodsData.bill, 5);
-  // What a float on the way left in an older save reads as the whole amount below it.
+  // What a float on the way left in an older save reads as the hundredths that it stood for.
   player.m_UserGoodsData.Load(
       Json::Parse(R"([{"gold": {"S": "2.3149549997329712E+004"}, "bill": {"N": "73.70000076"}}])"));
-  EXPECT_EQ(player.m_UserGoodsData.gold, 23149);
-  EXPECT_EQ(player.m_UserGoodsData.bill, 73);
+  EXPECT_EQ(player.m_UserGoodsData.gold, 23149.55);
+  EXPECT_EQ(player.m_UserGoodsData.bill, 73.7);
 
   player.m_UserMatchAgilityData.Load(Json::Parse("[{}]"));
   EXPECT_EQ(Outline(player.m_UserMatchAgilityData.GetParam().Cells()),

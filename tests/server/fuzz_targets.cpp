@@ -32,7 +32,7 @@ class BackendUnderFuzz {
     m_theirRows = Call(session, calls::GetPrivateRows{"Goods", 10});
 
     server::Operator op(m_database);
-    op.SendPost({.title = "Post", .goods = {1, 1}});
+    op.SendPost({.title = "Post", .goods = {calls::kGoodsIds[0], 1}});
     op.SendPost({.title = m_secret, .to = "other"});
     op.IssueCoupon({.code = "CODE", .goods = {1, 1}});
     op.PublishEvent({.title = "Event"});

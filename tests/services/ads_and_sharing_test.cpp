@@ -103,7 +103,7 @@ TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowlyWhileTheFallbackStandsIn) {
 // A phone whose player gives the storage permission or not.
 class Phone final : public ShareService {
  public:
-  void Share(const std::string&, const std::string&, const std::string&) override {}
+  bool Share(const std::string&, const std::string&, const std::string&) override { return true; }
   bool HasPermission(std::string_view) const override { return m_granted; }
   void RequestPermission(std::string_view) override { m_granted = agrees; }
   std::string PackageName() const override { return "game.skewer"; }

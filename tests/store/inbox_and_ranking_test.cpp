@@ -127,14 +127,23 @@ TEST_F(InboxTest, APostIsPaidEvenIfItsScreenHasGone) {
   EXPECT_EQ(Gained(), (Goods{70, 0, 0}));
 }
 
-TEST_F(InboxTest, ACouponIsPaidOnceAndOneThatPaysNothingIsNoSuccess) {
+// A code that the server takes is a success, even when its item is no goods item and it pays nothing.
+TEST_F(InboxTest, ACouponIsPaidOnceAndOneOfNoGoodsPaysNothing) {
   Enter();
   const std::string gold = Operator().IssueCoupon({.title = "Gold", .goods = {kGoldId, 1000}});
   const std::string unknown = Operator().IssueCoupon({.title = "Unknown", .goods = {123, 5}});
   Press("MailButton");
-  for (const auto& [code, paid] : {std::pair<std::string, double>{"WRONG", 0}, {gold, 1000}, {gold, 0}, {unknown, 0}}) {
+  struct Case {
+    std::string code;
+    const char* notice;
+    double paid;
+  };
+  for (const auto& [code, notice, paid] : {Case{"WRONG", "notification_coupon_failed", 0},
+                                           {gold, "notification_coupon_success", 1000},
+                                           {gold, "notification_coupon_failed", 0},
+                                           {unknown, "notification_coupon_success", 0}}) {
     Redeem(code);
-    DismissNotice(paid > 0 ? "notification_coupon_success" : "notification_coupon_failed");
+    DismissNotice(notice);
     EXPECT_EQ(Gained(), (Goods{paid, 0, 0})) << code;
   }
   Enter();

@@ -27,7 +27,7 @@ struct AttendanceData {
   int day = 0;
   EATTENDANCE_TYPE attendance_type{};
   int reward_item_id = 0;  // A goods id.
-  std::int64_t reward_item_count = 0;
+  double reward_item_count = 0;
 
   SKEWER_RECORD(AttendanceData, (), day, attendance_type, reward_item_id, reward_item_count);
 };

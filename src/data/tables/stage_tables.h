@@ -41,14 +41,14 @@ struct ThrowPatternTableData {
 
 // Its rating picks the target foods and the bot, and its icon is the stage's background.
 struct MatchMapData : ItemDataBase {
-  std::int64_t entrance_fee = 0;
-  std::int64_t victory_reward_gold = 0;
-  std::int64_t unlock_grume_point = 0;
-  std::int64_t victory_reward_grume_point = 0;
-  std::int64_t defeat_reward_grume_point = 0;  // Negative for a loss of points.
-  std::int64_t trophy_need_grume_point = 0;    // The map points that win its medal, and also the price of unlocking it.
+  double entrance_fee = 0;
+  double victory_reward_gold = 0;
+  double unlock_grume_point = 0;
+  double victory_reward_grume_point = 0;
+  double defeat_reward_grume_point = 0;  // Negative for a loss of points.
+  double trophy_need_grume_point = 0;    // The map points that win its medal, and also the price of unlocking it.
   int trophy_target_id = 0;
-  std::int64_t reward_gold = 0;  // The prize that comes with the medal.
+  double reward_gold = 0;  // The prize that comes with the medal.
   std::string sign_open_sprite_name;
   int throwpattern_level_min = 0;
   int throwpattern_level_max = 0;  // Excluded.

@@ -16,6 +16,7 @@
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "services/notification/ui_server_notification_canvas.h"
+#include "ui/common/goods/goods_counters.h"
 
 namespace skewer {
 namespace {
@@ -52,7 +53,8 @@ void LobbyNetwork::OnStart() {
   relay.onLeftRoom.Subscribe(this, &LobbyNetwork::OnLeftRoom);
   relay.onDisconnected.Subscribe(this, [this](DisconnectCause) { OnDisconnected(); });
 
-  results::ForfeitUnfinishedMatch();
+  // The lobby's counters were filled before the forfeit took its fee and its points.
+  if (results::ForfeitUnfinishedMatch()) RefreshGoodsCounters();
   Versa().ReleaseProperties();
   Versa().ConnectVersa();
   // The connection outlives the lobby: a match has taken it out of the room list, or a restart has left it in a room.

@@ -11,8 +11,6 @@
 namespace skewer::results {
 namespace {
 
-constexpr int kPointsPerGold = 100;
-
 UserManager& Player() { return Game().UserManager(); }
 
 bool Raise(double& best, double value) {
@@ -33,21 +31,21 @@ void CountOverall(Outcome outcome) {
 void AddMapPoints(const MatchMapData& map, Outcome outcome) {
   UserMatchMapDetailData* entry = Player().m_UserMatchMapData.Find(map.id);
   if (!entry) return;
-  const std::int64_t points = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point;
+  const double points = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point;
   entry->Point = std::max(entry->Point + static_cast<int>(points), 0);
 
   const bool winsMedal = outcome != kLoss && map.trophy_need_grume_point <= entry->Point;
   if (winsMedal && Game().DataManager().GetMedalData(map.trophy_target_id)) belongings::Grant(map.trophy_target_id, 1);
 }
 
-void CountForMode(GAME_MODE mode, Outcome outcome, int combo, std::int64_t gold) {
+void CountForMode(GAME_MODE mode, Outcome outcome, int combo, wallet::Money gold) {
   UserManager& player = Player();
   const bool agility = mode == GM_MATCH_AGILITY;
   auto& record = agility ? static_cast<UserMatchModeData&>(player.m_UserMatchAgilityData) : player.m_UserMagicPowerData;
   if (outcome == kWin) ++record.victory;
   if (outcome == kLoss) ++record.defeat;
   record.maxCombo = std::max(record.maxCombo, combo);
-  record.earnGold += static_cast<double>(gold);
+  record.earnGold += static_cast<double>(gold.Whole());
   agility ? player.SaveUserUserMatchAgility() : player.SaveUserMagicPower();
 }
 
@@ -80,7 +78,7 @@ void AddRankPoints(int points) {
 
 int WithBonus(int value, float percent) { return value + static_cast<int>(value * (percent / 100)); }
 
-std::int64_t GoldForScore(int score) { return std::max(score, 0) / kPointsPerGold; }
+wallet::Money GoldForScore(int score) { return wallet::Money::Hundredths(std::max(score, 0)); }
 
 bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
   UserGoldRushData& record = Player().m_UserGoldRushData;
@@ -131,7 +129,10 @@ MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome,
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = overall.unfinishedMap = 0;
   overall.unfinishedFee = 0;
-  MatchPrize prize{.gold = outcome == kLoss ? GoldForScore(score) : map.victory_reward_gold};
+  MatchPrize prize{
+      .gold = outcome == kLoss ? GoldForScore(score) : wallet::Money(map.victory_reward_gold),
+      .shownGrumePoints = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point,
+  };
   if (outcome != kDraw) {
     prize.grumePoints = outcome == kWin ? map.victory_reward_grume_point : map.defeat_reward_grume_point;
     wallet::Add(GT_GRUME_POINT, prize.grumePoints);

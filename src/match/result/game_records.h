@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/game_types.h"
+#include "player/wallet.h"
 
 // What a finished game changes in the player's records. The result pays the gold in the same action.
 namespace skewer {
@@ -21,8 +22,8 @@ void AddRankPoints(int points);
 
 // With an accessory's bonus in percent, rounded towards zero.
 int WithBonus(int value, float percent);
-// A hundredth of the score, rounded down.
-std::int64_t GoldForScore(int score);
+// A hundredth of the score, to the hundredth.
+wallet::Money GoldForScore(int score);
 
 // True for a new best combo of the single mode.
 bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
@@ -35,9 +36,11 @@ void PayEntranceFee(const MatchMapData& map);
 bool ForfeitUnfinishedMatch();
 
 struct MatchPrize {
-  std::int64_t gold = 0;
+  wallet::Money gold;
   // Already added to the wallet, or taken from it.
-  std::int64_t grumePoints = 0;
+  wallet::Money grumePoints;
+  // What the result's card shows: a draw pays none, but shows the victory's.
+  double shownGrumePoints = 0;
 };
 // Settles the note of the match too; the caller saves the match record.
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo);

@@ -38,7 +38,7 @@ constexpr int kPointsPerGame = 5;
 struct SettledGold final : Component {
   int gameCount = 0;
   std::int64_t recorded = 0;
-  std::int64_t paid = 0;
+  wallet::Money paid;
 };
 
 SettledGold& SettledSoFar() {
@@ -46,7 +46,8 @@ SettledGold& SettledSoFar() {
   SettledGold* settled = game.GetNode().Peek<SettledGold>();
   if (!settled) settled = &game.GetNode().Add<SettledGold>();
   if (std::exchange(settled->gameCount, game.CurrentGameCount()) != game.CurrentGameCount()) {
-    settled->recorded = settled->paid = 0;
+    settled->recorded = 0;
+    settled->paid = {};
   }
   return *settled;
 }
@@ -129,9 +130,9 @@ void UIReslutPanel::ReadAccessoryBonus() {
 
 void UIReslutPanel::SettleSoloGame(const ScoreAndComboManager& keeper) {
   m_AddGold = results::GoldForScore(keeper.m_iCurrentScore);
-  if (m_AddGold > 0) AddReward(Game().DataManager().GetGoodsGoldData(), m_AddGold);
+  if (m_AddGold > 0) AddReward(Game().DataManager().GetGoodsGoldData(), m_AddGold.ToDouble());
 
-  const std::int64_t earned = m_AddGold;
+  const std::int64_t earned = m_AddGold.Whole();
   const std::int64_t earnedBefore = std::exchange(SettledSoFar().recorded, earned);
   m_BestStageLevel = InGameManager::Instance()->LevelManager().m_CurrentLevel;
   m_bComboNewRecord = results::RecordSoloGame(earned - earnedBefore, m_MaxCombo, m_BestStageLevel);
@@ -145,14 +146,15 @@ int UIReslutPanel::SettleMatch(const ScoreAndComboManager& keeper) {
       results::RecordMatch(Game().GAME_MODE, *Game().CurMatchMapData, static_cast<results::Outcome>(match.WinIdx),
                            match.m_iMyScore, m_MaxCombo);
   m_AddGold = prize.gold;
-  AddReward(Game().DataManager().GetGoodsGrumeData(), prize.grumePoints);
-  AddReward(Game().DataManager().GetGoodsGoldData(), m_AddGold);
+  AddReward(Game().DataManager().GetGoodsGrumeData(), prize.shownGrumePoints);
+  AddReward(Game().DataManager().GetGoodsGoldData(), m_AddGold.ToDouble());
   return match.m_iMyScore;
 }
 
-void UIReslutPanel::AddReward(const ItemDataBase* goods, std::int64_t amount) {
+// The short form, as the map cards show their prizes; less than one reads 0 rather than nothing.
+void UIReslutPanel::AddReward(const ItemDataBase* goods, double amount) {
   m_rewardItems.push_back(goods);
-  m_rewardAmounts.push_back(std::to_string(amount));
+  m_rewardAmounts.push_back(std::abs(amount) < 1 ? "0" : UtilsClass::DoubleToString(amount));
 }
 
 void UIReslutPanel::ShowProgress() {
@@ -217,9 +219,10 @@ void UIReslutPanel::OnClickReceiveDouble() { OfferVideo(&UIReslutPanel::ReceiveD
 
 void UIReslutPanel::ReceiveDouble_RewardADCallBack(bool rewarded) {
   if (!rewarded) return;
-  m_AddGold *= 2;
+  m_AddGold = m_AddGold * 2;
   CreditGold();
-  m_UIResultReward->SetItemAmountRefrash(Game().DataManager().GetGoodsGoldData(), std::to_string(m_AddGold));
+  // The doubled gold reads as a plain whole number.
+  m_UIResultReward->SetItemAmountRefrash(Game().DataManager().GetGoodsGoldData(), std::to_string(m_AddGold.Whole()));
   m_WatchRewardAdBtn->GetNode().SetActive(false);
   m_ContinueBtn->GetNode().SetActive(false);
   PlayEffect("Coin_Collect");
@@ -234,7 +237,7 @@ void UIReslutPanel::OnClickComBackToLobby() {
 }
 
 void UIReslutPanel::CreditGold() {
-  std::int64_t& paid = SettledSoFar().paid;
+  wallet::Money& paid = SettledSoFar().paid;
   if (m_AddGold > paid) wallet::Add(GT_GOLD, m_AddGold - std::exchange(paid, m_AddGold));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "player/wallet.h"
 
 namespace skewer {
 
@@ -63,7 +64,7 @@ class UIReslutPanel final : public Component {
   void SettleSoloGame(const ScoreAndComboManager& keeper);
   // Gives the match score.
   int SettleMatch(const ScoreAndComboManager& keeper);
-  void AddReward(const ItemDataBase* goods, std::int64_t amount);
+  void AddReward(const ItemDataBase* goods, double amount);
 
   void ShowProgress();
   void ShowNumbers(int score, int combo);
@@ -89,7 +90,7 @@ class UIReslutPanel final : public Component {
   bool m_bScoreNewRecord = false;
   bool m_bComboNewRecord = false;
 
-  std::int64_t m_AddGold = 0;
+  wallet::Money m_AddGold;
   std::vector<const ItemDataBase*> m_rewardItems;
   std::vector<std::string> m_rewardAmounts;
 };

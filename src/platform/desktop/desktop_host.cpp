@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 #include <utility>
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "platform/desktop/window_placement.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -95,6 +97,19 @@ std::string BrokenIntoLines(const std::string& text) {
     length += word.size();
   }
   return lines;
+}
+
+// SDL hands a link to xdg-open, and answers that it has even when there is none to start.
+bool HasOpener() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+  const char* path = std::getenv("PATH");
+  for (const std::string& folder : Split(path ? path : "", ':')) {
+    if (!folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -237,7 +252,7 @@ void DesktopHost::Present() {
 
 Bitmap DesktopHost::Capture() { return m_painter.Capture(int(PictureSize().x), int(PictureSize().y)); }
 
-bool DesktopHost::OpenLink(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool DesktopHost::OpenLink(const std::string& url) { return HasOpener() && SDL_OpenURL(url.c_str()) == 0; }
 
 void DesktopHost::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 

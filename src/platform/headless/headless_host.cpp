@@ -18,6 +18,7 @@ Vec2 HeadlessHost::PictureSize() const {
 Bitmap HeadlessHost::Capture() { return GetPainter().Capture(int(PictureSize().x), int(PictureSize().y)); }
 
 bool HeadlessHost::OpenLink(const std::string& url) {
+  if (!hasOpener) return false;
   openedLinks.push_back(url);
   return true;
 }

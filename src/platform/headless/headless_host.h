@@ -23,6 +23,8 @@ class HeadlessHost : public Host {
 
   // What the game has asked of the machine.
   std::vector<std::string> openedLinks;
+  // Without one, as on a desktop that lacks it, no link opens.
+  bool hasOpener = true;
   int vibrations = 0;
 
   // The whole window, bars included.

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 #include <limits>
 
 #include "base/text.h"
+#include "player/wallet.h"
 
 namespace skewer {
 
@@ -18,8 +18,8 @@ void Columns::Amount(const char* name, double& field) {
   if (!IsReading()) {
     m_target->Add(name, AmountToText(field));
   } else if (m_row->Has(name)) {
-    // Amounts are whole; an older save may hold the fraction of a float that was on the way.
-    field = m_row->Has(name, "S") || m_row->Has(name, "N") ? std::trunc(m_row->Double(name)) : 0;
+    // Exact to the hundredth; an older save may hold the noise of a float that was on the way.
+    field = m_row->Has(name, "S") || m_row->Has(name, "N") ? wallet::ToHundredth(m_row->Double(name)) : 0;
   }
 }
 

@@ -42,7 +42,7 @@ class Columns {
   }
   void Optional(const char* name, int& field, int fallback);
 
-  // An optional amount of currency, stored as text in exponent form. It reads as a whole number.
+  // An optional amount of currency, stored as text in exponent form. It reads to the nearest hundredth.
   void Amount(const char* name, double& field);
 
   void Map(const char* name, const std::function<void(Columns&)>& listInner);

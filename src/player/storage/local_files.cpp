@@ -1,7 +1,6 @@
 #include "player/storage/local_files.h"
 
 #include <algorithm>
-#include <cmath>
 #include <system_error>
 
 #include "base/files.h"
@@ -16,6 +15,7 @@
 #include "player/records/user_goods_data.h"
 #include "player/records/user_info_data.h"
 #include "player/user_manager.h"
+#include "player/wallet.h"
 
 namespace skewer::local_files {
 namespace {
@@ -55,9 +55,9 @@ struct SetAsideNotes : EngineService {
 
 std::vector<SetAsideFile>& SetAsideFiles() { return Engine::Current().Service<SetAsideNotes>().files; }
 
-// Amounts are whole; an older save may hold the fraction of a float that was on the way.
+// Amounts are exact to the hundredth; an older save may hold the noise of a float that was on the way.
 void Normalise(UserGoodsData& goods) {
-  for (double* amount : {&goods.grumePoint, &goods.gold, &goods.bill}) *amount = std::trunc(*amount);
+  for (double* amount : {&goods.grumePoint, &goods.gold, &goods.bill}) *amount = wallet::ToHundredth(*amount);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
+#include "player/wallet.h"
 
 namespace skewer {
 namespace {
@@ -23,7 +24,7 @@ class Shares {
 
   void AddGoods(EGOODS_TPYE type, int amount) {
     UserGoodsData& goods = Player().m_UserGoodsData;
-    if (IsOwed(goods)) goods.Amount(type) += amount;
+    if (IsOwed(goods)) goods.Amount(type) = (wallet::Money(goods.Amount(type)) + amount).ToDouble();
   }
 
   void AddCards(EITEM_TYPE kind, int id, int count) {

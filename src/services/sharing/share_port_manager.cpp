@@ -5,11 +5,15 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "framework/game_manager.h"
+#include "framework/language/localize.h"
 #include "framework/time_manager.h"
 #include "platform/application.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/share.h"
 #include "platform/ui/image.h"
+#include "services/notification/ui_server_notification_canvas.h"
+#include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 namespace {
@@ -36,6 +40,16 @@ std::optional<std::string> SaveScreen(const std::string& folder) {
   }
 }
 
+// The lobby's own notice, where there is one, as the server's popup would bring the lobby's greetings back on closing.
+void TellWhereSaved(const std::string& path) {
+  std::string text = Localize("share_saved_at", path);
+  if (const auto notice = Scenes::Find<UILobbyNotificationPopup>(Search::All)) {
+    notice->ShowNoticePopup(std::move(text)).ShowNoticeOkFunc().ShowCloseFunc();
+  } else {
+    Game().UIServerNotificationCanvas().ShowPopup(std::move(text)).ShowOkFunc();
+  }
+}
+
 }  // namespace
 
 void SharePortManager::OnStart() { DressButtons(); }
@@ -58,7 +72,7 @@ void SharePortManager::HideShare() {
 Routine SharePortManager::Share() {
   co_await EndOfFrame();
   if (const auto path = SaveScreen(Application::CacheFolder() + "/")) {
-    m_service->Share(*path, Application::kProductName, "High Score");
+    if (!m_service->Share(*path, Application::kProductName, "High Score")) TellWhereSaved(*path);
   }
 }
 

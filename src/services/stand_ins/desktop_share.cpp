@@ -19,8 +19,10 @@ std::string FileUrl(std::string_view path) {
 
 }  // namespace
 
-void DesktopShare::Share(const std::string& file, const std::string&, const std::string&) {
-  if (!Application::OpenLink(FileUrl(file))) log::Warning("The picture is saved as {}, but cannot be opened", file);
+bool DesktopShare::Share(const std::string& file, const std::string&, const std::string&) {
+  if (Application::OpenLink(FileUrl(file))) return true;
+  log::Warning("The picture is saved as {}, but this desktop has nothing to open it with", file);
+  return false;
 }
 
 }  // namespace skewer

@@ -8,7 +8,7 @@ namespace skewer {
 // neither a media scanner nor a settings page to tell.
 class DesktopShare final : public ShareService {
  public:
-  void Share(const std::string& file, const std::string& subject, const std::string& text) override;
+  bool Share(const std::string& file, const std::string& subject, const std::string& text) override;
 
   bool HasPermission(std::string_view) const override { return true; }
   void RequestPermission(std::string_view) override {}

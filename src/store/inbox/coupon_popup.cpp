@@ -8,7 +8,9 @@
 namespace skewer {
 namespace {
 
-void Announce(bool paid) { ShowRewardNotice(paid ? "notification_coupon_success" : "notification_coupon_failed"); }
+void Announce(bool redeemed) {
+  ShowRewardNotice(redeemed ? "notification_coupon_success" : "notification_coupon_failed");
+}
 
 }  // namespace
 
@@ -28,7 +30,10 @@ void UICouponPopup::OnClickButton() {
                      {this, [] { Announce(false); }});
 }
 
-// The server left a receipt of the coupon's goods with its claim, and settling it pays them.
-void UICouponPopup::HandleReceiveCouponItem() { PayClaimedGoods("", Announce); }
+// The server left a receipt of the coupon's goods with its claim, and settling it pays them. The code was good even
+// when its item is no goods item, which pays nothing and leaves its receipt unsettled.
+void UICouponPopup::HandleReceiveCouponItem() {
+  PayClaimedGoods("", [](bool) { Announce(true); });
+}
 
 }  // namespace skewer

@@ -9,7 +9,7 @@ class UICouponPopup final : public Component {
  public:
   void Init();
   void OnClickButton();
-  // Pays the coupon that was last redeemed. False if it holds nothing that can be paid.
+  // Pays the coupon that was last redeemed, and says it was.
   static void HandleReceiveCouponItem();
 
   Ref<ui::InputField> m_inputField;

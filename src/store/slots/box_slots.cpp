@@ -10,7 +10,7 @@ namespace skewer {
 
 void PricedBoxSlot::Setup(const StoreItemData& storeItemData) {
   UIStoreItemBox::Setup(storeItemData);
-  ShowPrice(Price().value);
+  ShowPrice(Price().value.ToDouble());
   SetupRatingText();
   TakeBox(Game().DataManager().GetStoreBoxData(storeItemData.target_id));
   m_purchaseButton->SetInteractable(m_storeBoxData != nullptr);

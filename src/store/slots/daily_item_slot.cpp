@@ -37,7 +37,7 @@ void UIStoreItemBox_Item::Setup(UserStoreItemData& userStoreItemData) {
   SetupRatingText();
   rating_style::ShowIcon(*m_itemImage, *m_customData);
   m_titleText->text = m_customData->item_type == IT_EMOJI ? "EMOJI" : Localize(m_customData->textcode_name);
-  ShowPrice(Price().value);
+  ShowPrice(Price().value.ToDouble());
   m_goodsTypeImage->sprite = IconSprite(Price().type == GT_GOLD ? "coinB" : "coinC");
   m_purchaseButton->SetInteractable(!userStoreItemData.isPurchase);
   m_soldTR->SetActive(userStoreItemData.isPurchase);

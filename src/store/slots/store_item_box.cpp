@@ -59,7 +59,7 @@ Ref<UINotificationItemCard> UIStoreItemBox::AskToBuy(wallet::Amount price, Compl
     LobbyPopups().UILobbyNotificationPopup().ShowMessage("notification_purchase_fail_goods");
     return nullptr;
   }
-  return AskToBuy(PriceText(price.value), Game().DataManager().GetGoodsData(price.type)->icon_name,
+  return AskToBuy(PriceText(price.value.ToDouble()), Game().DataManager().GetGoodsData(price.type)->icon_name,
                   std::move(onConfirmed));
 }
 
