@@ -99,11 +99,16 @@ void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map) {
 }
 
 void PayEntranceFee(const MatchMapData& map) {
-  // The fee and the mark that it was paid go together, or a forfeit would take it again.
+  // The fee and the mark that it was paid go together, or a forfeit would take it again. A mark that the match began
+  // whose save failed goes with them, or a game closed during the match would keep the fee and never count it.
   PlayerAction action;
   wallet::Add(GT_GOLD, -map.entrance_fee);
   UserMatchData& overall = Player().m_UserMatchData;
-  if (overall.unfinishedMap == map.id) overall.unfinishedFee = 0;
+  if (overall.unfinishedMap != map.id) {
+    overall.unfinishedMode = Game().GAME_MODE;
+    overall.unfinishedMap = map.id;
+  }
+  overall.unfinishedFee = 0;
   Player().SaveMatchData();
 }
 
