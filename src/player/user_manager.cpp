@@ -158,7 +158,6 @@ void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem pro
   if (problem == SaveProblem::None) return;
   m_failedSinceConfirm = true;
   TellUnsaved(problem);
-  OnCommitUndone.Raise(problem);
   RefreshGoodsCounters();
 }
 

@@ -73,8 +73,6 @@ class UserManager final : public Component {
   void ConfirmSaves(Completion<bool> done);
   // Whether an action's commit is still to be answered.
   bool IsCommitting() const { return !m_committing.empty(); }
-  // After a commit failed and its records went back to what was saved, for screens to show them again.
-  Event<SaveProblem> OnCommitUndone;
   // Goods by id, and their amounts.
   using Paid = std::vector<std::pair<int, std::int64_t>>;
   // Grants the goods of every receipt of a claim that waits on the server, each in an action that settles it, and
