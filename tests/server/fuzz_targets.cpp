@@ -164,7 +164,8 @@ class ArrivingBytes {
 
 // As a connection reads its requests and its relay messages. What it takes by reference outlives the io_context.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-boost::asio::awaitable<void> ServeBytes(ArrivingBytes& stream, server::Relay& relay, CheckingPeer& peer) {
+boost::asio::awaitable<void> ServeBytes(ArrivingBytes& stream, server::BackendService& backend, server::Relay& relay,
+                                        CheckingPeer& peer) {
   namespace http = boost::beast::http;
   boost::beast::flat_buffer buffer = server::RequestBuffer();
   for (;;) {
@@ -187,6 +188,10 @@ boost::asio::awaitable<void> ServeBytes(ArrivingBytes& stream, server::Relay& re
     const server::BackendRequest call = server::ToBackendRequest(request, "");
     Promise(call.call.empty() || (isPost && target == std::string(kBackendPath) + call.call),
             "the call is named by the target of a POST");
+    const auto answer = std::make_shared<std::promise<server::BackendResponse>>();
+    backend.Serve(call, [answer](server::BackendResponse response) { answer->set_value(std::move(response)); });
+    const int status = answer->get_future().get().status;
+    Promise(status >= 200 && status < 500, "no request is the server's fault");
     if (!request.keep_alive()) co_return;
   }
 }
@@ -245,10 +250,14 @@ void FuzzHttp(std::string_view input) {
       static_cast<unsigned char>(input[0]) == 0 ? input.size() : static_cast<unsigned char>(input[0]);
   boost::asio::io_context io;
   ArrivingBytes stream(io.get_executor(), input.substr(1), piece);
+  // With the server's own limits, on a database that lasts from input to input.
+  static const TemporaryFolder folder;
+  static server::BackendService backend{
+      {.database = folder.Path() + "/fuzz.db", .issuerKey = IdentityIssuer().PublicKey(), .cheapPasswords = true}};
   server::Relay relay(server::Limits{});
   CheckingPeer peer;
   std::exception_ptr broken;
-  boost::asio::co_spawn(io, ServeBytes(stream, relay, peer), [&](std::exception_ptr failure) {
+  boost::asio::co_spawn(io, ServeBytes(stream, backend, relay, peer), [&](std::exception_ptr failure) {
     // The server ends a connection by throwing what its stream said; only a broken promise counts.
     try {
       if (failure) std::rethrow_exception(failure);

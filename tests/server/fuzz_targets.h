@@ -17,7 +17,8 @@ void FuzzRelay(std::string_view input);
 void FuzzRelayAtLimits(std::string_view input);
 
 // The bytes that a client sends on one connection, after a first byte that says how many arrive at a time (0 for all
-// that the server asks for): requests of the backend, or an upgrade to the relay and then its messages.
+// that the server asks for): requests of the backend, which a backend serves, or an upgrade to the relay and then its
+// messages.
 void FuzzHttp(std::string_view input);
 
 }  // namespace skewer::test
