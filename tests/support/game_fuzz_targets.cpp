@@ -129,7 +129,8 @@ class StandInServer {
   std::thread m_thread;
 };
 
-// Receives the calls of the match as its components do, with the same kinds of arguments.
+// Receives the calls of the match as its components do, with the same kinds of arguments. What the values mean is
+// the match's own to check; the records go through the game's reading of a peer's record.
 class MatchCalls final : public Component {
  public:
   void OnCreate() override {
@@ -154,11 +155,8 @@ class MatchCalls final : public Component {
     field.On("RPC_SetFakeFoodSkin", this, &MatchCalls::Skins);
   }
 
-  int heard = 0;
-
  private:
   void Record(std::string json) {
-    ++heard;
     const std::optional<PlayerInGameData> player = PlayerInGameData::FromPeer(json);
     if (!player) return;
     Promise(player->Score == 0 && player->level == 0 && player->matchfoodsList.empty(),
@@ -170,16 +168,16 @@ class MatchCalls final : public Component {
   }
   // As the master's manager takes them, with who sent it.
   void RecordFromAnyone(std::string json, const CallInfo&) { Record(std::move(json)); }
-  void Nothing() { ++heard; }
-  void Int(int) { ++heard; }
+  void Nothing() {}
+  void Int(int) {}
   void Float(float value) { Promise(std::isfinite(value), "a float is finite"); }
   void FloatInt(float value, int) { Float(value); }
-  void TwoInts(int, int) { ++heard; }
-  void ThreeInts(int, int, int) { ++heard; }
+  void TwoInts(int, int) {}
+  void ThreeInts(int, int, int) {}
   void ThrowFood(int, std::optional<std::vector<std::string>>, float scale, float alpha, int, Vec2 velocity) {
     for (const float value : {scale, alpha, velocity.x, velocity.y}) Float(value);
   }
-  void Skins(std::vector<std::string>, int) { ++heard; }
+  void Skins(std::vector<std::string>, int) {}
 };
 
 // The game's own services, each making one request whose answer is the input's.
@@ -215,7 +213,6 @@ struct FuzzedGame::State {
                  .version = kVersion,
                  .local = true,
                  .serverUrl = server.Url()}};
-  MatchCalls* calls = nullptr;
   std::optional<Services> services;
 };
 
@@ -229,7 +226,7 @@ FuzzedGame::FuzzedGame() : m_state(std::make_unique<State>()) {
       [&](Node& root) {
         BuildGameManager(root).Get<GameManager>().m_bIsUseBackendData = false;
         Node& node = root.AddChild("Fuzzed");
-        state.calls = &node.Add<MatchCalls>();
+        node.Add<MatchCalls>();
         state.services.emplace(Services{node.Add<BackEndGameInfomation>(),
                                         node.Add<BackEndRanking>(),
                                         node.Add<BackEndUserInfomation>(),
