@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "server/fuzz_targets.h"
+#include SKEWER_FUZZ_HEADER
 
 extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
   skewer::test::SKEWER_FUZZ_TARGET({data, size});

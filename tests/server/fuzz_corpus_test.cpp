@@ -16,6 +16,9 @@ void PlayCorpus(const std::string& name, void (*target)(std::string_view)) {
 
 TEST(FuzzCorpus, Backend) { PlayCorpus("backend", FuzzBackend); }
 TEST(FuzzCorpus, Relay) { PlayCorpus("relay", FuzzRelay); }
+TEST(FuzzCorpus, BackendAtLimits) { PlayCorpus("backend", FuzzBackendAtLimits); }
+TEST(FuzzCorpus, RelayAtLimits) { PlayCorpus("relay", FuzzRelayAtLimits); }
+TEST(FuzzCorpus, Http) { PlayCorpus("http", FuzzHttp); }
 
 }  // namespace
 }  // namespace skewer::test

@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "server/backend/backend_service.h"
+#include "server/network/request_reading.h"
 #include "server/relay/relay.h"
 
 namespace skewer::server {
@@ -20,15 +21,7 @@ namespace http = boost::beast::http;
 namespace websocket = boost::beast::websocket;
 using asio::use_awaitable;
 using Clock = Connection::Clock;
-using Request = http::request<http::string_body>;
-
-constexpr std::size_t kLargestUnparsed = 32 << 10;
-
-std::string_view View(boost::beast::string_view text) { return {text.data(), text.size()}; }
-
-std::string After(std::string_view prefix, std::string_view text) {
-  return std::string(text.starts_with(prefix) ? text.substr(prefix.size()) : "");
-}
+using Request = HttpRequest;
 
 // What the coroutines below take by reference belongs to the listener, which runs them on its thread and joins it
 // before it lets go of any of that.
@@ -43,8 +36,7 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
         m_allowance(limits.relayBytesPerSecond) {}
 
   asio::awaitable<void> Run(Request upgrade, Relay& relay) {
-    m_socket.read_message_max(kLargestRelayRequest);
-    m_socket.auto_fragment(false);
+    PrepareRelaySocket(m_socket);
     // Pings keep a client only once it has said who it is.
     m_socket.control_callback([this](auto, auto) {
       if (m_isGreeted) m_connection->ExpireAfter(m_limits.relaySilence);
@@ -117,12 +109,7 @@ asio::awaitable<void> ServeRelay(std::shared_ptr<Connection> connection, Request
 }
 
 asio::awaitable<BackendResponse> CallBackend(Connection& connection, Request& request, BackendService& backend) {
-  const BackendRequest call{
-      .call = request.method() == http::verb::post ? After(kBackendPath, View(request.target())) : "",
-      .session = After(kSessionPrefix, View(request[http::field::authorization])),
-      .body = std::move(request.body()),
-      .address = connection.address,
-  };
+  const BackendRequest call = ToBackendRequest(request, connection.address);
   co_return co_await asio::async_initiate<decltype(use_awaitable), void(BackendResponse)>(
       [&](auto handler) {
         backend.Serve(call, [executor = connection.channel.get_executor(),
@@ -162,17 +149,10 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
   connection->ExpireAfter(limits.handshake);
   co_await channel.Handshake("", use_awaitable);
 
-  // The parser limits headers and bodies, but not the lines between the chunks of a body.
-  boost::beast::flat_buffer buffer(kLargestUnparsed);
+  boost::beast::flat_buffer buffer = RequestBuffer();
   for (bool goOn = true; goOn && !connection->isEnding;) {
-    http::request_parser<http::string_body> parser;
-    parser.body_limit(kLargestBackendRequest);
-    // In two steps, because the parser lets a body over the limit through when it arrives with its header.
-    wire::error_code error;
-    co_await http::async_read_header(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
-    if (!error && !parser.is_done()) {
-      co_await http::async_read(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
-    }
+    Request request;
+    const wire::error_code error = co_await ReadRequest(channel, buffer, request);
     if (error == http::error::header_limit) {
       co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,
                                         "the request's header is too large");
@@ -181,8 +161,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
       co_return co_await RefuseTooLarge(*connection, http::status::payload_too_large, "the request is too large");
     }
     if (error) throw boost::system::system_error(error);
-    Request request = parser.release();
-    if (websocket::is_upgrade(request) && View(request.target()) == kRelayPath) {
+    if (AsksForRelay(request)) {
       co_return co_await ServeRelay(connection, std::move(request), relay, limits);
     }
 

@@ -9,6 +9,8 @@ void BackEndUserInfomation::GetUserInfo(Completion<> successFunc, Completion<> f
   Send(calls::GetUserInfo{}, [=, this](const BackendResult& result) {
     log::Debug("{} GetUsertInfo", result.IsSuccess() ? "Success" : "Failed");
     if (!result.IsSuccess()) return OnGetUserInfoFailed.Raise(failedFunc, result.ErrorCode());
+    // The account is the answer's one member.
+    if (result.Body().AsObject().empty()) return OnGetUserInfoFailed.Raise(failedFunc, backend_error::kServerFault);
     ReadAccount(result);
     OnGetUserInfoSuccess.Raise(successFunc);
   });

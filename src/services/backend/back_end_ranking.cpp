@@ -115,7 +115,12 @@ void BackEndRanking::UpdateRTRankTable(const std::string& table, const std::stri
 
 void BackEndRanking::GetRankRewardList() {
   Send(calls::GetRankRewardList{}, [this](const BackendResult& result) {
-    if (result.IsSuccess()) RankRewardDataList = ReadPosts(result.Rows(), PT_RANK_REWARD);
+    if (!result.IsSuccess()) return;
+    try {
+      RankRewardDataList = ReadPosts(result.Rows(), PT_RANK_REWARD);
+    } catch (const JsonError& error) {
+      log::Warning("The rank rewards cannot be read: {}", error.what());
+    }
   });
 }
 

@@ -1,8 +1,24 @@
 #include "services/backend/back_end_service.h"
 
+#include "base/log.h"
 #include "platform/backend.h"
 
 namespace skewer {
+namespace {
+
+// An answer that cannot be read fails as one that is not the backend's does.
+bool Kept(const std::function<void(const BackendResult&)>& keep, const BackendResult& result) {
+  if (!keep) return true;
+  try {
+    keep(result);
+    return true;
+  } catch (const JsonError& error) {
+    log::Warning("An answer of the backend cannot be read: {}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
 
 void BackEndService::Send(BackendCall call, AnswerHandler onAnswer) {
   Backend().Send(std::move(call), {this, std::move(onAnswer)});
@@ -12,7 +28,7 @@ void BackEndService::Request(BackendCall call, SuccessEvent& succeeded, Completi
                              Completion<> failedFunc, AnswerHandler keep) {
   Send(std::move(call), [=, &succeeded, &failed](const BackendResult& result) {
     if (!result.IsSuccess()) return failed.Raise(failedFunc, result.ErrorCode());
-    if (keep) keep(result);
+    if (!Kept(keep, result)) return failed.Raise(failedFunc, backend_error::kServerFault);
     succeeded.Raise(successFunc);
   });
 }
@@ -21,7 +37,7 @@ void BackEndService::Request(BackendCall call, SuccessEvent& succeeded, Completi
                              AnswerHandler keep) {
   Send(std::move(call), [=, &succeeded, &failed](const BackendResult& result) {
     if (!result.IsSuccess()) return failed.Raise(result.ErrorCode());
-    if (keep) keep(result);
+    if (!Kept(keep, result)) return failed.Raise(backend_error::kServerFault);
     succeeded.Raise(successFunc);
   });
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <string>
+
+#include "protocol/endpoints.h"
+#include "server/backend/backend_service.h"
+
+// How the server reads what a client sends, from any stream that brings its bytes: a connection's channel, or the
+// bytes of a test.
+namespace skewer::server {
+
+using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>;
+
+// What the requests of one connection are read into. The parser limits headers and bodies, but not the lines between
+// the chunks of a body.
+inline boost::beast::flat_buffer RequestBuffer() { return boost::beast::flat_buffer(32 << 10); }
+
+// The next request, or the error that ended the reading: http::error::header_limit or http::error::body_limit for one
+// over a limit.
+template <typename Stream>
+boost::asio::awaitable<boost::system::error_code> ReadRequest(Stream& stream, boost::beast::flat_buffer& buffer,
+                                                              HttpRequest& request) {
+  namespace http = boost::beast::http;
+  using boost::asio::redirect_error;
+  using boost::asio::use_awaitable;
+  http::request_parser<http::string_body> parser;
+  parser.body_limit(kLargestBackendRequest);
+  // In two steps, because the parser lets a body over the limit through when it arrives with its header.
+  boost::system::error_code error;
+  co_await http::async_read_header(stream, buffer, parser, redirect_error(use_awaitable, error));
+  if (!error && !parser.is_done())
+    co_await http::async_read(stream, buffer, parser, redirect_error(use_awaitable, error));
+  if (!error) request = parser.release();
+  co_return error;
+}
+
+// A WebSocket upgrade to the relay's path.
+bool AsksForRelay(const HttpRequest& request);
+
+// The call that the request makes, from its target, and the session from its Authorization. It takes the body.
+BackendRequest ToBackendRequest(HttpRequest& request, std::string address);
+
+// The relay's side of its WebSocket, before the upgrade is accepted.
+template <typename Socket>
+void PrepareRelaySocket(Socket& socket) {
+  socket.read_message_max(kLargestRelayRequest);
+  socket.auto_fragment(false);
+}
+
+}  // namespace skewer::server

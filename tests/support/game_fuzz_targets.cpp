@@ -1,0 +1,417 @@
+#include "support/game_fuzz_targets.h"
+
+#include <atomic>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "base/files.h"
+#include "base/json_mapping.h"
+#include "base/main_queue.h"
+#include "base/text.h"
+#include "data/data_manager.h"
+#include "framework/game_manager.h"
+#include "match/network/player_in_game_data.h"
+#include "platform/backend/remote_backend.h"
+#include "platform/faults.h"
+#include "platform/multiplayer.h"
+#include "platform/preferences.h"
+#include "platform/ui/button.h"
+#include "player/records/daily_records.h"
+#include "player/records/game_records.h"
+#include "player/records/store_records.h"
+#include "player/records/user_goods_data.h"
+#include "player/records/user_info_data.h"
+#include "player/records/user_item_data.h"
+#include "player/storage/back_end_game_infomation.h"
+#include "player/storage/local_files.h"
+#include "scenes/title_scene.h"
+#include "services/backend/back_end_account.h"
+#include "services/backend/back_end_coupon.h"
+#include "services/backend/back_end_game_user_country.h"
+#include "services/backend/back_end_operation_management.h"
+#include "services/backend/back_end_ranking.h"
+#include "services/backend/back_end_social.h"
+#include "services/stand_ins/sandbox_store.h"
+#include "support/engine_test.h"
+
+namespace skewer::test {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using asio::ip::tcp;
+
+constexpr char kVersion[] = "1.0.0";
+
+void Promise(bool kept, const std::string& what) {
+  if (!kept) throw std::logic_error("Broken promise: " + what);
+}
+
+void ExpectNoFaults() {
+  const std::vector<std::string> faults = Engine::Current().TakeFaults();
+  Promise(faults.empty(), faults.empty() ? "" : "no fault: " + faults.front());
+}
+
+// Says what the input says, to each connection in turn: on a WebSocket a message for each line, and then it closes;
+// to an HTTP request those bytes as they stand, and then it hangs up.
+class StandInServer {
+ public:
+  StandInServer() : m_thread([this] { Run(); }) {}
+
+  ~StandInServer() {
+    m_stopping = true;
+    // Wakes the accept.
+    asio::io_context io;
+    tcp::socket waker(io);
+    boost::system::error_code ignored;
+    waker.connect(m_acceptor.local_endpoint(), ignored);
+    m_thread.join();
+  }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_acceptor.local_endpoint().port()); }
+
+  void Say(std::string_view bytes) {
+    const std::lock_guard lock(m_mutex);
+    m_script = bytes;
+  }
+
+ private:
+  void Run() {
+    while (!m_stopping) {
+      tcp::socket socket(m_io);
+      boost::system::error_code error;
+      m_acceptor.accept(socket, error);
+      if (error || m_stopping) continue;
+      try {
+        Serve(socket);
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the client has hung up
+      }
+    }
+  }
+
+  void Serve(tcp::socket& socket) {
+    boost::beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    http::read(socket, buffer, request);
+    std::string script;
+    {
+      const std::lock_guard lock(m_mutex);
+      script = m_script;
+    }
+    if (!websocket::is_upgrade(request)) {
+      asio::write(socket, asio::buffer(script));
+      return;
+    }
+    websocket::stream<tcp::socket&> relay(socket);
+    relay.text(true);
+    relay.accept(request);
+    for (const std::string& line : Split(script, '\n')) {
+      if (!line.empty()) relay.write(asio::buffer(line));
+    }
+    // Reads on to the client's answer, so that nothing it sent is left unread.
+    relay.close(websocket::close_code::normal);
+  }
+
+  asio::io_context m_io;
+  tcp::acceptor m_acceptor{m_io, {asio::ip::make_address("127.0.0.1"), 0}};
+  std::atomic<bool> m_stopping = false;
+  std::mutex m_mutex;
+  std::string m_script;
+  std::thread m_thread;
+};
+
+// Receives the calls of the match as its components do, with the same kinds of arguments. What the values mean is
+// the match's own to check; the records go through the game's reading of a peer's record.
+class MatchCalls final : public Component {
+ public:
+  void OnCreate() override {
+    const auto view = [this](int id) -> NetworkView& { return GetNode().AddChild("View").Add<NetworkView>(id); };
+    NetworkView& manager = view(999);
+    manager.On("RPC_MasterAddPlayerData", this, &MatchCalls::RecordFromAnyone);
+    manager.On("RPC_NonMasterAddPlayerData", this, &MatchCalls::Record);
+    manager.On("RPC_LoadGameOthers", this, &MatchCalls::Record);
+    manager.OnFromMaster("RPC_LoadedGameScene", this, &MatchCalls::Nothing);
+    NetworkView& versus = view(201);
+    versus.OnFromMaster("RPC_SetMatchingTime", this, &MatchCalls::Int);
+    versus.OnFromMaster("RPC_StartInGame", this, &MatchCalls::Nothing);
+    NetworkView& clock = view(101);
+    clock.On("RPC_SetInGameTime", this, &MatchCalls::Float);
+    clock.On("RPC_ChangeTotalTime", this, &MatchCalls::FloatInt);
+    NetworkView& score = view(103);
+    score.On("RPC_SetScore", this, &MatchCalls::ThreeInts);
+    NetworkView& skills = view(104);
+    skills.On("RPC_BlockSkill", this, &MatchCalls::TwoInts);
+    NetworkView& field = view(102);
+    field.On("RPC_ThrowFood", this, &MatchCalls::ThrowFood);
+    field.On("RPC_SetFakeFoodSkin", this, &MatchCalls::Skins);
+  }
+
+ private:
+  void Record(std::string json) {
+    const std::optional<PlayerInGameData> player = PlayerInGameData::FromPeer(json);
+    if (!player) return;
+    Promise(player->Score == 0 && player->level == 0 && player->matchfoodsList.empty(),
+            "a peer does not choose its own score");
+    Promise(Game().DataManager().GetFoodData(player->IconId) != nullptr, "a peer's icon is a food");
+    const std::string text = player->ToText();
+    const std::optional<PlayerInGameData> again = PlayerInGameData::FromPeer(text);
+    Promise(again && again->ToText() == text, "a peer's record, once read, reads the same again");
+  }
+  // As the master's manager takes them, with who sent it.
+  void RecordFromAnyone(std::string json, const CallInfo&) { Record(std::move(json)); }
+  void Nothing() {}
+  void Int(int) {}
+  void Float(float value) { Promise(std::isfinite(value), "a float is finite"); }
+  void FloatInt(float value, int) { Float(value); }
+  void TwoInts(int, int) {}
+  void ThreeInts(int, int, int) {}
+  void ThrowFood(int, std::optional<std::vector<std::string>>, float scale, float alpha, int, Vec2 velocity) {
+    for (const float value : {scale, alpha, velocity.x, velocity.y}) Float(value);
+  }
+  void Skins(std::vector<std::string>, int) {}
+};
+
+// The game's own services, each making one request whose answer is the input's.
+struct Services {
+  BackEndGameInfomation& records;
+  BackEndRanking& ranking;
+  BackEndUserInfomation& account;
+  BackEndSocial& social;
+  BackEndCoupon& coupons;
+  BackEndOperationManagement& notices;
+  BackEndGameUserCountry& country;
+  UserInfoData rival;
+};
+
+void WaitUntil(const std::function<bool()>& condition, const char* what) {
+  const std::shared_ptr<MainQueue>& queue = Engine::Current().Queue();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!condition()) {
+    Promise(std::chrono::steady_clock::now() < deadline, what);
+    // As the engine runs them, which reports what one throws as a fault.
+    if (queue->Size() == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    Guard("A completion", [&] { queue->RunOne(); });
+  }
+}
+
+}  // namespace
+
+struct FuzzedGame::State {
+  StandInServer server;
+  TemporaryFolder data;
+  Driver driver{{.dataDir = data.Path(),
+                 .assetDir = BuildPath("assets"),
+                 .version = kVersion,
+                 .local = true,
+                 .serverUrl = server.Url()}};
+  std::optional<Services> services;
+};
+
+FuzzedGame::FuzzedGame() : m_state(std::make_unique<State>()) {
+  State& state = *m_state;
+  ReplaceBackend(std::make_unique<RemoteBackend>(ServerAddress{state.server.Url(), ""},
+                                                 DeviceCredentials(state.data.Path(), "fuzz"),
+                                                 Engine::Current().Queue(), std::chrono::seconds(10)));
+  AddTestScene(
+      state.driver,
+      [&](Node& root) {
+        BuildGameManager(root).Get<GameManager>().m_bIsUseBackendData = false;
+        Node& node = root.AddChild("Fuzzed");
+        node.Add<MatchCalls>();
+        state.services.emplace(Services{node.Add<BackEndGameInfomation>(),
+                                        node.Add<BackEndRanking>(),
+                                        node.Add<BackEndUserInfomation>(),
+                                        node.Add<BackEndSocial>(),
+                                        node.Add<BackEndCoupon>(),
+                                        node.Add<BackEndOperationManagement>(),
+                                        node.Add<BackEndGameUserCountry>(),
+                                        {}});
+      },
+      "Managers");
+  // Queued requests wait until the queue has started.
+  state.services->records.Init();
+  ExpectNoFaults();
+}
+
+FuzzedGame::~FuzzedGame() = default;
+
+void FuzzedGame::Peer(std::string_view input) {
+  // The skill match lets a record name skills; the other modes drop them.
+  Game().GAME_MODE = input.size() % 2 == 0 ? GM_MATCH_SKILL : GM_MATCH_AGILITY;
+  m_state->server.Say(input);
+  MultiplayerClient& client = Multiplayer();
+  Scope scope;
+  bool ended = false;
+  client.onDisconnected.Subscribe(scope, [&](DisconnectCause) { ended = true; });
+  Promise(client.Connect(kVersion), "the client connects");
+  WaitUntil([&] { return ended; }, "the connection ends when the relay closes it");
+  Promise(!client.InRoom() && client.Members().empty(), "nothing of the room is left");
+  ExpectNoFaults();
+}
+
+void FuzzedGame::Answer(std::string_view input) {
+  if (input.empty()) return;
+  m_state->server.Say(input.substr(1));
+  Services& services = *m_state->services;
+  bool answered = false;
+  const Completion<> done(services.records, [&] { answered = true; });
+  const std::function<void()> requests[] = {
+      [&] {
+        services.rival.Init();
+        services.rival.inDate = "rival";
+        services.records.GetPublicDataByGamerIndate(services.rival,
+                                                    {services.records, [&](bool loaded) {
+                                                       answered = true;
+                                                       Promise(!loaded || services.rival.tableName == "UserInfoData",
+                                                               "a row does not rename a record");
+                                                     }});
+      },
+      [&] { services.ranking.SetupRTRankList(done, done); },
+      [&] { services.ranking.GetRTRankByUuid("board", 10, 0, done, done); },
+      [&] { services.ranking.GetMyRTRank("board", 2, done, done); },
+      [&] { services.account.GetUserInfo(done, done); },
+      [&] { services.social.GetPostList(done); },
+      [&] { services.social.GetGamerIndateByNickname("rival", done, done); },
+      [&] { services.coupons.GetCouponList(done, done); },
+      [&] { services.coupons.UseCoupon("CODE", done, done); },
+      [&] { services.notices.NoticeList(10, 10, done, done); },
+      [&] { services.notices.EventList(10, done, done); },
+      [&] { services.country.GetMyCountryCode(done, done); },
+      [&] { services.ranking.GetRankRewardList(); },
+  };
+  requests[static_cast<unsigned char>(input[0]) % std::size(requests)]();
+  // Some raise only an event that nobody here hears, so the request's end is what counts.
+  const std::shared_ptr<MainQueue>& queue = Engine::Current().Queue();
+  Promise(queue->WaitForAnswers(std::chrono::seconds(30)), "every request is answered");
+  WaitUntil([&] { return queue->Size() == 0; }, "the answers are taken in");
+  ExpectNoFaults();
+}
+
+void FuzzPeer(std::string_view input) {
+  static FuzzedGame game;
+  game.Peer(input);
+}
+
+void FuzzAnswers(std::string_view input) {
+  static FuzzedGame game;
+  game.Answer(input);
+}
+
+namespace {
+
+// Each of the player's records.
+using RecordTypes =
+    std::tuple<UserInfoData, UserGoodsData, UserMatchData, UserStickDataList, UserAccDataList, UserGasDataList,
+               UserFoodDataList, UserSkillDataList, UserEmojiDataList, UserMedalDataList, UserStoreData,
+               UserMatchMapData, UserPackageData, UserRewardAdData, UserGoldRushData, UserMatchSkillData,
+               UserMatchAgilityData, UserMissionData, UserAttendanceData>;
+
+// Buys nothing, and takes every purchase that the store brings.
+struct Shopper final : StoreListener {
+  void OnInitializeFailed(InitializationFailureReason) override {}
+  PurchaseProcessingResult ProcessPurchase(const Purchase& purchase) override {
+    brought.push_back(purchase);
+    return PurchaseProcessingResult::Complete;
+  }
+  void OnPurchaseFailed(const Product&, PurchaseFailureReason) override {}
+  void OnInitialized() override { initialized = true; }
+
+  std::vector<Purchase> brought;
+  bool initialized = false;
+};
+
+// A name that the input gives to one of its files; anything else would put it elsewhere on this machine.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-") == name.npos;
+}
+
+// Whether every file that the journal names lies in its folder, as far as its names' text goes. The game's own
+// check is tested on its own; a journal that leads out is not replayed here, where it could write anywhere.
+bool NamesStayInside(const std::string& journal) {
+  try {
+    const Json parsed = Json::Parse(journal);
+    for (const Json& entry : parsed.At("files").AsArray()) {
+      const std::filesystem::path name = std::filesystem::path(entry.At("name").AsString()).lexically_normal();
+      if (name.is_absolute() || name.empty() || *name.begin() == "..") return false;
+    }
+  } catch (const JsonError&) {  // NOLINT(bugprone-empty-catch): the game discards it
+  }
+  return true;
+}
+
+std::string CellsOf(BackEndData& record) { return record.GetParam().Cells().Dump(); }
+
+}  // namespace
+
+void FuzzSaves(std::string_view input) {
+  const TemporaryFolder folder;
+  const std::string records = folder.Path() + "/Data";
+  std::filesystem::create_directories(records);
+  std::string name;
+  std::map<std::string, std::string> files;
+  for (const std::string& line : Split(input, '\n')) {
+    if (line.starts_with("=== ")) {
+      name = line.substr(4);
+    } else if (IsPlainName(name)) {
+      std::string& contents = files[name];
+      contents += (contents.empty() ? "" : "\n") + line;
+    }
+  }
+  for (const auto& [file, contents] : files) {
+    if (file == "commit.journal" && !NamesStayInside(contents)) continue;
+    const std::string path = file == "preferences"      ? folder.Path() + "/preferences.json"
+                             : file == "receipts"       ? folder.Path() + "/sandbox_receipts.json"
+                             : file == "commit.journal" ? records + "/" + file
+                                                        : records + "/" + file + ".json";
+    WriteFileSafely(path, contents);
+  }
+
+  Driver driver({.dataDir = folder.Path(), .assetDir = BuildPath("assets"), .version = kVersion, .local = true});
+  local_files::FinishInterruptedCommit();
+  std::apply(
+      [](auto... record) {
+        const auto readBack = [](auto& first) {
+          first.Init();
+          if (!local_files::Read(first)) return;
+          Promise(local_files::Write(first), "a record that was read can be written");
+          std::remove_reference_t<decltype(first)> again;
+          again.Init();
+          Promise(local_files::Read(again), "a record reads back");
+          Promise(CellsOf(again) == CellsOf(first), "a record reads back as it was written: " + first.tableName);
+        };
+        (readBack(record), ...);
+      },
+      RecordTypes());
+  local_files::TakeSetAside();
+
+  Preferences::TakeSetAside();
+  Preferences::SetInt("fuzzed", Preferences::GetInt("fuzzed") + 1);
+  Promise(Preferences::Has("fuzzed"), "a preference is kept");
+
+  Shopper shopper;
+  SandboxStore* store = nullptr;
+  // Only its buttons: the dialog, and the pictures that it needs, are for a purchase.
+  AddTestScene(driver, [&](Node& root) {
+    store = &root.Add<SandboxStore>();
+    store->m_payButton = root.AddChild("Pay").Add<ui::Button>();
+    store->m_cancelButton = root.AddChild("Cancel").Add<ui::Button>();
+  });
+  store->Initialize(
+      {{.id = "gem_1", .type = ProductType::Consumable}, {.id = "no_ads", .type = ProductType::NonConsumable}},
+      shopper);
+  driver.RunFrames(2);
+  Promise(shopper.initialized, "the store starts whatever its receipts say");
+  ExpectNoFaults();
+}
+
+}  // namespace skewer::test
