@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 #include "framework/language/localize.h"
@@ -34,6 +35,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kTitles{
 }};
 
 }  // namespace
+
+bool IsRecordTable(std::string_view tableName) {
+  // The last two are files of the player's own that are no record.
+  const auto records = std::span(kTitles).first(kTitles.size() - 2);
+  return std::ranges::find(records, tableName, &std::pair<std::string_view, std::string_view>::first) != records.end();
+}
 
 std::string RecordTitle(std::string_view tableName) {
   const auto found = std::ranges::find(kTitles, tableName, &std::pair<std::string_view, std::string_view>::first);

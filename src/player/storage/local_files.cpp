@@ -6,15 +6,14 @@
 #include "base/files.h"
 #include "base/json_mapping.h"
 #include "base/log.h"
-#include "framework/game_manager.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "player/records/daily_records.h"
 #include "player/records/game_records.h"
+#include "player/records/record_titles.h"
 #include "player/records/store_records.h"
 #include "player/records/user_goods_data.h"
 #include "player/records/user_info_data.h"
-#include "player/user_manager.h"
 #include "player/wallet.h"
 
 namespace skewer::local_files {
@@ -82,8 +81,7 @@ std::string ContentsOf(const BackEndData& record) {
 
 // A journal names only the files that this game writes.
 bool IsRecordFile(std::string_view name) {
-  return std::ranges::any_of(Game().UserManager().Records(),
-                             [&](const BackEndData* record) { return record->tableName + ".json" == name; });
+  return name.ends_with(".json") && IsRecordTable(name.substr(0, name.size() - 5));
 }
 
 SaveProblem WriteAll(const std::vector<const BackEndData*>& records) {
