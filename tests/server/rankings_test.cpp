@@ -199,7 +199,8 @@ class RankedBackend : public Backend {
       const int gap = static_cast<int>(random() % 6);
       ASSERT_EQ(OldRanks::Shown(caller(GetMyRTRank{kBoard, gap})), old.Own(account, gap)) << "account " << account;
     }
-    for (const int offset : {0, 1, 2, 17, 64, 100, 150, 190, 199, 200, 201, 239, 240, 300}) {
+    // Deeper than a million, too, which the bottom of a large board is.
+    for (const int64_t offset : {0, 1, 2, 17, 64, 100, 150, 190, 199, 200, 201, 239, 240, 300, 1'000'385}) {
       const int limit = 1 + static_cast<int>(random() % 30);
       ASSERT_EQ(OldRanks::Shown(caller(GetRTRankByUuid{kBoard, limit, offset})), old.Page(offset, limit))
           << "offset " << offset;

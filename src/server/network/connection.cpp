@@ -1,5 +1,7 @@
 #include "server/network/connection.h"
 
+#include <poll.h>
+
 #include <array>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -56,6 +58,12 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
     asio::steady_timer pause(m_socket.get_executor());
     for (boost::beast::flat_buffer buffer;; buffer.clear()) {
       const std::size_t size = co_await m_socket.async_read(buffer, use_awaitable);
+      // A new connection from an address that owes is heard once it has paid, so that connecting again and again,
+      // with a Resume that has much sent again each time, gains nothing.
+      if (!m_isGreeted && relay.AddressPaidUntil(m_connection->address) > Clock::now()) {
+        pause.expires_at(relay.AddressPaidUntil(m_connection->address));
+        co_await pause.async_wait(use_awaitable);
+      }
       // What the relay sends because of it counts too, as a short request may have a long answer or many hearers.
       const std::size_t sentBefore = relay.BytesSent();
       if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size})) co_return;
@@ -133,6 +141,14 @@ asio::awaitable<BackendResponse> CallBackend(Connection& connection, Request& re
       use_awaitable);
 }
 
+// Whether the client has closed its side, or the listener the connection, while a request of its waits unread.
+bool HasGone(Connection& connection) {
+  auto& socket = connection.channel.Socket();
+  if (!socket.is_open()) return true;
+  pollfd polled{.fd = socket.native_handle(), .events = POLLRDHUP, .revents = 0};
+  return ::poll(&polled, 1, 0) > 0 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 // A request over a limit is answered, and the connection closed. What the client is still sending is first read and
 // dropped for a moment: closing on unread bytes resets the connection, and a reset loses the answer on its way.
 asio::awaitable<void> RefuseTooLarge(Connection& connection, http::status status, const char* reason) {
@@ -160,6 +176,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
                             const Limits& limits) {
   wire::Channel& channel = connection->channel;
   connection->ExpireAfter(limits.handshake);
+  connection->SetIdle(true);
   co_await channel.Handshake("", use_awaitable);
 
   // The parser limits headers and bodies, but not the lines between the chunks of a body.
@@ -167,9 +184,27 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
   for (bool goOn = true; goOn && !connection->isEnding;) {
     http::request_parser<http::string_body> parser;
     parser.body_limit(kLargestBackendRequest);
-    // In two steps, because the parser lets a body over the limit through when it arrives with its header.
+    // In two steps, because the parser lets a body over the limit through when it arrives with its header. The body
+    // waits unread while its call waits at the gate.
     wire::error_code error;
+    connection->SetIdle(true);
     co_await http::async_read_header(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+    connection->SetIdle(false);
+    std::optional<CallGate::Pass> pass;
+    const bool isRelay = !error && websocket::is_upgrade(parser.get()) && View(parser.get().target()) == kRelayPath;
+    if (!error && !isRelay) {
+      connection->isAnswering = true;
+      connection->ExpireAfter(limits.backendIdle);
+      // Held until the answer is written, which for a large one is the dearer part.
+      if (std::optional<CallGate::Pass> now = connection->gate.EnterAtOnce(connection->address)) {
+        pass.emplace(std::move(*now));
+      } else {
+        std::optional<CallGate::Pass> waited =
+            co_await connection->gate.Enter(connection->address, [connection] { return HasGone(*connection); });
+        if (!waited) co_return;
+        pass.emplace(std::move(*waited));
+      }
+    }
     if (!error && !parser.is_done()) {
       co_await http::async_read(channel, buffer, parser, asio::redirect_error(use_awaitable, error));
     }
@@ -182,15 +217,8 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
     }
     if (error) throw boost::system::system_error(error);
     Request request = parser.release();
-    if (websocket::is_upgrade(request) && View(request.target()) == kRelayPath) {
-      co_return co_await ServeRelay(connection, std::move(request), relay, limits);
-    }
+    if (isRelay) co_return co_await ServeRelay(connection, std::move(request), relay, limits);
 
-    connection->isAnswering = true;
-    connection->ExpireAfter(limits.backendIdle);
-    // Held until the answer is written, which for a large one is the dearer part.
-    std::optional<CallGate::Pass> pass = connection->gate.EnterAtOnce(connection->address);
-    if (!pass) pass.emplace(co_await connection->gate.Enter(connection->address));
     BackendResponse answer = co_await CallBackend(*connection, request, backend);
     http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
     response.set(http::field::content_type, "application/json");
