@@ -28,11 +28,15 @@ struct Limits {
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
   int knownAddressDays = 30;
-  // Sign-ups from the whole server in a minute. Past that, an address is let through only if it has signed nobody
-  // up within `attemptWindow`, so that a flood from many addresses gets one each and a newcomer is never refused.
-  int signUpsPerMinute = 300;
+  // Sign-ups from the whole server in a minute, and as many at once. An address that has signed somebody up within
+  // `attemptWindow` may use only the first half of those, so that a flood from a few addresses leaves the rest to
+  // newcomers; a flood from many new addresses uses them all, and is refused after that like everybody else.
+  int signUpsPerMinute = 60;
   // Backend calls under way at once from one address; more wait for their turn, unread.
   int callsPerAddress = 4;
+  // A call refused for too many attempts is answered only after this, and keeps its place among its address's calls
+  // meanwhile, so that a flood of refused attempts costs its senders their time rather than the server its core.
+  std::chrono::milliseconds refusalPause = std::chrono::seconds(1);
 
   int tablesPerAccount = 48;
   int rowsPerTable = 16;

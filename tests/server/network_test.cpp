@@ -3,6 +3,7 @@
 
 #include <future>
 #include <list>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -179,13 +180,13 @@ TEST_F(Network, WrongPasswordsSlowTheGuesserAndNotTheOwnerWhereTheOwnerHasSigned
   EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 429");
 }
 
-// New accounts beyond a rate are refused only to addresses that have made one lately, never to a newcomer.
-TEST_F(Network, ARushOfSignUpsFromManyAddressesGetsOneEachPastTheRate) {
-  running.emplace(folder.Path(), server::ServerSettings{.cheapPasswords = true, .limits = {.signUpsPerMinute = 3}});
-  ASSERT_EQ(Caller({running->Url()})(calls::SignUp{"here", "pw"}).Error(), "");
+// Addresses that have signed somebody up lately may use only half of the server's rate of new accounts, and this
+// machine is not limited.
+TEST_F(Network, ARushOfSignUpsLeavesHalfTheRateToNewcomers) {
+  running.emplace(folder.Path(), server::ServerSettings{.cheapPasswords = true, .limits = {.signUpsPerMinute = 8}});
   const auto rush = [&] {
     std::list<RawSocket> sockets;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
       sockets.emplace_back(running->Url(), fmt::format("127.0.0.{}", 2 + i).c_str());
       sockets.back().Send(Post("SignUp", fmt::format(R"({{"id":"{}","password":"pw"}})", RandomSecret(8))));
     }
@@ -193,12 +194,14 @@ TEST_F(Network, ARushOfSignUpsFromManyAddressesGetsOneEachPastTheRate) {
     for (RawSocket& socket : sockets) statuses.insert(socket.ReadToEnd().substr(9, 3));
     return statuses;
   };
-  // Three of the first six used up the rate; the second six come from addresses that have had theirs.
   EXPECT_THAT(rush(), testing::Each("201"));
   EXPECT_THAT(rush(), testing::Each("429"));
-  EXPECT_EQ(Exchange(running->Url(), Post("SignUp", R"({"id":"new","password":"pw"})"), "127.0.0.20").substr(9, 3),
-            "201");
-  EXPECT_EQ(Caller({running->Url()})(calls::SignUp{"here too", "pw"}).Error(), "");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Caller({running->Url()})(calls::SignUp{RandomSecret(8), "pw"}).Error(), "");
+  for (const char* from : {"127.0.0.20", "127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"}) {
+    const std::string id = RandomSecret(8);
+    EXPECT_EQ(Exchange(running->Url(), Post("SignUp", R"({"id":")" + id + R"(","password":"pw"})"), from).substr(9, 3),
+              from == std::string("127.0.0.24") ? "429" : "201");
+  }
 }
 
 TEST_F(Network, AWaitForTheDiskHoldsUpNoMatchAndIsAnsweredBeforeStopping) {
@@ -326,6 +329,34 @@ TEST_F(Network, TheConnectionsFromOneAddressShareOneRelayAllowance) {
   const std::string heard = host->ReadUntil(R"("view":4)");
   EXPECT_THAT(heard, HasSubstr(R"("view":2)"));
   EXPECT_THAT(heard, Not(HasSubstr(R"("view":3)")));
+}
+
+// All that the relay has kept for a client, and sends again when it resumes, is charged to the client's address.
+TEST_F(Network, AResumeThatHasMuchSentAgainPaysForIt) {
+  Start({.limits = {.relayBytesPerSecond = 1 << 30, .relayBytesPerAddress = 4'000}});
+  const auto host = Member(Encode(relay::CreateRoom{{.name = "room", .maxPlayers = 3}}));
+  RawSocket guest(running->Url(), "127.0.0.2");
+  guest.UpgradeToRelay();
+  guest.SendMessage(Encode(relay::Hello{"1"}));
+  guest.SendMessage(Encode(relay::JoinRoom{"room"}));
+  const std::string greeted = guest.ReadUntil("RoomEntered");
+  std::smatch token;
+  ASSERT_TRUE(std::regex_search(greeted, token, std::regex(R"re("token":"([^"]+)")re"))) << greeted;
+  const auto stranger = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.3");
+  const auto call = [](int view, std::size_t size) {
+    return Encode(relay::Call{view, "x", CallTarget::Others, Json::Array{std::string(size, 'x')}});
+  };
+  host->SendMessage(call(1, 5'000));
+  host->SendMessage(call(2, 5'000));
+  ASSERT_THAT(guest.ReadUntil(R"("view":2)"), HasSubstr(R"("view":2)"));
+  // The guest has acknowledged nothing, so it may ask for all of it again, which is seconds of its address's allowance.
+  RawSocket again(running->Url(), "127.0.0.2");
+  again.UpgradeToRelay();
+  again.SendMessage(Encode(relay::Resume{token[1].str(), 0, 1}));
+  ASSERT_THAT(again.ReadUntil(R"("view":2)"), HasSubstr("Resumed"));
+  again.SendMessage(call(3, 10));
+  stranger->SendMessage(call(4, 10));
+  EXPECT_THAT(host->ReadUntil(R"("view":4)"), Not(HasSubstr(R"("view":3)")));
 }
 
 TEST_F(Network, WhoeverChangesTheRoomListPaysForTellingTheLobby) {

@@ -258,6 +258,16 @@ TEST_P(RankedBackend, AnswersAsTheCountingQueriesDidOnEveryServerAfterChangesAnd
   ExpectTheOldAnswers(running->Url());
 }
 
+// An entry written behind the server's back, with no change in the log, is one that its tree cannot know of once it
+// has read the board; were the board read at the first call instead, that call would find it at the top.
+TEST_P(RankedBackend, ReadsItsBoardsBeforeItListens) {
+  Restart();
+  Database(database).Execute("INSERT INTO board_entries VALUES (6, 1, ?, 0)", kScores + 1);
+  Caller caller = Stranger();
+  caller.session = sessions.front();
+  EXPECT_THAT(caller(GetRTRankByUuid{kBoard, 1, 0}).Column("gamerInDate"), testing::ElementsAre(testing::Not("6")));
+}
+
 // A server that dies between its writes leaves the table and the log of changes in step, for the server that goes on.
 TEST_P(RankedBackend, AnotherServerKeepsTheRightRanksWhenOneIsKilledWhileItWrites) {
   ExpectTheOldAnswers(running->Url());

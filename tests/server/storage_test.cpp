@@ -8,6 +8,7 @@
 #include <regex>
 #include <thread>
 
+#include "protocol/secrets.h"
 #include "server/backend_fixture.h"
 #include "server/storage/migrations.h"
 #include "server/storage/transaction_pool.h"
@@ -173,6 +174,10 @@ TEST(Database, OpensPostgreSqlByEveryFormOfItsUrl) {
       EXPECT_TRUE(opens(url)) << url;
     }
   }
+  // The server itself, by the plain URL.
+  server::Server running({.database = plain, .cheapPasswords = true});
+  EXPECT_EQ(Caller({running.Url()})(SignUp{RandomSecret(8), "pw"}).Error(), "");
+
   // A password of the URL's own is what is sent, quotes, blanks and all; this one is wrong.
   EXPECT_THAT([&] { opens(fmt::format("postgresql://{}:it%27s%20a%5C%20guess@{}:{}/{}", user, host, port, name)); },
               ThrowsMessage<server::DatabaseError>(HasSubstr("password authentication failed")));

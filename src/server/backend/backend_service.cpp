@@ -140,6 +140,10 @@ namespace {
 
 std::string PairKey(const std::string& id, const std::string& address) { return Fingerprint(id) + ' ' + address; }
 
+// Names of turns at the hashing, which no address has.
+constexpr std::string_view kSignUps = "sign-ups";
+std::string StrangersTo(const std::string& idKey) { return "strangers to " + idKey; }
+
 }  // namespace
 
 void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply) {
@@ -148,14 +152,18 @@ void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& 
   if (!address.empty()) {
     // Counted first, so that an address is new only once, whether or not the server was busy then.
     const bool isNewcomer = m_signUpsByAddress.Attempt(address, m_settings.clock());
-    if (!m_signUps.Take(m_settings.clock()) && !isNewcomer) throw TooManyAttempts();
+    if (!m_signUps.Take(m_settings.clock(), isNewcomer ? 0 : m_settings.limits.signUpsPerMinute / 2.0)) {
+      throw TooManyAttempts();
+    }
   }
   AdmitPasswordWork(address);
   const auto created = [this, pairKey = PairKey(call.id, address), reply](BackendResponse response) {
     if (response.status == 201) m_knownAddresses.Meet(pairKey, m_settings.clock());
     reply(std::move(response));
   };
-  m_passwords.Hash(Turn::Of(address), call.password,
+  // All sign-ups take one turn at the hashing, so that a flood of them from many addresses holds up a sign-in no
+  // longer than one from a single address would.
+  m_passwords.Hash(Turn::Of(kSignUps, address), call.password,
                    [this, id = call.id, address, created](std::optional<std::string> hash) {
                      if (!hash) return created(ToResponse(ServerFault()));
                      Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, created,
@@ -185,9 +193,12 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
   };
   m_transactions.Submit({
       .work = [credentials, id = call.id](Database& db) { *credentials = FindCredentials(db, id); },
+      // Where the owner has signed in before, the address has a turn of its own at the hashing; elsewhere the
+      // guesses at one id take one turn together, whichever addresses they come from.
       .done =
-          [this, credentials, password = call.password, turn = Turn::Of(request.address), onVerified,
-           reply](std::exception_ptr error) {
+          [this, credentials, password = call.password,
+           turn = isKnown ? Turn::Of(request.address, idKey) : Turn::Of(StrangersTo(idKey), request.address),
+           onVerified, reply](std::exception_ptr error) {
             if (error) return reply(ToFailure(error));
             m_passwords.Verify(turn, password, credentials->passwordHash, onVerified);
           },

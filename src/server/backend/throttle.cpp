@@ -23,13 +23,13 @@ void Throttle::Forgive(const std::string& key) {
   if (found != m_tallies.end() && --found->second.attempts <= 0) m_tallies.erase(found);
 }
 
-bool Rate::Take(std::int64_t now) {
+bool Rate::Take(std::int64_t now, double keep) {
   const std::lock_guard lock(m_mutex);
   if (now > m_last) {
     m_left = std::min<double>(m_perMinute, m_left + static_cast<double>(now - m_last) * m_perMinute / 60);
     m_last = now;
   }
-  if (m_left < 1) return false;
+  if (m_left < 1 || m_left - 1 < keep) return false;
   m_left -= 1;
   return true;
 }

@@ -36,8 +36,8 @@ class Rate {
  public:
   explicit Rate(int perMinute) : m_perMinute(perMinute), m_left(perMinute) {}
 
-  // False when there is none left.
-  bool Take(std::int64_t now);
+  // False when fewer than `keep` would be left, or none.
+  bool Take(std::int64_t now, double keep = 0);
 
  private:
   const int m_perMinute;

@@ -220,6 +220,10 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
     if (isRelay) co_return co_await ServeRelay(connection, std::move(request), relay, limits);
 
     BackendResponse answer = co_await CallBackend(*connection, request, backend);
+    if (answer.status == 429 && !connection->address.empty() && limits.refusalPause.count() > 0) {
+      asio::steady_timer pause(channel.get_executor(), limits.refusalPause);
+      co_await pause.async_wait(use_awaitable);
+    }
     http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
     response.set(http::field::content_type, "application/json");
     goOn = request.keep_alive() && !connection->isEnding;

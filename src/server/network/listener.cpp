@@ -107,9 +107,13 @@ class Listener::Runner {
   std::string url;
 
  private:
-  // The backend outlives the thread, which Stop joins.
+  // Takes all that wait, up to a point, each time it has its turn on the thread: one at a time, a busy thread would
+  // let the queue of connections overflow, and a client whose connection is dropped there tries again only seconds
+  // later. The backend outlives the thread, which Stop joins.
   // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
   asio::awaitable<void> Accept(BackendService& backend) {
+    constexpr int kMostAtOnce = 64;
+    m_acceptor.non_blocking(true);
     while (m_acceptor.is_open()) {
       error_code error;
       tcp::endpoint remote;
@@ -119,6 +123,13 @@ class Listener::Runner {
       try {
         if (error) throw boost::system::system_error(error);
         Admit(std::move(socket), LimitedAs(remote.address()), backend);
+        for (int more = 1; more < kMostAtOnce; ++more) {
+          tcp::socket next(m_io);
+          m_acceptor.accept(next, remote, error);
+          if (error == asio::error::would_block || error == asio::error::try_again) break;
+          if (error) throw boost::system::system_error(error);
+          Admit(std::move(next), LimitedAs(remote.address()), backend);
+        }
         continue;
       } catch (const std::exception& failure) {
         log::Warning("Cannot accept a connection: {}", failure.what());
