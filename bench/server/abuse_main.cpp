@@ -44,12 +44,16 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kAccounts = 100'000;
 constexpr auto kWarmUp = 2s;
+constexpr auto kIdleWarmUp = 20s;
+// Together a little more than the server has room for.
+constexpr int kIdlePerAddress = 41;
 constexpr auto kCoolDown = 2s;
 constexpr int kHonestCallers = 4;
 constexpr auto kHonestPause = 50ms;
 constexpr int kHonestRooms = 5;
 constexpr int kHonestCallsPerSecond = 10;
 constexpr std::string_view kVersion = "abuse";
+constexpr int kServerOpenFiles = 4096;
 
 struct Target {
   unsigned short port = 0;
@@ -237,8 +241,28 @@ class Swarm {
   std::vector<std::thread> m_running;
 };
 
-// The honest client: callers that make a backend call now and then, and matches whose members call each other.
-void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& relayed) {
+// The honest client's own account, which it signs in to with its password from a new connection now and then.
+constexpr char kOwner[] = "owner@example.com";
+constexpr char kOwnersPassword[] = "the owner's password";
+constexpr auto kSignInPause = 500ms;
+
+// The honest client: callers that make a backend call now and then, a player who signs in with a password from a new
+// connection every half second, and matches whose members call each other.
+void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& relayed, Samples& signIns) {
+  swarm.Start([&]() -> awaitable<void> {
+    co_await (*co_await Caller::Open(target, "127.0.0.1"))(calls::SignUp{kOwner, kOwnersPassword});
+    for (;;) {
+      co_await Sleep(kSignInPause);
+      const auto start = Clock::now();
+      try {
+        auto caller = co_await Caller::Open(target, "127.0.0.1");
+        co_await (*caller)(calls::SignIn{kOwner, kOwnersPassword});
+        signIns.Add(Since(start));
+      } catch (const std::exception&) {
+        signIns.Fail();
+      }
+    }
+  });
   for (int i = 0; i < kHonestCallers; ++i) {
     swarm.Start([&, i]() -> awaitable<void> {
       auto caller = co_await Caller::Open(target, "127.0.0.1");
@@ -390,10 +414,148 @@ void RoomNotices(Swarm& swarm, const Target& target, const std::string& from) {
   }
 }
 
+// Connections from `count` addresses of the block `from` ("127.1" gives 127.1.0.1 and on).
+std::string AddressIn(const std::string& block, int index) {
+  return fmt::format("{}.{}.{}", block, 1 + index / 250, 1 + index % 250);
+}
+
+// 40 addresses, each signing up new accounts with chosen passwords on 6 connections in a loop.
+void SignUps(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int address = 0; address < 40; ++address) {
+    for (int i = 0; i < 6; ++i) {
+      swarm.Start([&swarm, &target, from = AddressIn(from, address), address, i]() -> awaitable<void> {
+        auto caller = co_await Caller::Open(target, from);
+        for (int n = 0;; ++n) {
+          try {
+            co_await (*caller)(calls::SignUp{fmt::format("new{}.{}.{}@example.com", address, i, n), "a long password"});
+            ++swarm.done;
+          } catch (const std::runtime_error&) {
+            // Refused; the abuser tries again at once.
+          }
+          caller->session.clear();
+        }
+      });
+    }
+  }
+}
+
+// 12 addresses, each guessing the honest player's password on 4 connections, and going on once refused.
+void Guesses(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int address = 0; address < 12; ++address) {
+    for (int i = 0; i < 4; ++i) {
+      swarm.Start([&swarm, &target, from = AddressIn(from, address), i]() -> awaitable<void> {
+        auto caller = co_await Caller::Open(target, from);
+        for (int n = 0;; ++n) {
+          try {
+            co_await (*caller)(calls::SignIn{kOwner, fmt::format("guess {} {}", i, n)});
+          } catch (const std::runtime_error&) {
+            ++swarm.done;
+          }
+        }
+      });
+    }
+  }
+}
+
+// 100 addresses with 41 connections each, a few more than the server has room for, which make a call and then hold the
+// connection open, with another call every five seconds; one that the server has closed is opened again five
+// seconds later.
+void IdleConnections(Swarm& swarm, const Target& target, const std::string& from) {
+  for (int address = 0; address < 100; ++address) {
+    for (int i = 0; i < kIdlePerAddress; ++i) {
+      // Spread over the warm-up, as connections that pile up over time are.
+      const auto opensAfter = (address * kIdlePerAddress + i) * kIdleWarmUp / (100 * kIdlePerAddress);
+      swarm.Start([&swarm, &target, from = AddressIn(from, address), opensAfter]() -> awaitable<void> {
+        co_await Sleep(opensAfter);
+        for (;;) {
+          try {
+            auto caller = co_await Caller::Open(target, from);
+            ++swarm.done;
+            for (;;) {
+              co_await (*caller)(calls::GetServerTime{});
+              co_await Sleep(5s);
+            }
+          } catch (const std::exception&) {
+            // Closed to make room, or refused.
+          }
+          co_await Sleep(5s);
+        }
+      });
+    }
+  }
+}
+
+// A member that its partner, from the same address, keeps sending 1 KiB calls, and that moves to a new connection in
+// a loop, each time asking with a Resume for some 200 KiB that it has had already to be sent again. The old
+// connection is closed once the new one has resumed, as the server would otherwise take it for gone.
+void Resumes(Swarm& swarm, const Target& target, const std::string& from) {
+  struct Link {
+    std::unique_ptr<Member> member;
+    // The messages counted as received so far, and whether the Resume was taken.
+    std::atomic<std::int64_t> received = 0;
+    std::atomic<bool> isResumed = false;
+  };
+  // Counts what comes, but not the Resumed that comes first, until the connection ends.
+  const auto read = [](std::shared_ptr<Link> link, bool resuming) -> awaitable<void> {
+    for (;;) {
+      const Json message = co_await link->member->Receive();
+      if (resuming && !link->isResumed) {
+        if (message.At("type").AsString() != "Resumed") throw std::runtime_error("Not resumed: " + message.Dump());
+        link->isResumed = true;
+      } else {
+        ++link->received;
+      }
+    }
+  };
+  swarm.Start([&swarm, &target, from, read]() -> awaitable<void> {
+    auto link = std::make_shared<Link>();
+    link->member = co_await Member::Open(target, from, false);
+    co_await link->member->socket.async_write(asio::buffer(relay::Encode(relay::Hello{std::string(kVersion)})),
+                                              use_awaitable);
+    const std::string token = (co_await link->member->Receive()).At("token").AsString();
+    link->received = 1;
+    co_await link->member->socket.async_write(asio::buffer(relay::Encode(relay::CreateRoom{{"resumed"}})),
+                                              use_awaitable);
+    const auto executor = co_await asio::this_coro::executor;
+    asio::co_spawn(executor, read(link, false), asio::detached);
+    co_await Sleep(200ms);
+    auto partner = co_await Member::Open(target, from);
+    co_await partner->Ask(relay::Encode(relay::JoinRoom{"resumed"}));
+    asio::co_spawn(
+        executor,
+        [partner = std::move(partner)]() -> awaitable<void> {
+          const std::string call = Call({std::string(1000, 'x')});
+          for (;;) co_await partner->socket.async_write(asio::buffer(call), use_awaitable);
+        },
+        asio::detached);
+    co_await Sleep(1s);
+    for (int attempt = 1;; ++attempt) {
+      auto again = std::make_shared<Link>();
+      again->member = co_await Member::Open(target, from, false);
+      const std::int64_t claimed = std::max<std::int64_t>(1, link->received - 200);
+      again->received = claimed;
+      co_await again->member->socket.async_write(asio::buffer(relay::Encode(relay::Resume{token, claimed, attempt})),
+                                                 use_awaitable);
+      asio::co_spawn(executor, read(again, true), asio::detached);
+      for (int waited = 0; !again->isResumed; ++waited) {
+        if (waited == 200) throw std::runtime_error("No answer to a Resume");
+        co_await Sleep(5ms);
+      }
+      ++swarm.done;
+      link->member->socket.next_layer().Close();
+      link = again;
+      co_await Sleep(20ms);
+    }
+  });
+}
+
 struct Phase {
   const char* name;
   const char* unit;
   Abuse abuse;
+  // The abuse's own addresses, for one that has more than one; otherwise the next of 127.0.0.2 and on.
+  const char* from = nullptr;
+  Clock::duration warmUp = kWarmUp;
 };
 
 std::string Figures(std::vector<double> values) {
@@ -407,14 +569,15 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
   const test::Certificate certificate;
   const std::string database = certificate.folder.Path() + "/abuse.db";
   Populate(database, kAccounts);
-  const auto running = ServeOnOneCore(database, certificate);
+  // Few enough open files that 100 addresses can fill the server's connections.
+  const auto running = ServeOnOneCore(database, certificate, kServerOpenFiles);
   const std::string url = test::ReadServerUrl(*running);
   const Target target{static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1))),
                       wire::MakeClientTls(certificate.file)};
 
-  Samples backend, relayed;
+  Samples backend, relayed, signIns;
   Swarm honest(1);
-  StartHonest(honest, target, backend, relayed);
+  StartHonest(honest, target, backend, relayed, signIns);
   honest.Run();
 
   const Phase phases[] = {
@@ -424,10 +587,14 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
       {"rank-queries", "queries", RankQueries},
       {"descriptors", "", Descriptors},
       {"room-notices", "rooms made and left", RoomNotices},
+      {"sign-ups", "accounts made", SignUps, "127.1"},
+      {"guesses", "guesses refused", Guesses, "127.2"},
+      {"idle-connections", "connections opened", IdleConnections, "127.3", kIdleWarmUp + kWarmUp},
+      {"resumes", "resumes", Resumes, "127.0.4.1"},
   };
   int address = 2;
   for (const Phase& phase : phases) {
-    const std::string from = fmt::format("127.0.0.{}", address++);
+    const std::string from = phase.from ? phase.from : fmt::format("127.0.0.{}", address++);
     if (phase.abuse && !only.empty() && std::ranges::find(only, phase.name) == only.end()) continue;
     std::optional<Swarm> abuser;
     if (phase.abuse) {
@@ -435,7 +602,7 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
       phase.abuse(*abuser, target, from);
       abuser->Run();
     }
-    std::this_thread::sleep_for(kWarmUp);
+    std::this_thread::sleep_for(phase.warmUp);
     const long doneBefore = abuser ? abuser->done.load() : 0;
     const auto start = Clock::now();
     std::this_thread::sleep_for(span);
@@ -443,6 +610,8 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
     fmt::print("{}{}\n", phase.name, phase.abuse ? fmt::format(", from {}", from) : "");
     fmt::print("  honest backend call  {}\n", Figures(backend.Between(start, end)));
     fmt::print("  honest relayed call  {}\n", Figures(relayed.Between(start, end)));
+    fmt::print("  honest sign-in       {}, {} refused or failed so far\n", Figures(signIns.Between(start, end)),
+               signIns.failures.load());
     if (abuser) {
       const double seconds = std::chrono::duration<double>(end - start).count();
       if (*phase.unit)
@@ -454,10 +623,11 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
     abuser.reset();
     std::this_thread::sleep_for(kCoolDown);
   }
-  if (backend.failures || relayed.failures || honest.failures) {
-    throw std::runtime_error(fmt::format("The honest client failed: {} backend calls, {} relay members, {} others ({})",
-                                         backend.failures.load(), relayed.failures.load(), honest.failures.load(),
-                                         honest.firstFailure));
+  if (backend.failures || relayed.failures || signIns.failures || honest.failures) {
+    throw std::runtime_error(
+        fmt::format("The honest client failed: {} backend calls, {} relay members, {} sign-ins, {} others ({})",
+                    backend.failures.load(), relayed.failures.load(), signIns.failures.load(), honest.failures.load(),
+                    honest.firstFailure));
   }
   if (running->Stop(SIGTERM) != 0) throw std::runtime_error("The server failed: " + running->output);
 }

@@ -40,9 +40,17 @@ std::unique_ptr<test::Process> StartOnCore(int core, const std::vector<std::stri
   return process;
 }
 
-std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate) {
-  return StartOnCore(::sched_getcpu(), {SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database,
-                                        "--tls-cert", certificate.file, "--tls-key", certificate.keyFile});
+std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate,
+                                              int openFiles) {
+  std::vector<std::string> command;
+  if (openFiles > 0) command = {"prlimit", fmt::format("--nofile={}", openFiles)};
+  for (const std::string& part :
+       {std::string(SKEWER_SERVER), std::string("serve"), std::string("--listen"), std::string("127.0.0.1:0"),
+        std::string("--database"), database, std::string("--tls-cert"), certificate.file, std::string("--tls-key"),
+        certificate.keyFile}) {
+    command.push_back(part);
+  }
+  return StartOnCore(::sched_getcpu(), command);
 }
 
 double Percentile(std::vector<double> values, int percent) {

@@ -22,8 +22,10 @@ void Populate(const std::string& database, int accounts);
 // Starts the command held to `core`, which the calling process then leaves to it.
 std::unique_ptr<test::Process> StartOnCore(int core, const std::vector<std::string>& command);
 
-// `skewer-server serve` over TLS on loopback, held to the core that this thread runs on.
-std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate);
+// `skewer-server serve` over TLS on loopback, held to the core that this thread runs on, with as many open files as
+// given or else as many as this process may have.
+std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate,
+                                              int openFiles = 0);
 
 // Of values in any order.
 double Percentile(std::vector<double> values, int percent);

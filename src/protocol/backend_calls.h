@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "protocol/cells.h"
@@ -336,11 +337,12 @@ struct GetRTRankList {
 struct RankPage {
   std::string uuid;
   int limit = 10;
-  int offset = 0;
+  // As deep as any board goes.
+  std::int64_t offset = 0;
   void Declare(Fields& f) {
     f.Text("uuid", uuid, kKey);
     f.Number("limit", limit, kPageSize);
-    f.Number("offset", offset, {0, 1'000'000});
+    f.Number("offset", offset, {0, std::numeric_limits<std::int64_t>::max()});
   }
 };
 

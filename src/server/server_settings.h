@@ -21,18 +21,27 @@ struct Limits {
   // Loopback is exempt from both limits per address.
   int connectionsPerAddress = 256;
   // Failed sign-ins within `attemptWindow` seconds: at one id from one address, which slows a guesser and not the
-  // owner elsewhere; at one id from all addresses together; and from one address at any id, where sign-ups count too.
+  // owner elsewhere; at one id from all addresses together, where an address that has signed in to that account
+  // within `knownAddressDays` does not count; and from one address at any id, where sign-ups count too.
   int attemptsPerIdAndAddress = 10;
   int attemptsPerId = 100;
   int attemptsPerAddress = 100;
   int attemptWindow = 300;
-  // Backend calls under way at once from one address; more wait for their turn.
+  int knownAddressDays = 30;
+  // Sign-ups from the whole server in a minute, and as many at once. An address that has signed somebody up within
+  // `attemptWindow` may use only the first half of those, so that a flood from a few addresses leaves the rest to
+  // newcomers; a flood from many new addresses uses them all, and is refused after that like everybody else.
+  int signUpsPerMinute = 60;
+  // Backend calls under way at once from one address; more wait for their turn, unread.
   int callsPerAddress = 4;
-  // Passwords that wait to be hashed; more are turned away.
-  std::size_t passwordsWaiting = 128;
+  // A call refused for too many attempts is answered only after this, and keeps its place among its address's calls
+  // meanwhile, so that a flood of refused attempts costs its senders their time rather than the server its core.
+  std::chrono::milliseconds refusalPause = std::chrono::seconds(1);
 
   int tablesPerAccount = 48;
   int rowsPerTable = 16;
+  // Receipts of claims that the game has not settled yet, which count against neither of those.
+  int receiptsPerAccount = 256;
   std::size_t rowBytes = 64 << 10;
   // A read of rows answers with as many as fit in this, and with the first in any case.
   std::size_t answerBytes = 64 << 10;

@@ -35,7 +35,9 @@ void StorageTest::SetUp() {
   if (!PostgreSqlUrl()) GTEST_SKIP() << "Run under tools/with-postgres";
   const std::string schema = "test_" + RandomSecret(8);
   Administer("CREATE SCHEMA " + schema);
-  database = fmt::format("{0}&options=-csearch_path%3D{1}&application_name={1}", PostgreSqlUrl(), schema);
+  const std::string url = PostgreSqlUrl();
+  database = fmt::format("{0}{1}options=-csearch_path%3D{2}&application_name={2}", url,
+                         url.find('?') == std::string::npos ? '?' : '&', schema);
 }
 
 void StorageTest::CutPostgreSqlConnections() {

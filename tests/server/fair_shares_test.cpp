@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
 #include <map>
+#include <set>
 
+#include "server/backend/passwords.h"
 #include "server/network/call_gate.h"
 #include "server/storage/turns.h"
 
@@ -96,42 +100,74 @@ TEST(Turns, KeepsAnAccountsDearJobOutOfASpanTooShortForIt) {
   EXPECT_EQ(third->first, "third");
 }
 
-TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurn) {
+TEST(PasswordHasher, AnAddressThatSendsManyWaitsBehindItself) {
+  std::mutex mutex;
+  std::vector<std::string> order;
+  std::atomic<int> left = 13;
+  {
+    // Real hashes, each of which takes longer than a turn.
+    PasswordHasher hasher(false);
+    const auto done = [&](std::string name) {
+      return [&, name](auto&&) {
+        const std::lock_guard lock(mutex);
+        order.push_back(name);
+        --left;
+      };
+    };
+    for (int i = 0; i < 12; ++i) hasher.Hash(Turn::Of("flood"), "pw", done("flood"));
+    hasher.Verify(Turn::Of("honest"), "pw", "$argon2id$nothing", done("honest"));
+  }
+  ASSERT_EQ(left, 0);
+  // Each of the two threads had one of the flood's in hand, and may have had one more each meanwhile.
+  EXPECT_LE(std::ranges::find(order, "honest") - order.begin(), 4);
+}
+
+TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurnAndDropsThoseWhoLeft) {
   boost::asio::io_context io;
-  CallGate gate(2);
+  CallGate gate(2, 10ms);
   std::map<std::string, CallGate::Pass> inside;
-  std::vector<std::string> entered;
+  std::set<std::string> gone;
+  std::vector<std::string> entered, dropped;
   const auto run = [&] {
     io.restart();
-    io.poll();
+    io.run_for(50ms);
   };
   const auto enter = [&](std::string address, std::string name) {
     boost::asio::co_spawn(
         io,
         [&, address, name]() -> boost::asio::awaitable<void> {
-          inside.emplace(name, co_await gate.Enter(address));
+          std::optional<CallGate::Pass> pass = co_await gate.Enter(address, [&, name] { return gone.contains(name); });
+          if (!pass) {
+            dropped.push_back(name);
+            co_return;
+          }
+          inside.emplace(name, std::move(*pass));
           entered.push_back(name);
         },
         boost::asio::detached);
     run();
   };
-  for (const char* name : {"a1", "a2", "a3", "a4"}) enter("a", name);
+  for (const char* name : {"a1", "a2", "a3", "a4", "a5"}) enter("a", name);
   enter("b", "b1");
   for (const char* name : {"here1", "here2", "here3"}) enter("", name);
   EXPECT_THAT(entered, ElementsAre("a1", "a2", "b1", "here1", "here2", "here3"));
 
+  // The next in line has gone, so the one after it comes in.
+  gone.insert("a3");
+  run();
+  EXPECT_THAT(dropped, ElementsAre("a3"));
   entered.clear();
   for (const char* leaving : {"b1", "here1", "a1"}) {
     inside.erase(leaving);
     run();
   }
-  EXPECT_THAT(entered, ElementsAre("a3"));
+  EXPECT_THAT(entered, ElementsAre("a4"));
 
   // As when the server stops.
   entered.clear();
   gate.Open();
   run();
-  EXPECT_THAT(entered, ElementsAre("a4"));
+  EXPECT_THAT(entered, ElementsAre("a5"));
 }
 
 }  // namespace

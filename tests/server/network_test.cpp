@@ -3,10 +3,12 @@
 
 #include <future>
 #include <list>
+#include <regex>
 #include <set>
 #include <thread>
 
 #include "protocol/relay_messages.h"
+#include "protocol/secrets.h"
 #include "server/embedded_server.h"
 #include "server/storage/database.h"
 #include "server_support/caller.h"
@@ -151,35 +153,55 @@ TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
   for (int i = 0; i < 2; ++i) held.emplace_back(url, "127.0.0.3");
   EXPECT_EQ(guess(4, "127.0.0.3"), "");
   EXPECT_EQ(guess(4, "127.0.0.4"), "HTTP/1.1 401");
+  // At the server's limit a newcomer is served still, in the place of one that only holds its connection open.
   for (int i = 0; i < 6; ++i) held.emplace_back(url);
-  EXPECT_EQ(guess(5, "127.0.0.4"), "");
+  EXPECT_EQ(guess(5, "127.0.0.4"), "HTTP/1.1 401");
 }
 
-TEST_F(Network, WrongPasswordsSlowTheGuesserAndNotTheOwnerUntilTheyComeFromEverywhere) {
+TEST_F(Network, WrongPasswordsSlowTheGuesserAndNotTheOwnerWhereTheOwnerHasSignedInBefore) {
   const std::string url = Start({.limits = {.attemptsPerIdAndAddress = 3, .attemptsPerId = 5}});
-  Caller({url})(calls::SignUp{"kim", "right"});
   const auto signIn = [&](const char* password, const char* from) {
     return Exchange(url, Post("SignIn", fmt::format(R"({{"id":"kim","password":"{}"}})", password)), from)
         .substr(0, 12);
   };
+  EXPECT_EQ(Exchange(url, Post("SignUp", R"({"id":"kim","password":"right"})"), "127.0.0.9").substr(0, 12),
+            "HTTP/1.1 201");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("guess", "127.0.0.2"), "HTTP/1.1 401");
   EXPECT_EQ(signIn("right", "127.0.0.2"), "HTTP/1.1 429");
   EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 200");
-  // Two more guessers bring the id to its ceiling, for everybody.
+  // Two more guessers bring the id to its ceiling for addresses that it has never signed in from.
   for (const char* from : {"127.0.0.4", "127.0.0.5"}) EXPECT_EQ(signIn("guess", from), "HTTP/1.1 401");
   EXPECT_EQ(signIn("guess", "127.0.0.6"), "HTTP/1.1 429");
+  EXPECT_EQ(signIn("right", "127.0.0.7"), "HTTP/1.1 429");
+  // Where the owner has signed in, or signed up, the owner still can; a wrong guess there still counts there.
+  EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 200");
+  EXPECT_EQ(signIn("right", "127.0.0.9"), "HTTP/1.1 200");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(signIn("guess", "127.0.0.3"), "HTTP/1.1 401");
   EXPECT_EQ(signIn("right", "127.0.0.3"), "HTTP/1.1 429");
 }
 
-// Were they hashed on the network thread, none would ever be seen waiting.
-TEST_F(Network, PasswordsAreHashedElsewhereAndARushOfThemIsTurnedAway) {
-  running.emplace(folder.Path(), server::ServerSettings{.limits = {.passwordsWaiting = 1}});
-  std::list<RawSocket> rush;
-  for (int i = 0; i < 20; ++i) rush.emplace_back(running->Url());
-  for (RawSocket& socket : rush) socket.Send(Post("SignUp", R"({"id":"kim","password":"pw"})"));
-  std::set<std::string> statuses;
-  for (RawSocket& socket : rush) statuses.insert(socket.ReadToEnd().substr(9, 3));
-  EXPECT_THAT(statuses, testing::IsSupersetOf({"201", "429"}));
+// Addresses that have signed somebody up lately may use only half of the server's rate of new accounts, and this
+// machine is not limited.
+TEST_F(Network, ARushOfSignUpsLeavesHalfTheRateToNewcomers) {
+  running.emplace(folder.Path(), server::ServerSettings{.cheapPasswords = true, .limits = {.signUpsPerMinute = 8}});
+  const auto rush = [&] {
+    std::list<RawSocket> sockets;
+    for (int i = 0; i < 4; ++i) {
+      sockets.emplace_back(running->Url(), fmt::format("127.0.0.{}", 2 + i).c_str());
+      sockets.back().Send(Post("SignUp", fmt::format(R"({{"id":"{}","password":"pw"}})", RandomSecret(8))));
+    }
+    std::multiset<std::string> statuses;
+    for (RawSocket& socket : sockets) statuses.insert(socket.ReadToEnd().substr(9, 3));
+    return statuses;
+  };
+  EXPECT_THAT(rush(), testing::Each("201"));
+  EXPECT_THAT(rush(), testing::Each("429"));
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Caller({running->Url()})(calls::SignUp{RandomSecret(8), "pw"}).Error(), "");
+  for (const char* from : {"127.0.0.20", "127.0.0.21", "127.0.0.22", "127.0.0.23", "127.0.0.24"}) {
+    const std::string id = RandomSecret(8);
+    EXPECT_EQ(Exchange(running->Url(), Post("SignUp", R"({"id":")" + id + R"(","password":"pw"})"), from).substr(9, 3),
+              from == std::string("127.0.0.24") ? "429" : "201");
+  }
 }
 
 TEST_F(Network, AWaitForTheDiskHoldsUpNoMatchAndIsAnsweredBeforeStopping) {
@@ -194,6 +216,49 @@ TEST_F(Network, AWaitForTheDiskHoldsUpNoMatchAndIsAnsweredBeforeStopping) {
     member->ReadToEnd();
   });
   EXPECT_THAT(saver.ReadToEnd(), StartsWith("HTTP/1.1 201"));
+}
+
+// The database is held up, so that the first call from the address keeps its one place at the gate.
+TEST_F(Network, ACallThatWaitsAtTheGateIsDroppedWhenItsClientGivesUp) {
+  const std::string url = Start({.limits = {.callsPerAddress = 1}});
+  server::Database db(running->DatabaseFile());
+  RawSocket first(url, "127.0.0.2"), gone(url, "127.0.0.2"), patient(url, "127.0.0.2");
+  db.Transaction([&] {
+    first.Send(Post("SignUp", R"({"id":"first","password":"pw"})"));
+    std::this_thread::sleep_for(200ms);
+    gone.Send(Post("SignUp", R"({"id":"gone","password":"pw"})"));
+    patient.Send(Post("SignUp", R"({"id":"patient","password":"pw"})"));
+    gone.StopSending();
+    std::this_thread::sleep_for(1500ms);
+  });
+  EXPECT_THAT(first.ReadToEnd(), StartsWith("HTTP/1.1 201"));
+  EXPECT_THAT(patient.ReadToEnd(), StartsWith("HTTP/1.1 201"));
+  EXPECT_EQ(gone.ReadToEnd(), "");
+  EXPECT_EQ(db.Get<std::int64_t>("SELECT COUNT(*) FROM accounts WHERE login = 'gone'"), 0);
+}
+
+// Idle connections from many addresses have filled the server: each newcomer is served, and the connection that has
+// waited longest for a request makes room, while one whose call is under way keeps its place.
+TEST_F(Network, ANewcomerTakesThePlaceOfTheLongestIdleConnection) {
+  const std::string url = Start({.limits = {.connections = 4}});
+  server::Database db(running->DatabaseFile());
+  // Answered at once, without the database, and kept alive.
+  const auto ask = [](RawSocket& socket) {
+    socket.Send("GET /v1/backend/GetServerStatus HTTP/1.1\r\n\r\n");
+    return socket.ReadUntil("}").substr(0, 12);
+  };
+  std::list<RawSocket> idle, newcomers;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(ask(idle.emplace_back(url, fmt::format("127.0.0.{}", 2 + i).c_str())), "HTTP/1.1 404");
+  RawSocket busy(url, "127.0.0.9");
+  db.Transaction([&] {
+    busy.Send(Post("SignUp", R"({"id":"busy","password":"pw"})"));
+    std::this_thread::sleep_for(200ms);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ask(newcomers.emplace_back(url, "127.0.0.20")), "HTTP/1.1 404");
+  });
+  EXPECT_THAT(busy.ReadToEnd(), StartsWith("HTTP/1.1 201"));
+  for (RawSocket& socket : idle) EXPECT_EQ(socket.ReadToEnd(), "");
+  EXPECT_EQ(ask(newcomers.front()), "HTTP/1.1 404");
 }
 
 TEST_F(Network, AMemberThatBreaksTheProtocolLosesOnlyItsOwnConnection) {
@@ -264,6 +329,34 @@ TEST_F(Network, TheConnectionsFromOneAddressShareOneRelayAllowance) {
   const std::string heard = host->ReadUntil(R"("view":4)");
   EXPECT_THAT(heard, HasSubstr(R"("view":2)"));
   EXPECT_THAT(heard, Not(HasSubstr(R"("view":3)")));
+}
+
+// All that the relay has kept for a client, and sends again when it resumes, is charged to the client's address.
+TEST_F(Network, AResumeThatHasMuchSentAgainPaysForIt) {
+  Start({.limits = {.relayBytesPerSecond = 1 << 30, .relayBytesPerAddress = 4'000}});
+  const auto host = Member(Encode(relay::CreateRoom{{.name = "room", .maxPlayers = 3}}));
+  RawSocket guest(running->Url(), "127.0.0.2");
+  guest.UpgradeToRelay();
+  guest.SendMessage(Encode(relay::Hello{"1"}));
+  guest.SendMessage(Encode(relay::JoinRoom{"room"}));
+  const std::string greeted = guest.ReadUntil("RoomEntered");
+  std::smatch token;
+  ASSERT_TRUE(std::regex_search(greeted, token, std::regex(R"re("token":"([^"]+)")re"))) << greeted;
+  const auto stranger = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.3");
+  const auto call = [](int view, std::size_t size) {
+    return Encode(relay::Call{view, "x", CallTarget::Others, Json::Array{std::string(size, 'x')}});
+  };
+  host->SendMessage(call(1, 5'000));
+  host->SendMessage(call(2, 5'000));
+  ASSERT_THAT(guest.ReadUntil(R"("view":2)"), HasSubstr(R"("view":2)"));
+  // The guest has acknowledged nothing, so it may ask for all of it again, which is seconds of its address's allowance.
+  RawSocket again(running->Url(), "127.0.0.2");
+  again.UpgradeToRelay();
+  again.SendMessage(Encode(relay::Resume{token[1].str(), 0, 1}));
+  ASSERT_THAT(again.ReadUntil(R"("view":2)"), HasSubstr("Resumed"));
+  again.SendMessage(call(3, 10));
+  stranger->SendMessage(call(4, 10));
+  EXPECT_THAT(host->ReadUntil(R"("view":4)"), Not(HasSubstr(R"("view":3)")));
 }
 
 TEST_F(Network, WhoeverChangesTheRoomListPaysForTellingTheLobby) {

@@ -71,9 +71,11 @@ TEST(ServerProgram, KeepsItsConnectionsWithinItsOpenFiles) {
   const std::string request = "POST /v1/backend/GetServerStatus HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}";
   std::list<RawSocket> idle;
   for (int i = 0; i < 150; ++i) idle.emplace_back(url);
-  RawSocket refused(url);
-  refused.Send(request);
-  EXPECT_EQ(refused.ReadToEnd(), "");
+  // Those that have waited longest for a request made room for the newcomer.
+  RawSocket newcomer(url);
+  newcomer.Send(request);
+  EXPECT_THAT(newcomer.ReadUntil("}"), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_EQ(idle.front().ReadToEnd(), "");
 
   idle.clear();
   std::string answer;

@@ -199,7 +199,8 @@ class RankedBackend : public Backend {
       const int gap = static_cast<int>(random() % 6);
       ASSERT_EQ(OldRanks::Shown(caller(GetMyRTRank{kBoard, gap})), old.Own(account, gap)) << "account " << account;
     }
-    for (const int offset : {0, 1, 2, 17, 64, 100, 150, 190, 199, 200, 201, 239, 240, 300}) {
+    // Deeper than a million, too, which the bottom of a large board is.
+    for (const int64_t offset : {0, 1, 2, 17, 64, 100, 150, 190, 199, 200, 201, 239, 240, 300, 1'000'385}) {
       const int limit = 1 + static_cast<int>(random() % 30);
       ASSERT_EQ(OldRanks::Shown(caller(GetRTRankByUuid{kBoard, limit, offset})), old.Page(offset, limit))
           << "offset " << offset;
@@ -255,6 +256,16 @@ TEST_P(RankedBackend, AnswersAsTheCountingQueriesDidOnEveryServerAfterChangesAnd
 
   Restart();
   ExpectTheOldAnswers(running->Url());
+}
+
+// An entry written behind the server's back, with no change in the log, is one that its tree cannot know of once it
+// has read the board; were the board read at the first call instead, that call would find it at the top.
+TEST_P(RankedBackend, ReadsItsBoardsBeforeItListens) {
+  Restart();
+  Database(database).Execute("INSERT INTO board_entries VALUES (6, 1, ?, 0)", kScores + 1);
+  Caller caller = Stranger();
+  caller.session = sessions.front();
+  EXPECT_THAT(caller(GetRTRankByUuid{kBoard, 1, 0}).Column("gamerInDate"), testing::ElementsAre(testing::Not("6")));
 }
 
 // A server that dies between its writes leaves the table and the log of changes in step, for the server that goes on.

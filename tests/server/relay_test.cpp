@@ -11,9 +11,13 @@ using relay::Encode;
 using testing::ElementsAre;
 
 struct Inbox final : Relay::Peer {
-  void Send(Relay::Message message) override { messages.push_back(Json::Parse(*message)); }
+  void Send(Relay::Message message) override {
+    bytes += message->size();
+    messages.push_back(Json::Parse(*message));
+  }
 
   std::vector<Json> messages;
+  std::size_t bytes = 0;
 };
 
 class CrowdedRelay : public testing::Test {
@@ -82,7 +86,10 @@ TEST(ResumingRelay, AClientCarriesOnOnANewConnectionWithNothingLostOrTwice) {
 
   relay.Receive(stranger, Encode(relay::Resume{std::string(32, 'a'), 0, 1}));
   relay.Receive(again, Encode(relay::Resume{token, 2, 1}));
+  // What it is sent again is charged to the client that resumes, as what it was sent the first time was.
+  const std::size_t sentBefore = relay.BytesSent(), heardBefore = again.bytes;
   relay.Receive(again, Encode(relay::Resume{token, 3, 1}));
+  EXPECT_EQ(relay.BytesSent() - sentBefore, again.bytes - heardBefore);
   EXPECT_THAT(Outline(stranger.messages), ElementsAre("Refused"));
   EXPECT_EQ(Outline(again.messages), (std::vector<std::string>{"Refused", "Resumed", "[3]", "[4]"}));
   EXPECT_EQ(again.messages[1].At("received"), Json(3));

@@ -73,6 +73,27 @@ TEST_P(Backend, ListsTheHundredNewestWaitingPostsNewestFirst) {
   EXPECT_THAT(posts.Column("title", "fromUser"), IsEmpty());
 }
 
+// A player may claim a whole mailbox before the game saves: the receipts have a bound of their own, and leave the
+// rows and tables of the account's saves alone.
+TEST_P(Backend, ClaimReceiptsHaveALimitOfTheirOwn) {
+  settings.limits = {.tablesPerAccount = 1, .rowsPerTable = 2, .receiptsPerAccount = 3};
+  Restart();
+  Caller kim = Player("kim");
+  EXPECT_EQ(kim(InsertRow{"Full", {}}).Error(), "");
+  for (int i = 0; i < 4; ++i) Operator().SendPost({.title = std::to_string(i), .goods = kGold, .days = 1});
+  const std::vector<std::string> posts = kim(GetPostList{}).Column("inDate", "fromAdmin");
+  ASSERT_EQ(posts.size(), 4u);
+  std::vector<std::string> errors;
+  for (const std::string& post : posts) errors.push_back(kim(ReceiveAdminPostItem{post}).Error());
+  EXPECT_THAT(errors, ElementsAre("", "", "", kLimitExceeded));
+  EXPECT_EQ(kim(InsertRow{"Other", {}}).Error(), kLimitExceeded);
+
+  const std::vector<std::string> receipts = kim(GetPrivateRows{kReceiptTable, 10}).Column("inDate");
+  ASSERT_EQ(receipts.size(), 3u);
+  EXPECT_EQ(kim(SaveRows{.settledReceipts = {receipts[0]}}).Error(), "");
+  EXPECT_EQ(kim(ReceiveAdminPostItem{posts[3]}).Error(), "");
+}
+
 TEST_P(Backend, RedeemsACouponOnceForEachAccount) {
   Caller kim = Player("kim"), lee = Player("lee");
   const std::string code = Operator().IssueCoupon({.title = "Launch", .goods = kGold, .days = 1});

@@ -1,9 +1,14 @@
+#include <fmt/core.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <future>
+#include <optional>
+#include <regex>
 #include <thread>
 
+#include "protocol/secrets.h"
 #include "server/backend_fixture.h"
 #include "server/storage/migrations.h"
 #include "server/storage/transaction_pool.h"
@@ -118,6 +123,64 @@ TEST_P(PostgreSqlBackend, GoesOnAfterItsConnectionsWereDropped) {
   for (int i = 0; i < 20; ++i) kim(GetUserInfo{});
   CutPostgreSqlConnections();
   for (int i = 0; i < 20; ++i) EXPECT_EQ(kim(GetUserInfo{}).Error(), "");
+}
+
+// Sets an environment variable for as long as it lives, as an administrator's shell would.
+class Setting {
+ public:
+  Setting(const char* name, const std::string& value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~Setting() { m_old ? ::setenv(m_name, m_old->c_str(), 1) : ::unsetenv(m_name); }
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
+
+TEST(Database, OpensPostgreSqlByEveryFormOfItsUrl) {
+  const char* given = std::getenv("SKEWER_TEST_POSTGRES");
+  if (!given) GTEST_SKIP() << "Run under tools/with-postgres";
+  // The wrapper's own is the plainest: postgresql://user@host:port/database.
+  std::smatch parts;
+  const std::string plain = given;
+  ASSERT_TRUE(std::regex_match(plain, parts, std::regex(R"(postgresql://(\w+)@([\d.]+):(\d+)/(\w+))"))) << plain;
+  const std::string user = parts[1], host = parts[2], port = parts[3], name = parts[4];
+  const char* password = std::getenv("PGPASSWORD");
+  ASSERT_NE(password, nullptr);
+
+  const auto opens = [](const std::string& url) {
+    Database db(url);
+    return db.Get<std::int64_t>("SELECT 1").value_or(0) == 1;
+  };
+  for (const std::string& url : {
+           plain,
+           fmt::format("postgres://{}@{}:{}/{}", user, host, port, name),
+           fmt::format("postgresql://{}:{}@{}:{}/{}", user, password, host, port, name),
+           fmt::format("postgresql://{}@localhost:{}/{}", user, port, name),
+           fmt::format("postgresql://{}@{}:{}/{}?sslmode=disable&connect_timeout=5", user, host, port, name),
+           fmt::format("postgresql:///{}?host={}&port={}&user={}", name, host, port, user),
+           fmt::format("postgresql://{}@{}:{}/%{:02x}{}", user, host, port, int{name[0]}, name.substr(1)),
+       }) {
+    EXPECT_TRUE(opens(url)) << url;
+  }
+  {
+    // Without a user, a port, or both, libpq takes them from its environment.
+    const Setting asUser("PGUSER", user), atPort("PGPORT", port);
+    for (const std::string& url :
+         {fmt::format("postgresql://{}:{}/{}", host, port, name),
+          fmt::format("postgresql://{}@{}/{}", user, host, name), fmt::format("postgresql://{}/{}", host, name)}) {
+      EXPECT_TRUE(opens(url)) << url;
+    }
+  }
+  // The server itself, by the plain URL.
+  server::Server running({.database = plain, .cheapPasswords = true});
+  EXPECT_EQ(Caller({running.Url()})(SignUp{RandomSecret(8), "pw"}).Error(), "");
+
+  // A password of the URL's own is what is sent, quotes, blanks and all; this one is wrong.
+  EXPECT_THAT([&] { opens(fmt::format("postgresql://{}:it%27s%20a%5C%20guess@{}:{}/{}", user, host, port, name)); },
+              ThrowsMessage<server::DatabaseError>(HasSubstr("password authentication failed")));
 }
 
 TEST(Database, KeepsThePasswordOfAUrlOutOfItsComplaint) {

@@ -25,6 +25,8 @@ RawSocket::RawSocket(const std::string& url, const char* from)
 
 RawSocket::~RawSocket() { ::close(m_fd); }
 
+void RawSocket::StopSending() { ::shutdown(m_fd, SHUT_WR); }
+
 bool RawSocket::Send(std::string_view bytes) {
   return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }

@@ -15,6 +15,8 @@ class RawSocket {
 
   // False once the server has hung up.
   bool Send(std::string_view bytes);
+  // As a client that gives up does, though the server may still answer.
+  void StopSending();
   // Until `wanted` has come, or else until the server hangs up. Throws after a minute of silence.
   std::string ReadUntil(std::string_view wanted);
   std::string ReadToEnd() { return ReadUntil({}); }

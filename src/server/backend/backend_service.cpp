@@ -1,5 +1,7 @@
 #include "server/backend/backend_service.h"
 
+#include <future>
+
 #include "base/log.h"
 #include "protocol/secrets.h"
 #include "server/backend/accounts.h"
@@ -46,6 +48,9 @@ BackendService::BackendService(ServerSettings settings)
       m_attemptsByIdAndAddress(m_settings.limits.attemptsPerIdAndAddress, m_settings.limits.attemptWindow),
       m_attemptsById(m_settings.limits.attemptsPerId, m_settings.limits.attemptWindow),
       m_attemptsByAddress(m_settings.limits.attemptsPerAddress, m_settings.limits.attemptWindow),
+      m_knownAddresses(m_settings.limits.knownAddressDays * kDay),
+      m_signUps(m_settings.limits.signUpsPerMinute),
+      m_signUpsByAddress(1, m_settings.limits.attemptWindow),
       m_transactions(m_settings.database),
       m_passwords(m_settings.cheapPasswords) {
   using namespace calls;
@@ -58,16 +63,19 @@ BackendService::BackendService(ServerSettings settings)
             UpdateCountryCode, InsertRow, UpdateRow, SaveRows, InsertLog, ReceiveAdminPostItem, ReceiveUserPostItem,
             ReceiveRankReward, UpdateRTRankTable, UseCoupon>(Access::AccountWrites);
 
-  // Nicknames from before their keys get them. The boards are read now, so that the first player to look at one does
-  // not wait for it; a board that cannot be read is read at its first use.
+  // Nicknames from before their keys get them. The boards are read before the server takes its first call, so that
+  // the first player to look at one does not wait for it; a board that cannot be read is read at its first use.
   m_transactions.Submit({.work = KeyNicknames, .done = [](const std::exception_ptr& error) {
                            if (error) log::Error("The old nicknames could not be given their keys");
                          }});
+  std::promise<void> prepared;
   m_transactions.Submit({.work = [this](Database& db) { m_ranks.Prepare(db); },
                          .done =
-                             [](const std::exception_ptr& error) {
+                             [&prepared](const std::exception_ptr& error) {
                                if (error) log::Error("The boards could not be read at start");
+                               prepared.set_value();
                              }});
+  prepared.get_future().wait();
 
   m_routes[calls::SignUp::kName] = [this](const BackendRequest& request, const Json& arguments, const Reply& reply) {
     SignUp(request, Fields::Read<calls::SignUp>(arguments), reply);
@@ -125,42 +133,74 @@ void BackendService::Transact(std::function<Json(Context&)> work, Reply reply, T
 }
 
 void BackendService::AdmitPasswordWork(const std::string& address) {
-  if (m_passwords.Waiting() >= m_settings.limits.passwordsWaiting) throw TooManyAttempts();
   if (!address.empty() && !m_attemptsByAddress.Attempt(address, m_settings.clock())) throw TooManyAttempts();
 }
 
+namespace {
+
+std::string PairKey(const std::string& id, const std::string& address) { return Fingerprint(id) + ' ' + address; }
+
+// Names of turns at the hashing, which no address has.
+constexpr std::string_view kSignUps = "sign-ups";
+std::string StrangersTo(const std::string& idKey) { return "strangers to " + idKey; }
+
+}  // namespace
+
 void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& call, const Reply& reply) {
   if (HasControlCharacter(call.id)) throw Refusal::Malformed("this cannot be an id");
-  AdmitPasswordWork(request.address);
-  m_passwords.Hash(
-      call.password, [this, id = call.id, address = request.address, reply](std::optional<std::string> hash) {
-        if (!hash) return reply(ToResponse(ServerFault()));
-        Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, reply, Turn::Of(address));
-      });
+  const std::string& address = request.address;
+  if (!address.empty()) {
+    // Counted first, so that an address is new only once, whether or not the server was busy then.
+    const bool isNewcomer = m_signUpsByAddress.Attempt(address, m_settings.clock());
+    if (!m_signUps.Take(m_settings.clock(), isNewcomer ? 0 : m_settings.limits.signUpsPerMinute / 2.0)) {
+      throw TooManyAttempts();
+    }
+  }
+  AdmitPasswordWork(address);
+  const auto created = [this, pairKey = PairKey(call.id, address), reply](BackendResponse response) {
+    if (response.status == 201) m_knownAddresses.Meet(pairKey, m_settings.clock());
+    reply(std::move(response));
+  };
+  // All sign-ups take one turn at the hashing, so that a flood of them from many addresses holds up a sign-in no
+  // longer than one from a single address would.
+  m_passwords.Hash(Turn::Of(kSignUps, address), call.password,
+                   [this, id = call.id, address, created](std::optional<std::string> hash) {
+                     if (!hash) return created(ToResponse(ServerFault()));
+                     Transact([id, hash](Context& context) { return CreateAccount(context, id, *hash); }, created,
+                              Turn::Of(address));
+                   });
 }
 
 void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& call, const Reply& reply) {
   AdmitPasswordWork(request.address);
   // By its hash, so that long ids take no more memory than short ones.
   const std::string idKey = Fingerprint(call.id);
-  const std::string pairKey = idKey + ' ' + request.address;
-  if (!m_attemptsByIdAndAddress.Attempt(pairKey, m_settings.clock())) throw TooManyAttempts();
-  if (!m_attemptsById.Attempt(idKey, m_settings.clock())) throw TooManyAttempts();
+  const std::string pairKey = PairKey(call.id, request.address);
+  const std::int64_t now = m_settings.clock();
+  if (!m_attemptsByIdAndAddress.Attempt(pairKey, now)) throw TooManyAttempts();
+  // Guesses from everywhere else do not lock the owner out where the owner has signed in before.
+  const bool isKnown = m_knownAddresses.Knows(pairKey, now);
+  if (!isKnown && !m_attemptsById.Attempt(idKey, now)) throw TooManyAttempts();
 
   const auto credentials = std::make_shared<Credentials>();
-  const auto onVerified = [this, credentials, idKey, pairKey, address = request.address, reply](bool matches) {
+  const auto onVerified = [this, credentials, idKey, pairKey, isKnown, address = request.address, reply](bool matches) {
     if (!matches) return reply(ToResponse(WrongIdOrPassword()));
     m_attemptsByIdAndAddress.Forgive(pairKey);
-    m_attemptsById.Forgive(idKey);
+    if (!isKnown) m_attemptsById.Forgive(idKey);
     m_attemptsByAddress.Forgive(address);
+    m_knownAddresses.Meet(pairKey, m_settings.clock());
     Transact([credentials](Context& context) { return SignInAs(context, *credentials); }, reply, Turn::Of(address));
   };
   m_transactions.Submit({
       .work = [credentials, id = call.id](Database& db) { *credentials = FindCredentials(db, id); },
+      // Where the owner has signed in before, the address has a turn of its own at the hashing; elsewhere the
+      // guesses at one id take one turn together, whichever addresses they come from.
       .done =
-          [this, credentials, password = call.password, onVerified, reply](std::exception_ptr error) {
+          [this, credentials, password = call.password,
+           turn = isKnown ? Turn::Of(request.address, idKey) : Turn::Of(StrangersTo(idKey), request.address),
+           onVerified, reply](std::exception_ptr error) {
             if (error) return reply(ToFailure(error));
-            m_passwords.Verify(password, credentials->passwordHash, onVerified);
+            m_passwords.Verify(turn, password, credentials->passwordHash, onVerified);
           },
       .turn = Turn::Of(request.address),
   });

@@ -56,6 +56,10 @@ class BackendService {
   Throttle m_attemptsByIdAndAddress;
   Throttle m_attemptsById;
   Throttle m_attemptsByAddress;
+  // The pairs of an id and an address that have signed in.
+  Acquaintances m_knownAddresses;
+  Rate m_signUps;
+  Throttle m_signUpsByAddress;
   RankIndex m_ranks;
   TransactionPool m_transactions;
   PasswordHasher m_passwords;

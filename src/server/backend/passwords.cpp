@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "protocol/secrets.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 // Each holds 64 MiB while it works on Argon2id.
 constexpr int kThreads = 2;
+// A turn is about one Argon2id hash.
+constexpr auto kQuantum = std::chrono::milliseconds(20);
 constexpr std::size_t kRandomSecretLength = 64;
 constexpr std::size_t kSaltBytes = crypto_generichash_KEYBYTES;
 // "$blake2b$", the salt and the hash in hexadecimal, with a "$" between them.
@@ -47,19 +50,47 @@ bool IsRandomSecret(std::string_view password) {
          std::ranges::all_of(password, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-PasswordHasher::PasswordHasher(bool cheap) : m_cheap(cheap) {
+PasswordHasher::PasswordHasher(bool cheap) : m_cheap(cheap), m_jobs(kQuantum) {
   StartSodium();
-  for (int i = 0; i < kThreads; ++i) {
-    m_threads.emplace_back([this] {
-      while (const auto job = m_jobs.TakeOne()) (*job)();
-    });
+  for (int i = 0; i < kThreads; ++i) m_threads.emplace_back([this] { Work(); });
+}
+
+PasswordHasher::~PasswordHasher() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+  }
+  m_changed.notify_all();
+  m_threads.clear();
+}
+
+void PasswordHasher::Push(Turn turn, Job job) {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_jobs.Push(turn, std::move(job));
+  }
+  m_changed.notify_one();
+}
+
+void PasswordHasher::Work() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_changed.wait(lock, [this] { return m_closed || !m_jobs.IsEmpty(); });
+    auto taken = m_jobs.Pop();
+    if (!taken) return;
+    lock.unlock();
+    const auto began = std::chrono::steady_clock::now();
+    taken->first();
+    const auto spent = std::chrono::steady_clock::now() - began;
+    // The job's captures go before the lock is taken again: they may hold the last reference to a completion.
+    taken->first = nullptr;
+    lock.lock();
+    m_jobs.Charge(taken->second, spent);
   }
 }
 
-PasswordHasher::~PasswordHasher() { m_jobs.Close(); }
-
-void PasswordHasher::Hash(std::string password, std::function<void(std::optional<std::string>)> done) {
-  m_jobs.Push([this, password = std::move(password), done = std::move(done)] {
+void PasswordHasher::Hash(Turn turn, std::string password, std::function<void(std::optional<std::string>)> done) {
+  Push(turn, [this, password = std::move(password), done = std::move(done)] {
     if (IsRandomSecret(password)) return done(HashRandomSecret(password));
     char hash[crypto_pwhash_argon2id_STRBYTES];
     const int failed = crypto_pwhash_argon2id_str(
@@ -70,8 +101,8 @@ void PasswordHasher::Hash(std::string password, std::function<void(std::optional
   });
 }
 
-void PasswordHasher::Verify(std::string password, std::string hash, std::function<void(bool)> done) {
-  m_jobs.Push([password = std::move(password), hash = std::move(hash), done = std::move(done)] {
+void PasswordHasher::Verify(Turn turn, std::string password, std::string hash, std::function<void(bool)> done) {
+  Push(turn, [password = std::move(password), hash = std::move(hash), done = std::move(done)] {
     if (hash.starts_with(kKeyedPrefix)) return done(VerifyRandomSecret(password, hash));
     done(crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0);
   });

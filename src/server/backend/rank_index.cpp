@@ -185,11 +185,35 @@ void ChangeBoard(Database& db, int64_t board, const BoardChange& change) {
   db.Execute("DELETE FROM board_changes WHERE board = ? AND version <= ?", board, version - kKeptChanges);
 }
 
-void RankIndex::Read(Database& db, int64_t board, const std::function<void(const RankTree&)>& read) {
+RankIndex::Board& RankIndex::BoardOf(int64_t board) {
   const std::lock_guard lock(m_mutex);
-  Copy& copy = m_boards[board];
-  if (!copy.built || !CatchUp(db, board, copy)) Rebuild(db, board, copy);
-  read(copy.tree);
+  std::unique_ptr<Board>& found = m_boards[board];
+  if (!found) found = std::make_unique<Board>();
+  return *found;
+}
+
+void RankIndex::Read(Database& db, int64_t board, const std::function<void(const RankTree&)>& read) {
+  // Another reader may bring the tree on while this one reads the changes; it then reads them again from there.
+  constexpr int kLooks = 4;
+  Board& place = BoardOf(board);
+  std::unique_lock lock(place.mutex);
+  for (int look = 1; place.copy.built; ++look) {
+    const int64_t version = place.copy.version;
+    lock.unlock();
+    const Changes changes = ChangesFrom(db, board, version);
+    lock.lock();
+    if (place.copy.version != version && look < kLooks) continue;
+    if (!CatchUp(changes, place.copy)) place.copy.built = false;
+    break;
+  }
+  if (!place.copy.built) {
+    lock.unlock();
+    Copy built = Build(db, board);
+    lock.lock();
+    // One that another reader built meanwhile, and that has gone further, is kept.
+    if (!place.copy.built || place.copy.version < built.version) place.copy = std::move(built);
+  }
+  read(place.copy.tree);
 }
 
 void RankIndex::Prepare(Database& db) {
@@ -199,8 +223,8 @@ void RankIndex::Prepare(Database& db) {
 // The entries may be read at later moments than the last change, as under PostgreSQL's isolation each statement
 // sees what has been committed when it starts. Applying the changes since that one then still gives the table as it
 // is, because an entry that a change removes or adds never comes back: its seniority is new each time.
-void RankIndex::Rebuild(Database& db, int64_t board, Copy& copy) {
-  copy = Copy{};
+RankIndex::Copy RankIndex::Build(Database& db, int64_t board) {
+  Copy copy;
   if (const auto last = db.Find<int64_t, int64_t>(
           "SELECT version, stamp FROM board_changes WHERE board = ? ORDER BY version DESC LIMIT 1", board)) {
     std::tie(copy.version, copy.stamp) = *last;
@@ -216,17 +240,24 @@ void RankIndex::Rebuild(Database& db, int64_t board, Copy& copy) {
     more = std::ssize(entries) == kReadAtOnce;
   }
   copy.built = true;
-  if (!CatchUp(db, board, copy)) throw DatabaseError("The board's changes do not follow one another");
+  if (!CatchUp(ChangesFrom(db, board, copy.version), copy)) {
+    throw DatabaseError("The board's changes do not follow one another");
+  }
+  return copy;
+}
+
+RankIndex::Changes RankIndex::ChangesFrom(Database& db, int64_t board, int64_t version) {
+  return db.Query<int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t>(
+      "SELECT version, stamp, account, kind, old_score, old_seniority, new_score, new_seniority FROM board_changes "
+      "WHERE board = ? AND version >= ? ORDER BY version",
+      board, version);
 }
 
 // False when the tree holds a change that the log no longer has, because it was undone, or when the log has forgotten
-// changes that the tree lacks.
-bool RankIndex::CatchUp(Database& db, int64_t board, Copy& copy) {
-  const auto changes = db.Query<int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t>(
-      "SELECT version, stamp, account, kind, old_score, old_seniority, new_score, new_seniority FROM board_changes "
-      "WHERE board = ? AND version >= ? ORDER BY version",
-      board, copy.version);
+// changes that the tree lacks. Changes before the tree's last are passed over.
+bool RankIndex::CatchUp(const Changes& changes, Copy& copy) {
   auto change = changes.begin();
+  while (change != changes.end() && std::get<0>(*change) < copy.version) ++change;
   if (copy.version > 0) {
     if (change == changes.end() || std::get<0>(*change) != copy.version || std::get<1>(*change) != copy.stamp) {
       return false;

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "server/storage/database.h"
@@ -81,10 +83,11 @@ void ChangeBoard(Database& db, std::int64_t board, const BoardChange& change);
 // Locks the board's row; call it before reading the entry that is to change.
 void LockBoard(Database& db, std::int64_t board);
 
-// Every board's tree in one process, for any thread.
+// Every board's tree in one process, for any thread. Each board has a lock of its own, which is never held while the
+// database works: reading a board's changes, or building it anew, holds up no other board and no reader of this one.
 class RankIndex {
  public:
-  // Runs `read` on the board's tree once that holds at least what `db` sees now.
+  // Runs `read` on the board's tree once that holds at least what `db` sees now. `read` runs under the board's lock.
   void Read(Database& db, std::int64_t board, const std::function<void(const RankTree&)>& read);
   // Builds every board's tree.
   void Prepare(Database& db);
@@ -97,12 +100,21 @@ class RankIndex {
     std::int64_t stamp = 0;
     bool built = false;
   };
+  struct Board {
+    std::mutex mutex;
+    Copy copy;
+  };
+  // A board's changes from some version on, as the database has them.
+  using Changes = std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t, std::int64_t,
+                                         std::int64_t, std::int64_t, std::int64_t>>;
 
-  void Rebuild(Database& db, std::int64_t board, Copy& copy);
-  bool CatchUp(Database& db, std::int64_t board, Copy& copy);
+  Board& BoardOf(std::int64_t board);
+  static Copy Build(Database& db, std::int64_t board);
+  static Changes ChangesFrom(Database& db, std::int64_t board, std::int64_t version);
+  static bool CatchUp(const Changes& changes, Copy& copy);
 
   std::mutex m_mutex;
-  std::map<std::int64_t, Copy> m_boards;
+  std::map<std::int64_t, std::unique_ptr<Board>> m_boards;
 };
 
 }  // namespace skewer::server

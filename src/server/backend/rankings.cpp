@@ -70,7 +70,7 @@ Json ListBoards(Context& context, bool classic) {
 }
 
 // From the entry that the index finds at `offset`, which spares the table a walk past all those before it.
-Json Page(Context& context, const string& uuid, int offset, int limit) {
+Json Page(Context& context, const string& uuid, int64_t offset, int limit) {
   const Board board = FindBoard(context, uuid);
   std::optional<RankKey> first;
   context.ranks.Read(context.db, board.key, [&](const RankTree& tree) { first = tree.FromTop(offset); });

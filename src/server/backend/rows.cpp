@@ -82,9 +82,14 @@ std::int64_t InsertOwnRow(Context& context, const std::string& table, const std:
           .Find<std::int64_t, std::int64_t>(
               "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?", context.account, table)
           .value();
-  if (rows >= limits.rowsPerTable) throw Refusal::OverLimit("too many rows in this table");
-  if (rows == 0 && context.db.Get<std::int64_t>("SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ?",
-                                                context.account) >= limits.tablesPerAccount) {
+  // Receipts come of claims, not of saves, and a player may claim many before the game settles them.
+  if (table == calls::kReceiptTable) {
+    if (rows >= limits.receiptsPerAccount) throw Refusal::OverLimit("too many claims wait to be settled");
+  } else if (rows >= limits.rowsPerTable) {
+    throw Refusal::OverLimit("too many rows in this table");
+  } else if (rows == 0 && context.db.Get<std::int64_t>(
+                              "SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ? AND table_name <> ?",
+                              context.account, std::string_view(calls::kReceiptTable)) >= limits.tablesPerAccount) {
     throw Refusal::OverLimit("too many tables");
   }
 

@@ -31,4 +31,36 @@ class Throttle {
   std::int64_t m_nextSweep = 0;
 };
 
+// Lets so many through in a minute, and as many at once. For any thread.
+class Rate {
+ public:
+  explicit Rate(int perMinute) : m_perMinute(perMinute), m_left(perMinute) {}
+
+  // False when fewer than `keep` would be left, or none.
+  bool Take(std::int64_t now, double keep = 0);
+
+ private:
+  const int m_perMinute;
+  std::mutex m_mutex;
+  double m_left;
+  std::int64_t m_last = 0;
+};
+
+// Keys that have been seen within so long, such as the addresses from which each account has signed in. For any
+// thread.
+class Acquaintances {
+ public:
+  explicit Acquaintances(std::int64_t keptSeconds) : m_kept(keptSeconds) {}
+
+  void Meet(const std::string& key, std::int64_t now);
+  bool Knows(const std::string& key, std::int64_t now);
+
+ private:
+  const std::int64_t m_kept;
+  std::mutex m_mutex;
+  // When each is forgotten.
+  std::map<std::string, std::int64_t> m_known;
+  std::int64_t m_nextSweep = 0;
+};
+
 }  // namespace skewer::server

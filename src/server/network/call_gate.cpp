@@ -1,5 +1,6 @@
 #include "server/network/call_gate.h"
 
+#include <algorithm>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -16,22 +17,30 @@ std::optional<CallGate::Pass> CallGate::EnterAtOnce(const std::string& address) 
   return Pass(this, address);
 }
 
-asio::awaitable<CallGate::Pass> CallGate::Enter(const std::string& address) {
-  if (std::optional<Pass> pass = EnterAtOnce(address)) co_return std::move(*pass);
-  Place& place = m_places[address];
+asio::awaitable<std::optional<CallGate::Pass>> CallGate::Enter(const std::string& address,
+                                                               std::function<bool()> hasGone) {
+  if (std::optional<Pass> pass = EnterAtOnce(address)) co_return pass;
   // The one that leaves hands its place on, and wakes this by cancelling the wait.
-  const auto wake =
-      std::make_shared<asio::steady_timer>(co_await asio::this_coro::executor, asio::steady_timer::time_point::max());
-  place.waiting.push_back(wake);
-  boost::system::error_code cancelled;
-  co_await wake->async_wait(asio::redirect_error(asio::use_awaitable, cancelled));
-  co_return Pass(m_isOpen ? nullptr : this, address);
+  const auto waiter = std::make_shared<Waiter>(co_await asio::this_coro::executor);
+  m_places[address].waiting.push_back(waiter);
+  for (;;) {
+    boost::system::error_code cancelled;
+    waiter->wake.expires_after(m_lookEvery);
+    co_await waiter->wake.async_wait(asio::redirect_error(asio::use_awaitable, cancelled));
+    if (m_isOpen) co_return Pass(nullptr, address);
+    if (waiter->isLetIn) co_return Pass(this, address);
+    if (hasGone()) break;
+  }
+  // Still waiting, so its place is there.
+  auto& waiting = m_places[address].waiting;
+  waiting.erase(std::ranges::find(waiting, waiter));
+  co_return std::nullopt;
 }
 
 void CallGate::Open() {
   m_isOpen = true;
   for (auto& [address, place] : m_places) {
-    for (const auto& wake : place.waiting) wake->cancel();
+    for (const auto& waiter : place.waiting) waiter->wake.cancel();
   }
   m_places.clear();
 }
@@ -41,7 +50,8 @@ void CallGate::Leave(const std::string& address) {
   if (found == m_places.end()) return;
   Place& place = found->second;
   if (!place.waiting.empty()) {
-    place.waiting.front()->cancel();
+    place.waiting.front()->isLetIn = true;
+    place.waiting.front()->wake.cancel();
     place.waiting.pop_front();
   } else if (--place.inside == 0) {
     m_places.erase(found);

@@ -1,5 +1,7 @@
 #include "server/network/connection.h"
 
+#include <poll.h>
+
 #include <array>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -48,6 +50,12 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
     asio::steady_timer pause(m_socket.get_executor());
     for (boost::beast::flat_buffer buffer;; buffer.clear()) {
       const std::size_t size = co_await m_socket.async_read(buffer, use_awaitable);
+      // A new connection from an address that owes is heard once it has paid, so that connecting again and again,
+      // with a Resume that has much sent again each time, gains nothing.
+      if (!m_isGreeted && relay.AddressPaidUntil(m_connection->address) > Clock::now()) {
+        pause.expires_at(relay.AddressPaidUntil(m_connection->address));
+        co_await pause.async_wait(use_awaitable);
+      }
       // What the relay sends because of it counts too, as a short request may have a long answer or many hearers.
       const std::size_t sentBefore = relay.BytesSent();
       if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size})) co_return;
@@ -120,6 +128,14 @@ asio::awaitable<BackendResponse> CallBackend(Connection& connection, Request& re
       use_awaitable);
 }
 
+// Whether the client has closed its side, or the listener the connection, while a request of its waits unread.
+bool HasGone(Connection& connection) {
+  auto& socket = connection.channel.Socket();
+  if (!socket.is_open()) return true;
+  pollfd polled{.fd = socket.native_handle(), .events = POLLRDHUP, .revents = 0};
+  return ::poll(&polled, 1, 0) > 0 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 // A request over a limit is answered, and the connection closed. What the client is still sending is first read and
 // dropped for a moment: closing on unread bytes resets the connection, and a reset loses the answer on its way.
 asio::awaitable<void> RefuseTooLarge(Connection& connection, http::status status, const char* reason) {
@@ -147,12 +163,32 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
                             const Limits& limits) {
   wire::Channel& channel = connection->channel;
   connection->ExpireAfter(limits.handshake);
+  connection->SetIdle(true);
   co_await channel.Handshake("", use_awaitable);
 
   boost::beast::flat_buffer buffer = RequestBuffer();
   for (bool goOn = true; goOn && !connection->isEnding;) {
-    Request request;
-    const wire::error_code error = co_await ReadRequest(channel, buffer, request);
+    RequestParser parser;
+    // The body waits unread while its call waits at the gate.
+    connection->SetIdle(true);
+    wire::error_code error = co_await ReadRequestHeader(channel, buffer, parser);
+    connection->SetIdle(false);
+    std::optional<CallGate::Pass> pass;
+    const bool isRelay = !error && AsksForRelay(parser.get());
+    if (!error && !isRelay) {
+      connection->isAnswering = true;
+      connection->ExpireAfter(limits.backendIdle);
+      // Held until the answer is written, which for a large one is the dearer part.
+      if (std::optional<CallGate::Pass> now = connection->gate.EnterAtOnce(connection->address)) {
+        pass.emplace(std::move(*now));
+      } else {
+        std::optional<CallGate::Pass> waited =
+            co_await connection->gate.Enter(connection->address, [connection] { return HasGone(*connection); });
+        if (!waited) co_return;
+        pass.emplace(std::move(*waited));
+      }
+    }
+    if (!error) error = co_await ReadRequestBody(channel, buffer, parser);
     if (error == http::error::header_limit) {
       co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,
                                         "the request's header is too large");
@@ -161,16 +197,14 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
       co_return co_await RefuseTooLarge(*connection, http::status::payload_too_large, "the request is too large");
     }
     if (error) throw boost::system::system_error(error);
-    if (AsksForRelay(request)) {
-      co_return co_await ServeRelay(connection, std::move(request), relay, limits);
-    }
+    Request request = parser.release();
+    if (isRelay) co_return co_await ServeRelay(connection, std::move(request), relay, limits);
 
-    connection->isAnswering = true;
-    connection->ExpireAfter(limits.backendIdle);
-    // Held until the answer is written, which for a large one is the dearer part.
-    std::optional<CallGate::Pass> pass = connection->gate.EnterAtOnce(connection->address);
-    if (!pass) pass.emplace(co_await connection->gate.Enter(connection->address));
     BackendResponse answer = co_await CallBackend(*connection, request, backend);
+    if (answer.status == 429 && !connection->address.empty() && limits.refusalPause.count() > 0) {
+      asio::steady_timer pause(channel.get_executor(), limits.refusalPause);
+      co_await pause.async_wait(use_awaitable);
+    }
     http::response<http::string_body> response(http::status(answer.status), 11, std::move(answer.body));
     response.set(http::field::content_type, "application/json");
     goOn = request.keep_alive() && !connection->isEnding;

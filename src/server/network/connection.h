@@ -2,6 +2,8 @@
 
 #include <boost/asio/awaitable.hpp>
 #include <chrono>
+#include <list>
+#include <optional>
 #include <string>
 
 #include "protocol/wire/channel.h"
@@ -13,18 +15,48 @@ namespace skewer::server {
 class BackendService;
 class Relay;
 
+struct Connection;
+
+// The connections that wait for a request, as one kept alive does between calls, in the order they began to: those
+// the listener closes first when it has no room for a newcomer.
+class IdleConnections {
+ public:
+  using Place = std::list<Connection*>::iterator;
+
+  Place Add(Connection* connection) { return m_connections.insert(m_connections.end(), connection); }
+  void Remove(Place place) { m_connections.erase(place); }
+  Connection* Oldest() const { return m_connections.empty() ? nullptr : m_connections.front(); }
+
+ private:
+  std::list<Connection*> m_connections;
+};
+
 // A client's connection, as the listener and the code that serves it both see it.
 struct Connection {
   using Clock = std::chrono::steady_clock;
 
-  Connection(boost::asio::ip::tcp::socket socket, wire::TlsContext tls, CallGate& gate)
-      : channel(std::move(socket), std::move(tls)), gate(gate) {}
+  Connection(boost::asio::ip::tcp::socket socket, wire::TlsContext tls, CallGate& gate, IdleConnections& idle)
+      : channel(std::move(socket), std::move(tls)), gate(gate), idle(idle) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { SetIdle(false); }
 
   void ExpireAfter(std::chrono::milliseconds span) { deadline = Clock::now() + span; }
+  void SetIdle(bool isIdle) {
+    if (isIdle && !idlePlace) {
+      idlePlace = idle.Add(this);
+    } else if (!isIdle && idlePlace) {
+      idle.Remove(*std::exchange(idlePlace, std::nullopt));
+    }
+  }
 
   wire::Channel channel;
-  // The listener's, which outlives every connection.
+  // The listener's, which outlive every connection.
   CallGate& gate;
+  IdleConnections& idle;
+  std::optional<IdleConnections::Place> idlePlace;
+  // Closed by the listener to make room, but not yet gone.
+  bool isEvicted = false;
   // Empty for loopback.
   std::string address;
   // The listener closes the channel when this has passed.

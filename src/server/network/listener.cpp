@@ -107,9 +107,13 @@ class Listener::Runner {
   std::string url;
 
  private:
-  // The backend outlives the thread, which Stop joins.
+  // Takes all that wait, up to a point, each time it has its turn on the thread: one at a time, a busy thread would
+  // let the queue of connections overflow, and a client whose connection is dropped there tries again only seconds
+  // later. The backend outlives the thread, which Stop joins.
   // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
   asio::awaitable<void> Accept(BackendService& backend) {
+    constexpr int kMostAtOnce = 64;
+    m_acceptor.non_blocking(true);
     while (m_acceptor.is_open()) {
       error_code error;
       tcp::endpoint remote;
@@ -119,6 +123,13 @@ class Listener::Runner {
       try {
         if (error) throw boost::system::system_error(error);
         Admit(std::move(socket), LimitedAs(remote.address()), backend);
+        for (int more = 1; more < kMostAtOnce; ++more) {
+          tcp::socket next(m_io);
+          m_acceptor.accept(next, remote, error);
+          if (error == asio::error::would_block || error == asio::error::try_again) break;
+          if (error) throw boost::system::system_error(error);
+          Admit(std::move(next), LimitedAs(remote.address()), backend);
+        }
         continue;
       } catch (const std::exception& failure) {
         log::Warning("Cannot accept a connection: {}", failure.what());
@@ -129,16 +140,27 @@ class Listener::Runner {
     }
   }
 
+  // At the limit, the connection that has waited longest for a request makes room, as keeping it alive is only a
+  // convenience; without one the newcomer is hung up on.
   void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
-    if (std::ssize(m_connections) >= m_connectionLimit) return;
     if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
-    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate);
+    if (std::ssize(m_connections) - m_evicted >= m_connectionLimit) {
+      Connection* const oldest = m_idle.Oldest();
+      if (!oldest) return;
+      oldest->SetIdle(false);
+      oldest->isEvicted = true;
+      ++m_evicted;
+      oldest->channel.Close();
+    }
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_idle);
     connection->address = address;
     ++m_countByAddress[address];
     const auto place = m_connections.insert(m_connections.end(), connection);
     // However it ends, that is the client's affair.
     asio::co_spawn(m_io, Serve(connection, backend, m_relay, m_limits), [this, place, address](std::exception_ptr) {
       (*place)->channel.Close();
+      (*place)->SetIdle(false);
+      if ((*place)->isEvicted) --m_evicted;
       m_connections.erase(place);
       if (--m_countByAddress[address] == 0) m_countByAddress.erase(address);
       if (HasStopped()) m_tick.cancel();
@@ -169,7 +191,10 @@ class Listener::Runner {
   asio::steady_timer m_tick{m_io};
   CallGate m_gate;
   Relay m_relay;
+  IdleConnections m_idle;
   std::list<std::shared_ptr<Connection>> m_connections;
+  // Those closed to make room whose coroutines have yet to end.
+  std::ptrdiff_t m_evicted = 0;
   std::map<std::string, int> m_countByAddress;
   std::thread m_thread;
 };

@@ -20,21 +20,39 @@ using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>
 // the chunks of a body.
 inline boost::beast::flat_buffer RequestBuffer() { return boost::beast::flat_buffer(32 << 10); }
 
-// The next request, or the error that ended the reading: http::error::header_limit or http::error::body_limit for one
-// over a limit.
+using RequestParser = boost::beast::http::request_parser<boost::beast::http::string_body>;
+
+// A request is read in two steps, its header and then its body, because the parser lets a body over the limit through
+// when it arrives with its header, and so that a call can wait for its turn before its body is read. Each gives the
+// error that ended the reading: http::error::header_limit or http::error::body_limit for one over a limit.
+template <typename Stream>
+boost::asio::awaitable<boost::system::error_code> ReadRequestHeader(Stream& stream, boost::beast::flat_buffer& buffer,
+                                                                    RequestParser& parser) {
+  parser.body_limit(kLargestBackendRequest);
+  boost::system::error_code error;
+  co_await boost::beast::http::async_read_header(stream, buffer, parser,
+                                                 boost::asio::redirect_error(boost::asio::use_awaitable, error));
+  co_return error;
+}
+
+template <typename Stream>
+boost::asio::awaitable<boost::system::error_code> ReadRequestBody(Stream& stream, boost::beast::flat_buffer& buffer,
+                                                                  RequestParser& parser) {
+  boost::system::error_code error;
+  if (!parser.is_done()) {
+    co_await boost::beast::http::async_read(stream, buffer, parser,
+                                            boost::asio::redirect_error(boost::asio::use_awaitable, error));
+  }
+  co_return error;
+}
+
+// The next request whole, or the error that ended the reading.
 template <typename Stream>
 boost::asio::awaitable<boost::system::error_code> ReadRequest(Stream& stream, boost::beast::flat_buffer& buffer,
                                                               HttpRequest& request) {
-  namespace http = boost::beast::http;
-  using boost::asio::redirect_error;
-  using boost::asio::use_awaitable;
-  http::request_parser<http::string_body> parser;
-  parser.body_limit(kLargestBackendRequest);
-  // In two steps, because the parser lets a body over the limit through when it arrives with its header.
-  boost::system::error_code error;
-  co_await http::async_read_header(stream, buffer, parser, redirect_error(use_awaitable, error));
-  if (!error && !parser.is_done())
-    co_await http::async_read(stream, buffer, parser, redirect_error(use_awaitable, error));
+  RequestParser parser;
+  boost::system::error_code error = co_await ReadRequestHeader(stream, buffer, parser);
+  if (!error) error = co_await ReadRequestBody(stream, buffer, parser);
   if (!error) request = parser.release();
   co_return error;
 }

@@ -22,6 +22,7 @@ class Allowance {
   }
 
   bool IsPaidUp(Clock::time_point now) const { return m_paidUntil <= now - std::chrono::seconds(1); }
+  Clock::time_point PaidUntil() const { return m_paidUntil; }
 
  private:
   std::size_t m_bytesPerSecond;
@@ -38,6 +39,12 @@ class AddressAllowances {
   Clock::time_point Charge(const std::string& address, std::size_t bytes, Clock::time_point now) {
     if (address.empty()) return now;
     return m_allowances.try_emplace(address, m_bytesPerSecond).first->second.Charge(bytes, now);
+  }
+
+  // Until when the address owes; in the past for one that owes nothing.
+  Clock::time_point PaidUntil(const std::string& address) const {
+    const auto found = m_allowances.find(address);
+    return found == m_allowances.end() ? Clock::time_point() : found->second.PaidUntil();
   }
 
   // Those that are paid up are as good as new.

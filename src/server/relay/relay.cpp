@@ -136,8 +136,13 @@ void Relay::On(Peer& peer, relay::Resume resume) {
   if (peer.m_lobby->watchers.erase(&old) > 0) peer.m_lobby->watchers.insert(&peer);
   if (peer.m_room) std::ranges::replace(peer.m_room->members, &old, &peer);
 
-  peer.Send(ShareAnswer(relay::Resumed{peer.m_received}));
-  for (const Message& message : peer.m_unacknowledged) peer.Send(message);
+  // What is sent again counts as sent for the client that asked, as much as the first time.
+  const auto resend = [&](const Message& message) {
+    m_bytesSent += message->size();
+    peer.Send(message);
+  };
+  resend(ShareAnswer(relay::Resumed{peer.m_received}));
+  for (const Message& message : peer.m_unacknowledged) resend(message);
 }
 
 void Relay::On(Peer& peer, relay::Ping ping) {

@@ -72,6 +72,9 @@ class Relay {
                                              Allowance::Clock::time_point now) {
     return m_addresses.Charge(address, bytes, now);
   }
+  Allowance::Clock::time_point AddressPaidUntil(const std::string& address) const {
+    return m_addresses.PaidUntil(address);
+  }
 
  private:
   struct Room {

@@ -43,11 +43,24 @@ std::string WithNamedPlaceholders(std::string_view sql) {
   return named;
 }
 
-// libpq's own complaint would quote the URL, password and all.
-void CheckUrl(const std::string& url) {
+// The URL as "keyword='value'" pairs, which is what SOCI passes on whole: a URL it would take apart at its own
+// spaces and equals signs, and without a query it gave libpq a wrong database name. libpq's own complaint would
+// quote the URL, password and all.
+std::string PostgreSqlConnectString(const std::string& url) {
   PQconninfoOption* options = PQconninfoParse(url.c_str(), nullptr);
   if (!options) throw DatabaseError("The database's URL is malformed");
+  std::string pairs;
+  for (const PQconninfoOption* option = options; option->keyword; ++option) {
+    if (!option->val) continue;
+    pairs += fmt::format("{}{}='", pairs.empty() ? "" : " ", option->keyword);
+    for (const char c : std::string_view(option->val)) {
+      if (c == '\\' || c == '\'') pairs += '\\';
+      pairs += c;
+    }
+    pairs += '\'';
+  }
   PQconninfoFree(options);
+  return pairs;
 }
 
 // SOCI takes a text with "=" in it for a list of options.
@@ -92,8 +105,7 @@ Database::Database(const std::string& location)
   soci::session& session = m_connection->session;
   try {
     if (m_isPostgreSql) {
-      CheckUrl(location);
-      session.open(soci::postgresql, location);
+      session.open(soci::postgresql, PostgreSqlConnectString(location));
       session << "SET client_min_messages = warning";
       session << "SET synchronous_commit = on";
     } else {
