@@ -127,8 +127,9 @@ void MultiplayerClient::Session::End(DisconnectCause cause) {
   m_client.onDisconnected.Raise(cause);
 }
 
-void MultiplayerClient::Session::On(relay::Welcome) {
+void MultiplayerClient::Session::On(relay::Welcome welcome) {
   state = State::Ready;
+  m_client.m_relayRun = std::move(welcome.run);
   m_client.onConnected.Raise();
   if (IsCurrent()) m_client.onConnectedToMaster.Raise();
 }
