@@ -42,6 +42,7 @@ class LobbyNetwork final : public Component {
   void OnJoinedRoom();
   void OnLeftRoom();
   void OnDisconnected();
+  void SettleUnfinishedMatch();
   void WaitForOtherPlayer();
   void SearchElsewhere();
 

@@ -47,8 +47,8 @@ class MultiplayerClient final : public Referable {
   bool IsConnected() const;
   // Connected, and neither in a room nor on the way into or out of one.
   bool IsReady() const;
-  // Which run of the relay the last connection met, once it has been welcomed: a relay that has started again since
-  // has another, and knows nothing of the rooms of before. Empty for a relay that does not say.
+  // Which run of the relay this connection met, once it has been welcomed: a relay that has started again since has
+  // another, and knows nothing of the rooms of before. Empty before that, and for a relay that does not say.
   const std::string& RelayRun() const { return m_relayRun; }
   // Others learn it when this client enters a room.
   void SetNickname(std::string nickname);
