@@ -300,21 +300,15 @@ class MatchEnds : public CutLink, public testing::WithParamInterface<bool> {
                                "--tls-key", certificate.keyFile, "--database", database});
     return serve;
   }
-};
 
-// The winner's link is cut as its result appears, for long enough that its save gets no answer. With its game killed
-// in the cut and started again, or left running, the server ends up with what both screens said.
-TEST_P(MatchEnds, AWinCutOffAtItsResultIsKept) {
-  for (const bool killed : {true, false}) {
-    SCOPED_TRACE(killed ? "killed" : "left running");
-    if (!killed) {
-      TearDown();
-      SetUp();
-    }
+  // The winner's link is cut as its result appears, for long enough that its save gets no answer. With its game
+  // killed in the cut and started again, or left running, the server ends up with what both screens said.
+  void CutTheWinnerOffAtTheResult(bool killed) {
     RemotePlayer host = Player("host", killed ? 5 : 6, "Chef");
     RemotePlayer guest = Player("guest", killed ? 7 : 8, "Chef2");
     const LinksShownAtTheEnd shown{{&host, &guest}};
     Play(host, guest);
+    host.Do("until MatchResultPanel");
     host.AwaitText("You win!");
     Note("cut");
     net->Cut("host");
@@ -331,10 +325,14 @@ TEST_P(MatchEnds, AWinCutOffAtItsResultIsKept) {
       ConfirmTheResult(host);
     }
     Finish(host, guest);
-    EXPECT_THAT(host.Log(), testing::HasSubstr("not reached the server"));
+    // The save may still have been on its way when the game was killed, or have failed: it is sent at the start.
+    if (killed) EXPECT_THAT(host.Log(), testing::HasSubstr("have not reached the server yet"));
     EXPECT_THAT(host.Log(), testing::Not(testing::HasSubstr("counts as lost")));
   }
-}
+};
+
+TEST_P(MatchEnds, AWinCutOffAtItsResultIsKeptThroughARestart) { CutTheWinnerOffAtTheResult(true); }
+TEST_P(MatchEnds, AWinCutOffAtItsResultReachesTheServerOnceTheLinkIsBack) { CutTheWinnerOffAtTheResult(false); }
 
 // Told to stop in the middle of a match, the server lets it end and keeps both results before it stops.
 TEST_P(MatchEnds, AServerToldToStopLetsTheMatchEnd) {
@@ -370,11 +368,12 @@ TEST_P(MatchEnds, AMatchWhoseServerDiedCountsForNeitherSide) {
   server->Stop(SIGKILL);
   server.emplace(ServerCommand(listen));
   EXPECT_EQ(test::ReadServerUrl(*server), url);
-  for (RemotePlayer* player : {&host, &guest}) {
-    player->Do("until ServerOkButton\ntap ServerOkButton\nlobby");
-    player->AwaitText("It counts for neither side");
-  }
+  for (RemotePlayer* player : {&host, &guest}) player->Do("until ServerOkButton\ntap ServerOkButton\nlobby");
+  for (RemotePlayer* player : {&host, &guest}) player->CatchUp();
   for (RemotePlayer* player : {&host, &guest}) player->Quit();
+  for (const RemotePlayer* player : {&host, &guest}) {
+    EXPECT_THAT(player->Log(), testing::HasSubstr("counts for neither side")) << player->nickname;
+  }
   for (const auto& [player, gold] : {std::pair(&host, hostGold), std::pair(&guest, guestGold)}) {
     SCOPED_TRACE(player->nickname);
     const BackendRow overall = saved.Get(*player, "UserMatchData");

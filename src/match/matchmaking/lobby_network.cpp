@@ -77,8 +77,7 @@ void LobbyNetwork::SettleUnfinishedMatch() {
   const std::string map = unfinished.map ? Localize(unfinished.map->textcode_name) : std::string();
   const std::string fee = UtilsClass::DoubleToString(unfinished.fee);
   const bool lost = unfinished.kind == results::Unfinished::kForfeited;
-  Game().UIServerNotificationCanvas().ShowPopup(
-      Localize(lost ? "ui_notification_match_forfeited" : "ui_notification_match_void", map, fee));
+  m_unfinishedNotice = Localize(lost ? "ui_notification_match_forfeited" : "ui_notification_match_void", map, fee);
 }
 
 void LobbyNetwork::OnDisconnected() {
@@ -146,6 +145,11 @@ void LobbyNetwork::SearchElsewhere() {
 }
 
 void LobbyNetwork::OnFrame() {
+  // Once the connection's own popup has gone, which would take this one along.
+  UIServerNotificationCanvas& notices = Game().UIServerNotificationCanvas();
+  if (!m_unfinishedNotice.empty() && Multiplayer().IsReady() && !notices.IsShown()) {
+    notices.ShowPopup(std::exchange(m_unfinishedNotice, {})).ShowOkFunc();
+  }
   if (m_bIngMatch) {
     m_fCurMatchTime += Time::Delta();
     if (m_fCurMatchTime > m_fMatchTimeLength) {

@@ -43,6 +43,8 @@ class LobbyNetwork final : public Component {
   void OnLeftRoom();
   void OnDisconnected();
   void SettleUnfinishedMatch();
+  // What became of a match left unfinished, to be told once the lobby is quiet.
+  std::string m_unfinishedNotice;
   void WaitForOtherPlayer();
   void SearchElsewhere();
 

@@ -175,6 +175,8 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
     const bool last = part + 1 == parts.size();
     ++m_savesUnderway;
     calls::SaveRows call = parts[part].call;
+    // Kept before it goes, since the game may be closed before the answer comes.
+    if (m_outbox) m_outbox->Keep(call, m_lastSerial + 1);
     Request(Route::Queued, std::move(parts[part].call),
             [this, records = std::move(parts[part].records), allSaved, call = std::move(call), serial = ++m_lastSerial,
              onDone = last ? onDone : Completion<bool>()](const BackendResult& result) {
@@ -210,14 +212,13 @@ bool BackEndGameInfomation::HasUnsentSaves() const { return m_outbox && !m_outbo
 void BackEndGameInfomation::KeepOrForget(const calls::SaveRows& save, std::uint64_t serial,
                                          const BackendResult& result) {
   if (!m_outbox) return;
-  if (result.IsSuccess()) {
-    m_outbox->Delivered(save, serial);
+  // A failure that is no matter of the network is the commit's own affair.
+  if (!IsUndelivered(result)) {
+    m_outbox->Forget(save, serial);
     if (m_outbox->Empty()) m_failingSince = -1, m_toldUnsent = false;
     return;
   }
-  if (!IsUndelivered(result)) return;
   log::Warning("A save of {} rows has not reached the server; it is kept and sent again", save.rows.size());
-  m_outbox->Keep(save, serial);
   if (m_failingSince < 0) {
     m_failingSince = Time::RealNow();
     m_retryDelay = kFirstRetry;
@@ -232,7 +233,7 @@ void BackEndGameInfomation::SendOutbox() {
     --m_savesUnderway;
     if (result.IsSuccess()) {
       log::Info("The {} rows that had not reached the server have", save.rows.size());
-      m_outbox->Delivered(save, serial);
+      m_outbox->Forget(save, serial);
       const std::vector<BackendRow> keys = result.Rows();
       for (std::size_t i = 0; i < save.rows.size(); ++i) {
         const auto record = m_byTable.find(save.rows[i].table);
@@ -268,7 +269,7 @@ void BackEndGameInfomation::RetryLater(const BackendResult& result) {
   m_retryAt = Time::RealNow() + m_retryDelay;
   if (!m_toldUnsent && Time::RealNow() - m_failingSince >= kToldAfter) {
     m_toldUnsent = true;
-    Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_saves_unsent"));
+    Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_saves_unsent")).ShowOkFunc();
   }
 }
 

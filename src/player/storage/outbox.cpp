@@ -70,7 +70,7 @@ bool Outbox::Keep(const calls::SaveRows& save, std::uint64_t serial) {
   }
 }
 
-void Outbox::Delivered(const calls::SaveRows& save, std::uint64_t serial) {
+void Outbox::Forget(const calls::SaveRows& save, std::uint64_t serial) {
   const std::size_t before = m_rows.size() + m_receipts.size();
   std::erase_if(m_rows, [&](const Kept& kept) {
     return kept.serial <= serial &&

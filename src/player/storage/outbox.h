@@ -9,9 +9,9 @@
 
 namespace skewer {
 
-// The saves that have not reached the server: it did not answer, or could not be reached. They are kept in a file of
-// their own, one for each account on each server, until the server has them, so that a game that is closed meanwhile
-// sends them at its next start. For each table only the newest row is kept, since a row is always written whole.
+// The saves that have not reached the server yet. Each is kept in a file of its own, one for each account on each
+// server, before it is sent and until the server has answered it, so that a game that is closed or killed meanwhile
+// sends it again at its next start. For each table only the newest row is kept, since a row is always written whole.
 class Outbox {
  public:
   // `owner` names the server and the account. What is kept for it is read at once.
@@ -20,8 +20,9 @@ class Outbox {
   // Takes the rows and receipts of a save that was numbered `serial`, in place of older ones of the same tables. False
   // when they could not be written down, and then they are kept in memory only.
   bool Keep(const calls::SaveRows& save, std::uint64_t serial);
-  // The server has them: forgets those of the save's tables that are no newer than it, and its receipts.
-  void Delivered(const calls::SaveRows& save, std::uint64_t serial);
+  // The server has them, or has refused them in a way that asking again cannot change: forgets those of the save's
+  // tables that are no newer than it, and its receipts.
+  void Forget(const calls::SaveRows& save, std::uint64_t serial);
   // Forgets all, for a server that refused them for good.
   void Drop();
 
