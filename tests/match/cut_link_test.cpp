@@ -30,7 +30,9 @@ constexpr char kServerAddress[] = "198.51.100.1";
 constexpr double kFee = 50;
 constexpr double kPrize = 300;
 constexpr char kJoin[] = "tap PlayMenu\ntap AgilityMode\nwait 1.5\ntap MapCard1/UnLockPanel/JoinButton";
-constexpr char kJoinSkill[] = "tap PlayMenu\ntap SkillMode\nwait 1.5\ntap MapCard1/UnLockPanel/JoinButton";
+// A new player is reminded to equip a skill, and plays without one.
+constexpr char kJoinSkill[] =
+    "tap PlayMenu\ntap SkillMode\nwait 0.5\ntap NoticeCloseButton\nwait 1.5\ntap MapCard1/UnLockPanel/JoinButton";
 constexpr char kLost[] = "The connection to the server was lost.";
 
 // What each side's log says of its links, for whoever reads the test's output.
@@ -278,13 +280,15 @@ TEST_F(CutLink, AGuestLostForTwentySecondsForfeitsTheMatch) {
 // The host plays and wins while the guest sits still. Each case is played in both modes.
 class MatchEnds : public CutLink, public testing::WithParamInterface<bool> {
  protected:
-  // Both in the game, the host playing it to its end.
-  void Play(RemotePlayer& host, RemotePlayer& guest) {
+  // Both in the game, the host playing it to its end, or for that many seconds.
+  void Play(RemotePlayer& host, RemotePlayer& guest, const std::string& howLong = "") {
     Meet(host, guest, GetParam());
-    host.Do("until MatchingLobby\nwait 1\nexpect Chef2\nautoplay 20");
+    host.Do("until MatchingLobby\nwait 1\nexpect Chef2\nautoplay 20 " + howLong);
     guest.Do("until MatchingLobby\nwait 16");
-    guest.AwaitText("Catches");
+    guest.AwaitText(Standing());
   }
+
+  static const char* Standing() { return GetParam() ? "Score" : "Catches"; }
 
   // The server's rows say what the screens said, within that time.
   void AwaitRecords(const RemotePlayer& player, std::chrono::seconds limit) {
@@ -341,7 +345,7 @@ TEST_P(MatchEnds, AServerToldToStopLetsTheMatchEnd) {
   const LinksShownAtTheEnd shown{{&host, &guest}};
   Play(host, guest);
   guest.Do("wait 13");
-  guest.AwaitText("Catches");
+  guest.AwaitText(Standing());
   Note("SIGTERM");
   ::kill(server->Id(), SIGTERM);
   ConfirmTheResult(host);
@@ -360,9 +364,10 @@ TEST_P(MatchEnds, AMatchWhoseServerDiedCountsForNeitherSide) {
   RemotePlayer host = Player("host", 11, "Chef");
   RemotePlayer guest = Player("guest", 12, "Chef2");
   const LinksShownAtTheEnd shown{{&host, &guest}};
-  Play(host, guest);
+  // Its taps would otherwise go on into the popup.
+  Play(host, guest, "12");
   guest.Do("wait 13");
-  guest.AwaitText("Catches");
+  guest.AwaitText(Standing());
   const std::string listen = url.substr(url.find("://") + 3);
   Note("killed");
   server->Stop(SIGKILL);

@@ -50,7 +50,14 @@ void UIInGameMatchCanvas::OnFrame() {
   if (const Ref<InGameManager> game = InGameManager::Instance()) {
     // A time skill can take the clock below zero for the moment before the master ends the match.
     m_TimeText->text = std::to_string(std::max(0, static_cast<int>(game->InGameTimeManager().CurrentTime())));
-    const bool waiting = game->IngInGame() && !Versa().WithBot() && !Multiplayer().IsMasterClient() &&
+    // The master's first time comes a second after the start.
+    if (!game->IngInGame()) {
+      m_fPlayingSince = -1;
+    } else if (m_fPlayingSince < 0) {
+      m_fPlayingSince = Time::RealNow();
+    }
+    const bool waiting = m_fPlayingSince >= 0 && Time::RealNow() - m_fPlayingSince > kSilenceShown &&
+                         !Versa().WithBot() && !Multiplayer().IsMasterClient() &&
                          game->InGameTimeManager().SecondsSinceClockHeard() > kSilenceShown;
     if (m_WaitingSign->IsActive() != waiting) m_WaitingSign->SetActive(waiting);
   }
