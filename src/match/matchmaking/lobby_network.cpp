@@ -54,8 +54,8 @@ void LobbyNetwork::OnStart() {
   relay.onLeftRoom.Subscribe(this, &LobbyNetwork::OnLeftRoom);
   relay.onDisconnected.Subscribe(this, [this](DisconnectCause) { OnDisconnected(); });
 
-  SettleUnfinishedMatch();
   Versa().ReleaseProperties();
+  SettleUnfinishedMatch();
   Versa().ConnectVersa();
   // The connection outlives the lobby: a match has taken it out of the room list, or a restart has left it in a room.
   relay.LeaveRoom();
