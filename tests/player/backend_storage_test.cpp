@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "framework/language/localize.h"
 #include "player/action.h"
@@ -232,8 +231,6 @@ TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
   wallet::Add(GT_GOLD, 900);
   for (const bool isRowSpoilt : {false, true}) {
     Relaunch();
-    // As though the saves made on quitting had been answered: the start would send them again before reading.
-    std::filesystem::remove_all(dataFolder.Path() + "/Unsent");
     if (isRowSpoilt) {
       rows["UserGoodsData"][0].Set("bill", Json().Set("S", "lots"));
     } else {

@@ -402,8 +402,15 @@ void BackEndGameInfomation::OnBackground(bool inBackground) {
   if (Backend().GetQueueState() == QueueState::Stopped) Backend().StartQueue();
 }
 
+// What the outbox holds goes once more, after all that is queued, and is forgotten if it arrives: the answers to the
+// saves made on quitting are never heard, and the next start would send them again. It costs no more time than they
+// do, since all of them wait for the same deadline.
 void BackEndGameInfomation::OnQuit() {
   SendHeldWrites();
+  if (HasUnsentSaves()) {
+    const auto [save, serial] = m_outbox->Pending();
+    if (Backend().SendAndWait(save).IsSuccess()) m_outbox->Forget(save, serial);
+  }
   StopQueue();
 }
 
