@@ -40,6 +40,7 @@ bool MultiplayerClient::Connect(const std::string& gameVersion) {
 
 void MultiplayerClient::Disconnect() {
   if (!m_session) return;
+  m_relayRun.clear();
   m_session.reset();
   m_queue->Post([self = Ref(this)] {
     if (self) self->onDisconnected.Raise(DisconnectCause::ByClient);

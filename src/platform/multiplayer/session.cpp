@@ -123,6 +123,7 @@ void MultiplayerClient::Session::Drain() {
 
 void MultiplayerClient::Session::End(DisconnectCause cause) {
   if (!IsCurrent()) return;
+  m_client.m_relayRun.clear();
   m_client.m_session.reset();
   m_client.onDisconnected.Raise(cause);
 }
