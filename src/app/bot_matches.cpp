@@ -9,6 +9,7 @@
 #include "match/scoring/in_game_match_manager.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/random.h"
+#include "player/user_manager.h"
 #include "scenes/game.h"
 
 namespace skewer {
@@ -30,6 +31,8 @@ int BotMatches::MapCount() { return int(Game().DataManager().serializableMatchMa
 BotMatches::Outcome BotMatches::Play(int map, GAME_MODE mode, float scatterSeconds, int seed) {
   Game().CurMatchMapData = &Game().DataManager().serializableMatchMapDataDatas.datas.at(map - 1);
   Game().GAME_MODE = mode;
+  // The last match was left without its result, which the lobby would count as lost, and say so over the next.
+  Game().UserManager().m_UserMatchData.unfinishedMap = 0;
   Scenes::Load("LobbyScene");
   m_driver.RunFrames(3);
   Random::Stream() = RandomStream(seed);

@@ -53,6 +53,11 @@ void PassWelcome(Driver& driver) {
   driver.Until(
       [&] {
         driver.RunFrames(kSettleFrames);
+        // A notice of the server's, such as what became of a match left unfinished, has only its button.
+        if (driver.CanTap("ServerOkButton")) {
+          driver.Tap("ServerOkButton");
+          return false;
+        }
         if (!BackKeyClosesSomething()) return driver.CanTap("PlayMenu");
         driver.Back();
         return false;

@@ -3,7 +3,10 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -22,6 +25,34 @@ void RaiseDescriptorLimit() {
   ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
+// The matches under way are played to their end, and their results saved, before the server stops: a player would
+// otherwise lose the fee and the match. A second signal, or the time running out, stops it all the same.
+void LetMatchesEnd(Server& server, const sigset_t& signals) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kLongestWait = std::chrono::minutes(3);
+  // For the results that the players send once they have left their rooms.
+  constexpr auto kAfterTheLastRoom = std::chrono::seconds(10);
+  server.StopTakingRooms();
+  const auto end = Clock::now() + kLongestWait;
+  std::optional<Clock::time_point> emptySince;
+  // The count comes at the relay's next tick.
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  if (server.RoomsUnderWay() == 0) return;
+  log::Info("No new matches; waiting for the {} rooms under way", server.RoomsUnderWay());
+  for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    if (server.RoomsUnderWay() > 0) {
+      emptySince.reset();
+    } else if (!emptySince) {
+      emptySince = now;
+    } else if (now - *emptySince >= kAfterTheLastRoom) {
+      return;
+    }
+    const timespec second{.tv_sec = 1, .tv_nsec = 0};
+    if (::sigtimedwait(&signals, nullptr, &second) > 0) return log::Info("Signalled again");
+  }
+  log::Warning("{} rooms were still under way after {} minutes", server.RoomsUnderWay(), kLongestWait.count());
+}
+
 void ServeUntilSignalled(const ServerSettings& settings) {
   // Blocked before any thread starts, so that only the wait below gets them.
   sigset_t signals;
@@ -32,11 +63,12 @@ void ServeUntilSignalled(const ServerSettings& settings) {
   RaiseDescriptorLimit();
   log::Open({.terminal = true, .least = log::Level::Info});
 
-  const Server server(settings);
+  Server server(settings);
   fmt::print("Listening at {}\n", server.Url());
   std::fflush(stdout);
   int signal = 0;
   ::sigwait(&signals, &signal);
+  LetMatchesEnd(server, signals);
   log::Info("Stopping");
 }
 

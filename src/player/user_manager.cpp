@@ -324,6 +324,8 @@ void UserManager::StartLoadDataQueue() {
   m_curLoadingCount = 0;
   m_maxLoadingCount = kRecordCount;
   m_readRecords.clear();
+  // Ahead of the reads, so that they find what an earlier run could not send.
+  Storage().SendUnsentSaves();
   for (BackEndData* record : Records()) {
     const Completion<> onRead(this, [this, record] {
       m_readRecords.push_back(record);

@@ -20,6 +20,10 @@ void Fields::Text(std::string_view key, std::string& value, FieldRange bytes) {
   }
 }
 
+void Fields::OptionalText(std::string_view key, std::string& value, FieldRange bytes) {
+  if (!m_source || m_source->Find(key)) Text(key, value, bytes);
+}
+
 void Fields::Texts(std::string_view key, std::vector<std::string>& values, FieldRange bytes) {
   if (m_source) {
     values.clear();

@@ -42,6 +42,8 @@ class Fields {
 
   // A text never holds a zero byte.
   void Text(std::string_view key, std::string& value, FieldRange bytes);
+  // Read when it is there: what an older peer does not send.
+  void OptionalText(std::string_view key, std::string& value, FieldRange bytes);
   void Texts(std::string_view key, std::vector<std::string>& values, FieldRange bytes);
   void Flag(std::string_view key, bool& value);
   // Their size is limited only by that of the whole message.

@@ -112,7 +112,13 @@ struct Welcome {
   static constexpr char kName[] = "Welcome";
   // For `Resume`, and for nothing else.
   std::string token;
-  void Declare(Fields& f) { f.Text("token", token, kResumeToken); }
+  // Made at random when the relay starts. A client that finds another one after losing its connection knows that the
+  // rooms of before are gone with the relay that held them.
+  std::string run;
+  void Declare(Fields& f) {
+    f.Text("token", token, kResumeToken);
+    f.OptionalText("run", run, kResumeToken);
+  }
 };
 
 // The client sends again what it had sent after the first `received` messages.

@@ -17,6 +17,9 @@ class Server {
   ~Server();
 
   const std::string& Url() const { return m_listener.Url(); }
+  // See Listener.
+  void StopTakingRooms() { m_listener.StopTakingRooms(); }
+  int RoomsUnderWay() const { return m_listener.RoomsUnderWay(); }
 
  private:
   Listener m_listener;

@@ -30,6 +30,9 @@ constexpr char kServerAddress[] = "198.51.100.1";
 constexpr double kFee = 50;
 constexpr double kPrize = 300;
 constexpr char kJoin[] = "tap PlayMenu\ntap AgilityMode\nwait 1.5\ntap MapCard1/UnLockPanel/JoinButton";
+// A new player is reminded to equip a skill, and plays without one.
+constexpr char kJoinSkill[] =
+    "tap PlayMenu\ntap SkillMode\nwait 0.5\ntap NoticeCloseButton\nwait 1.5\ntap MapCard1/UnLockPanel/JoinButton";
 constexpr char kLost[] = "The connection to the server was lost.";
 
 // What each side's log says of its links, for whoever reads the test's output.
@@ -169,17 +172,19 @@ class CutLink : public testing::Test {
   }
 
   // The host creates the room, which the guest then finds.
-  void Meet(RemotePlayer& host, RemotePlayer& guest) {
+  void Meet(RemotePlayer& host, RemotePlayer& guest, bool skill = false) {
+    skillMode = skill;
+    const char* join = skill ? kJoinSkill : kJoin;
     for (RemotePlayer* player : {&host, &guest}) {
       player->Do("lobby");
       player->CatchUp();
     }
     hostGold = saved.Get(host, "UserGoodsData").Double("gold");
     guestGold = saved.Get(guest, "UserGoodsData").Double("gold");
-    host.Do(kJoin);
+    host.Do(join);
     host.Do("wait 1");
     host.CatchUp();
-    guest.Do(kJoin);
+    guest.Do(join);
     guest.CatchUp();
   }
 
@@ -197,7 +202,7 @@ class CutLink : public testing::Test {
 
   void ExpectRecords(const RemotePlayer& player, bool won, double goldBefore) {
     SCOPED_TRACE(player.nickname);
-    const BackendRow mode = saved.Get(player, "UserMatchAgilityData");
+    const BackendRow mode = saved.Get(player, skillMode ? "UserMatchSkillData" : "UserMatchAgilityData");
     EXPECT_EQ(std::pair(mode.Int("victory"), mode.Int("defeat")), won ? std::pair(1, 0) : std::pair(0, 1));
     const BackendRow overall = saved.Get(player, "UserMatchData");
     EXPECT_EQ(std::pair(overall.Double("victory"), overall.Double("defeat")),
@@ -216,6 +221,7 @@ class CutLink : public testing::Test {
   SavedRows saved{database};
   double hostGold = 0;
   double guestGold = 0;
+  bool skillMode = false;
 };
 
 // The guest sits the cut out. The relay goes on sending it the host's play, which must all arrive after the cut.
@@ -270,6 +276,120 @@ TEST_F(CutLink, AGuestLostForTwentySecondsForfeitsTheMatch) {
   EXPECT_THAT(guest.Log(), testing::HasSubstr("counts as lost"));
   EXPECT_THAT(host.Log(), testing::HasSubstr("OnPlayerLeftRoom Chef2 (lost)"));
 }
+
+// The host plays and wins while the guest sits still. Each case is played in both modes.
+class MatchEnds : public CutLink, public testing::WithParamInterface<bool> {
+ protected:
+  // Both in the game, the host playing it to its end, or for that many seconds.
+  void Play(RemotePlayer& host, RemotePlayer& guest, const std::string& howLong = "") {
+    Meet(host, guest, GetParam());
+    host.Do("until MatchingLobby\nwait 1\nexpect Chef2\nautoplay 20 " + howLong);
+    guest.Do("until MatchingLobby\nwait 16");
+    guest.AwaitText(Standing());
+  }
+
+  static const char* Standing() { return GetParam() ? "Score" : "Catches"; }
+
+  // The server's rows say what the screens said, within that time.
+  void AwaitRecords(const RemotePlayer& player, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (saved.Get(player, "UserMatchData").Double("victory") == 0 && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(500ms);
+    }
+  }
+
+  std::vector<std::string> ServerCommand(const std::string& listen) {
+    std::vector<std::string> serve = net->In("server");
+    serve.insert(serve.end(), {BuildPath("skewer-server"), "serve", "--listen", listen, "--tls-cert", certificate.file,
+                               "--tls-key", certificate.keyFile, "--database", database});
+    return serve;
+  }
+
+  // The winner's link is cut as its result appears, for long enough that its save gets no answer. With its game
+  // killed in the cut and started again, or left running, the server ends up with what both screens said.
+  void CutTheWinnerOffAtTheResult(bool killed) {
+    RemotePlayer host = Player("host", killed ? 5 : 6, "Chef");
+    RemotePlayer guest = Player("guest", killed ? 7 : 8, "Chef2");
+    const LinksShownAtTheEnd shown{{&host, &guest}};
+    Play(host, guest);
+    host.Do("until MatchResultPanel");
+    host.AwaitText("You win!");
+    Note("cut");
+    net->Cut("host");
+    std::this_thread::sleep_for(8s);
+    if (killed) host.Restart();
+    std::this_thread::sleep_for(2s);
+    net->Mend("host");
+    Note("mended");
+    ConfirmTheResult(guest);
+    if (killed) {
+      host.Do("lobby");
+    } else {
+      AwaitRecords(host, 30s);
+      ConfirmTheResult(host);
+    }
+    Finish(host, guest);
+    // The save may still have been on its way when the game was killed, or have failed: it is sent at the start.
+    if (killed) EXPECT_THAT(host.Log(), testing::HasSubstr("have not reached the server yet"));
+    EXPECT_THAT(host.Log(), testing::Not(testing::HasSubstr("counts as lost")));
+  }
+};
+
+TEST_P(MatchEnds, AWinCutOffAtItsResultIsKeptThroughARestart) { CutTheWinnerOffAtTheResult(true); }
+TEST_P(MatchEnds, AWinCutOffAtItsResultReachesTheServerOnceTheLinkIsBack) { CutTheWinnerOffAtTheResult(false); }
+
+// Told to stop in the middle of a match, the server lets it end and keeps both results before it stops.
+TEST_P(MatchEnds, AServerToldToStopLetsTheMatchEnd) {
+  RemotePlayer host = Player("host", 9, "Chef");
+  RemotePlayer guest = Player("guest", 10, "Chef2");
+  const LinksShownAtTheEnd shown{{&host, &guest}};
+  Play(host, guest);
+  guest.Do("wait 13");
+  guest.AwaitText(Standing());
+  Note("SIGTERM");
+  ::kill(server->Id(), SIGTERM);
+  ConfirmTheResult(host);
+  ConfirmTheResult(guest);
+  for (RemotePlayer* player : {&host, &guest}) player->CatchUp();
+  EXPECT_EQ(server->Wait(), 0) << server->output;
+  Note("stopped");
+  for (RemotePlayer* player : {&host, &guest}) player->Quit();
+  ExpectRecords(host, true, hostGold);
+  ExpectRecords(guest, false, guestGold);
+}
+
+// A server that dies in a match takes its room along: when the players come back to the one started in its place,
+// the match counts for neither of them, and each has their fee back.
+TEST_P(MatchEnds, AMatchWhoseServerDiedCountsForNeitherSide) {
+  RemotePlayer host = Player("host", 11, "Chef");
+  RemotePlayer guest = Player("guest", 12, "Chef2");
+  const LinksShownAtTheEnd shown{{&host, &guest}};
+  // Its taps would otherwise go on into the popup.
+  Play(host, guest, "12");
+  guest.Do("wait 13");
+  guest.AwaitText(Standing());
+  const std::string listen = url.substr(url.find("://") + 3);
+  Note("killed");
+  server->Stop(SIGKILL);
+  server.emplace(ServerCommand(listen));
+  EXPECT_EQ(test::ReadServerUrl(*server), url);
+  for (RemotePlayer* player : {&host, &guest}) player->Do("until ServerOkButton\ntap ServerOkButton\nlobby");
+  for (RemotePlayer* player : {&host, &guest}) player->CatchUp();
+  for (RemotePlayer* player : {&host, &guest}) player->Quit();
+  for (const RemotePlayer* player : {&host, &guest}) {
+    EXPECT_THAT(player->Log(), testing::HasSubstr("counts for neither side")) << player->nickname;
+  }
+  for (const auto& [player, gold] : {std::pair(&host, hostGold), std::pair(&guest, guestGold)}) {
+    SCOPED_TRACE(player->nickname);
+    const BackendRow overall = saved.Get(*player, "UserMatchData");
+    EXPECT_EQ(std::pair(overall.Double("victory"), overall.Double("defeat")), std::pair(0.0, 0.0));
+    EXPECT_EQ(overall.Int("unfinishedMap"), 0);
+    EXPECT_EQ(saved.Get(*player, "UserGoodsData").Double("gold"), gold);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MatchEnds, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Skill" : "Agility"; });
 
 }  // namespace
 }  // namespace skewer

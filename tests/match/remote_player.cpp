@@ -1,5 +1,6 @@
 #include "match/remote_player.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <stdexcept>
@@ -20,9 +21,21 @@ RemotePlayer::RemotePlayer(const std::string& serverUrl, int seed, std::string n
                  {"sh", "-c", R"(exec "$@" < "$0")", pipe, BuildPath("skewer-drive"), "--real-time", "--server",
                   serverUrl, "--seed", std::to_string(seed), "--data-dir", m_folder.Path() + "/data"});
   command.insert(command.end(), options.begin(), options.end());
-  m_process.emplace(command);
+  m_command = std::move(command);
+  Start();
+}
+
+void RemotePlayer::Start() {
+  m_process.emplace(m_command);
   // Closed on exec: while a later child held it too, this one's script would never end.
-  m_script.reset(std::fopen(pipe.c_str(), "we"));
+  m_script.reset(std::fopen((m_folder.Path() + "/script").c_str(), "we"));
+}
+
+void RemotePlayer::Restart() {
+  m_process->Stop(SIGKILL);
+  m_script.reset();
+  m_process.reset();
+  Start();
 }
 
 void RemotePlayer::Do(const std::string& lines) {

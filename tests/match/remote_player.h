@@ -27,12 +27,17 @@ class RemotePlayer {
   // In the lobby, whose top bar shows its name.
   void CatchUp() { AwaitText(nickname); }
   void Quit();
+  // Kills its game at once, and starts another on the same data.
+  void Restart();
   std::string Log() const;
 
   const std::string nickname;
 
  private:
+  void Start();
+
   TemporaryFolder m_folder;
+  std::vector<std::string> m_command;
   std::optional<test::Process> m_process;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_script{nullptr, std::fclose};
 };

@@ -40,6 +40,42 @@ TEST_F(Records, LevelPointsStartAgainWhileRankPointsAddUpAndBothStopAtTheTop) {
   EXPECT_EQ(profile.rankPoint, tables.GetRankData(profile.rank)->rank_point_max);
 }
 
+// A match left unfinished is lost, unless the relay that held its room has started again since: then it counts for
+// neither side, and a fee that was paid comes back.
+TEST_F(Records, AnUnfinishedMatchIsLostUnlessItsRelayHasStartedAgain) {
+  const MatchMapData& map = *Game().DataManager().GetMatchMapData(kFirstMap);
+  struct Case {
+    const char* noted;
+    const char* now;
+    bool paid;
+    results::Unfinished::Kind kind;
+    double goldChange;
+  };
+  using results::Unfinished;
+  const auto fee = static_cast<double>(map.entrance_fee);
+  for (const Case c : {Case{"", "other", true, Unfinished::kForfeited, 0},
+                       {"", "other", false, Unfinished::kForfeited, -fee},
+                       {"run", "run", true, Unfinished::kForfeited, 0},
+                       {"run", "other", true, Unfinished::kVoid, fee},
+                       {"run", "other", false, Unfinished::kVoid, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.noted << " " << c.now << " " << c.paid);
+    results::NoteMatchBegun(GM_MATCH_AGILITY, map, c.noted);
+    if (c.paid) results::PayEntranceFee(map);
+    EXPECT_EQ(results::NeedsRelayRun(), *c.noted != 0);
+    const UserMatchData before = Player().m_UserMatchData;
+    const double gold = Gold();
+    const Unfinished settled = results::SettleUnfinishedMatch(c.now);
+    EXPECT_EQ(settled.kind, c.kind);
+    EXPECT_EQ(settled.fee, c.kind == Unfinished::kVoid ? c.goldChange : fee);
+    EXPECT_EQ(Gold(), gold + c.goldChange);
+    const UserMatchData& after = Player().m_UserMatchData;
+    EXPECT_EQ(after.defeat, before.defeat + (c.kind == Unfinished::kForfeited ? 1 : 0));
+    EXPECT_EQ(after.victory, before.victory);
+    EXPECT_EQ(std::tuple(after.unfinishedMap, after.unfinishedFee, after.unfinishedRelay), std::tuple(0, 0.0, ""));
+    EXPECT_EQ(results::SettleUnfinishedMatch(c.now).kind, Unfinished::kNone);
+  }
+}
+
 TEST_F(Records, ARunOfMatches) {
   MatchMapData map = *Game().DataManager().GetMatchMapData(kFirstMap);
   map.victory_reward_gold = 300;

@@ -105,6 +105,22 @@ TEST_P(Forfeits, AnOpponentWhoseConnectionEndsLosesWhateverItsScore) {
 INSTANTIATE_TEST_SUITE_P(, Forfeits, testing::Bool(),
                          [](const auto& info) { return info.param ? "Killed" : "Leaving"; });
 
+// The master keeps the clock; while it is silent, the guest's clock stands still and says whom it waits for.
+TEST_F(Scoring, AGuestShowsThatItWaitsForASilentMaster) {
+  BeginMatch(GM_MATCH_AGILITY, Role::Guest);
+  peer->Say(kClockView, "RPC_SetInGameTime", 45.0f);
+  Settle();
+  Drive().Wait(2);
+  EXPECT_FALSE(Drive().IsVisible("WaitingForRival"));
+  Drive().Wait(1);
+  EXPECT_TRUE(Drive().IsVisible("WaitingForRival"));
+  Play("expect Waiting for your rival…");
+  peer->Say(kClockView, "RPC_SetInGameTime", 44.0f);
+  Settle();
+  Drive().RunFrames(2);
+  EXPECT_FALSE(Drive().IsVisible("WaitingForRival"));
+}
+
 TEST_F(Scoring, TheBotsBonusCompounds) {
   Search(GM_MATCH_SKILL);
   Drive().Until([] { return InGameManager::Instance() && InGame().IngInGame(); });

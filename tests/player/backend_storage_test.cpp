@@ -120,6 +120,80 @@ TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRef
   }
 }
 
+// Unanswered, a save is sent again by itself, ever less often, until it lands; and it is kept on the device meanwhile,
+// so that the next start sends it before it reads the records. An older one never overwrites what a newer save wrote.
+TEST_F(BackendStorage, ASaveThatGetsNoAnswerIsSentAgainUntilItLandsAndSurvivesARestart) {
+  LoadRecords();
+  const double gold = StoredGold();
+  const auto saveTimesOut = [&](std::int64_t amount) {
+    Server().failures["UpdateRow UserGoodsData"] = backend_error::kTimeout;
+    wallet::Add(GT_GOLD, amount);
+    Answer();
+    EXPECT_TRUE(Storage().HasUnsentSaves());
+  };
+  const auto savesIn = [&](float seconds) {
+    Server().TakeCalls();
+    Drive().Wait(seconds);
+    Answer();
+    return std::ranges::count(Server().TakeCalls(), "UpdateRow UserGoodsData");
+  };
+
+  saveTimesOut(100);
+  EXPECT_EQ(savesIn(0.5f), 0);
+  EXPECT_EQ(savesIn(1), 1);
+  EXPECT_EQ(savesIn(1), 0);
+  EXPECT_EQ(savesIn(1.5f), 1);
+  Server().failures.clear();
+  EXPECT_EQ(savesIn(4), 1);
+  EXPECT_EQ(StoredGold(), gold + 100);
+  EXPECT_FALSE(Storage().HasUnsentSaves());
+  EXPECT_EQ(savesIn(60), 0);
+
+  // A later save lands first: the kept one is then stale, and never sent.
+  saveTimesOut(10);
+  Server().failures.clear();
+  wallet::Add(GT_GOLD, 1);
+  Answer();
+  EXPECT_FALSE(Storage().HasUnsentSaves());
+  EXPECT_EQ(savesIn(60), 0);
+  EXPECT_EQ(StoredGold(), gold + 111);
+
+  saveTimesOut(1000);
+  Relaunch();
+  EXPECT_EQ(StoredGold(), gold + 111);
+  Tables().StartLoadDataQueue();
+  Drive().Until([&] { return Tables().m_bIsLoadInGameData; });
+  EXPECT_EQ(Server().TakeCalls().front(), "UpdateRow UserGoodsData");
+  Answer();
+  Answer();
+  EXPECT_EQ(StoredGold(), gold + 1111);
+  EXPECT_EQ(wallet::Balance(GT_GOLD), gold + 1111);
+  EXPECT_FALSE(Storage().HasUnsentSaves());
+}
+
+// A server that keeps silent is still tried, and the player is told, once, that the results wait on the device.
+TEST_F(BackendStorage, APlayerIsToldOfSavesThatCannotLand) {
+  LoadRecords();
+  Server().failures["UpdateRow UserGoodsData"] = backend_error::kUnreachable;
+  wallet::Add(GT_GOLD, 5);
+  for (int second = 0; second < 40; ++second) {
+    Drive().Wait(1);
+    Answer();
+  }
+  EXPECT_FALSE(Tells("ui_notification_saves_unsent"));
+  for (int second = 0; second < 40; ++second) {
+    Drive().Wait(1);
+    Answer();
+  }
+  EXPECT_TRUE(Tells("ui_notification_saves_unsent"));
+  EXPECT_TRUE(Storage().HasUnsentSaves());
+  // A refusal for good ends the tries.
+  Server().failures["UpdateRow UserGoodsData"] = backend_error::kLimitExceeded;
+  Drive().Wait(31);
+  Answer();
+  EXPECT_FALSE(Storage().HasUnsentSaves());
+}
+
 TEST_F(BackendStorage, ACommitTooLargeForOneRequestArrivesInSeveral) {
   LoadRecords();
   {

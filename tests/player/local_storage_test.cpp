@@ -77,7 +77,7 @@ TEST_F(LocalStorage, FilesKeepTheirKeys) {
       {"UserGoodsData", "grumePoint gold bill"},
       {"UserMatchData",
        "victory defeat winStraightCount winStraightMax maxCombo getGold maxScore unfinishedMode unfinishedMap "
-       "unfinishedFee"},
+       "unfinishedFee unfinishedRelay"},
       {"UserMatchAgilityData", mode},
       {"UserMatchSkillData", mode},
       {"UserGoldRushData", "earnGold gameMode maxCombo maxStage"},

@@ -54,7 +54,7 @@ TEST_F(RecordColumns, AreStoredUnderTheirFixedNames) {
       {"UserGoodsData", R"(grumePoint="1.250000E+003" gold="1.0000001E+007" bill="5.000000E+000")"},
       {"UserMatchData",
        R"(victory=1 defeat=2 winStraightCount=3 winStraightMax=4 getGold="1.23456789E+008" maxCombo=5 maxScore=812.7 )"
-       R"(unfinishedMode=0 unfinishedMap=0 unfinishedFee="0.000000E+000")"},
+       R"(unfinishedMode=0 unfinishedMap=0 unfinishedFee="0.000000E+000" unfinishedRelay="")"},
       {"UserMatchAgilityData", R"(earnGold="1.250000E+003" gameMode=2 maxCombo=6 victory=7 defeat=8)"},
       {"UserMatchSkillData", R"(earnGold="1.250000E+003" gameMode=1 maxCombo=6 victory=7 defeat=8)"},
       {"UserGoldRushData", R"(earnGold="1.250000E+003" gameMode=0 maxCombo=6 maxStage=7)"},
@@ -105,6 +105,8 @@ TEST_F(RecordColumns, ARowThatCannotBeReadChangesNothing) {
     for (const auto& [column, cell] : row.AsObject()) {
       SCOPED_TRACE(record.tableName + "." + column);
       const Json before = record.GetParam().Cells();
+      // Any cell reads as a text, so a text column cannot be spoilt.
+      if (column == "unfinishedRelay") continue;
       const Json spoilt = Json::Parse(column == "id" ? R"({"L": []})" : R"({"S": "nan"})");
       EXPECT_THROW(record.Load(RowsOf(Json(row).Set(column, spoilt))), JsonError);
       if (!optional.contains(record.tableName) && !optional.contains(record.tableName + "." + column)) {

@@ -112,5 +112,35 @@ TEST(ResumingRelay, AClientCarriesOnOnANewConnectionWithNothingLostOrTwice) {
   EXPECT_EQ(host.messages.back().Dump(), R"({"id":2,"lost":true,"type":"MemberLeft"})");
 }
 
+// A relay that is to stop lets the rooms under way play on, and makes no others. Each run of it has a name of its own.
+TEST(StoppingRelay, RoomsUnderWayGoOnAndNoneIsMadeOrJoined) {
+  Relay relay{{}};
+  Inbox host, guest, late, latecomer;
+  for (Inbox* peer : {&host, &guest, &late, &latecomer}) relay.Receive(*peer, Encode(relay::Hello{"1"}));
+  relay.Receive(host, Encode(relay::CreateRoom{{.name = "a", .maxPlayers = 2}}));
+  relay.Receive(guest, Encode(relay::JoinRoom{"a"}));
+  relay.Receive(late, Encode(relay::CreateRoom{{.name = "b", .maxPlayers = 2}}));
+  relay.StopTakingRooms();
+  relay.Receive(latecomer, Encode(relay::CreateRoom{{.name = "c", .maxPlayers = 2}}));
+  relay.Receive(latecomer, Encode(relay::JoinRoom{"b"}));
+  EXPECT_EQ(Outline(latecomer.messages), (std::vector<std::string>{"Welcome", "Refused", "Refused"}));
+  EXPECT_EQ(latecomer.messages.back().At("reason"), Json("the server is stopping"));
+
+  relay.Receive(host, Call(1));
+  EXPECT_EQ(Outline(guest.messages).back(), "[1]");
+  EXPECT_EQ(relay.RoomCount(), 2);
+  relay.Receive(late, Encode(relay::LeaveRoom{}));
+  relay.Remove(host);
+  relay.Remove(guest);
+  EXPECT_EQ(relay.RoomCount(), 0);
+
+  const std::string run = host.messages.at(0).At("run").AsString();
+  EXPECT_EQ(late.messages.at(0).At("run").AsString(), run);
+  Relay again{{}};
+  Inbox returning;
+  again.Receive(returning, Encode(relay::Hello{"1"}));
+  EXPECT_NE(returning.messages.at(0).At("run").AsString(), run);
+}
+
 }  // namespace
 }  // namespace skewer::server

@@ -52,6 +52,7 @@ void InGameTimeManager::OnCreate() {
 }
 
 void InGameTimeManager::ManagerInit() {
+  m_fClockHeardAt = Time::RealNow();
   RunningTime = InMatch() ? kMatchSeconds : kSingleSeconds + m_fAddTime;
   CurrentRunningTime = RunningTime;
   m_fRedTime = RunningTime * m_fRedPercent / 100;
@@ -203,7 +204,10 @@ void InGameTimeManager::MoveMatchClock(float amount) {
   if (KeepsMatchClock()) SendTime();
 }
 
+float InGameTimeManager::SecondsSinceClockHeard() const { return Time::RealNow() - m_fClockHeardAt; }
+
 void InGameTimeManager::RPC_SetInGameTime(float time) {
+  m_fClockHeardAt = Time::RealNow();
   if (std::abs(time) <= kLongestMatchSeconds) CurrentRunningTime = time;
 }
 

@@ -39,6 +39,8 @@ class InGameTimeManager final : public Component, public IManager {
   // The last second, in which nothing is thrown and the game cannot be paused.
   bool DeadLine() const { return CurrentRunningTime + m_fAddTime - _deadLine < 0; }
   float CurrentTime() const { return CurrentRunningTime; }
+  // Since the match's clock last came from the room's master, or since the game began.
+  float SecondsSinceClockHeard() const;
   float CurrentTimePrograss() const { return CurrentRunningTime / RunningTime; }
   bool CheckReCoverTime() const { return m_fRecoverTime > 0; }
   void ReleaseIsRedLine() { m_bIsRedLine = false; }
@@ -86,6 +88,7 @@ class InGameTimeManager final : public Component, public IManager {
   // The game time from which the opponent may use each kind of time skill again.
   float m_fNextPeerShortening = 0;
   float m_fNextPeerLengthening = 0;
+  float m_fClockHeardAt = 0;
   Ref<NetworkView> m_VersaView;
   std::vector<TimeFunc> callbacks;
 };

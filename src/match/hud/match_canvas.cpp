@@ -9,10 +9,17 @@
 #include "match/hud/player_panel.h"
 #include "match/network/versa_network_manager.h"
 #include "match/skills/skill_panel.h"
+#include "platform/multiplayer.h"
 #include "platform/ui/label.h"
 #include "ui/common/punch.h"
 
 namespace skewer {
+namespace {
+
+// The keeper of the clock sends it every second.
+constexpr float kSilenceShown = 2.5f;
+
+}  // namespace
 
 UIInGameMatchCanvas& MatchHud() { return UIInGameManager::Instance()->UIInGameMatchCanvas(); }
 
@@ -43,6 +50,16 @@ void UIInGameMatchCanvas::OnFrame() {
   if (const Ref<InGameManager> game = InGameManager::Instance()) {
     // A time skill can take the clock below zero for the moment before the master ends the match.
     m_TimeText->text = std::to_string(std::max(0, static_cast<int>(game->InGameTimeManager().CurrentTime())));
+    // The master's first time comes a second after the start.
+    if (!game->IngInGame()) {
+      m_fPlayingSince = -1;
+    } else if (m_fPlayingSince < 0) {
+      m_fPlayingSince = Time::RealNow();
+    }
+    const bool waiting = m_fPlayingSince >= 0 && Time::RealNow() - m_fPlayingSince > kSilenceShown &&
+                         !Versa().WithBot() && !Multiplayer().IsMasterClient() &&
+                         game->InGameTimeManager().SecondsSinceClockHeard() > kSilenceShown;
+    if (m_WaitingSign->IsActive() != waiting) m_WaitingSign->SetActive(waiting);
   }
   m_LevelGlowTR->Rotate(m_fGlowRotaionSpeed * Time::Delta());
 }

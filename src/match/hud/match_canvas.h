@@ -27,6 +27,9 @@ class UIInGameMatchCanvas final : public Component {
   void SetMatchLevel(std::string level);
 
   Ref<ui::Label> m_TimeText;
+  // Shown while the clock's keeper has been silent for a while: the relay waits some seconds before it gives up on it.
+  Ref<Node> m_WaitingSign;
+  float m_fPlayingSince = -1;
   Ref<UIInGamePlayerPanel> m_UIInGamePlayerPanel;
   Ref<UIInGamePlayerPanel> m_UIInGameEnermyPanel;
   Ref<skewer::UIInGameSkillPanel> m_UIInGameSkillPanel;

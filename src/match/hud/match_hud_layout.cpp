@@ -37,6 +37,10 @@ void BuildClock(ui::Builder hud, UIInGameMatchCanvas& canvas) {
   auto clock = hud.Image("Clock", "panel_cream", ui::At(ui::kTop, {116, 100}, {0, -kTopMargin + 6}));
   canvas.m_TimeText =
       clock.Label("Time", "", theme::kBanner.Colored(theme::kGold).OneLine(), ui::Fill({12, 8, 12, 16}));
+  // Under the clock, which stands still while the rival is silent.
+  canvas.m_WaitingSign = widgets::Text(hud, "WaitingForRival", "ui_match_waiting_for_rival",
+                                       theme::Outlined(24).OneLine(), ui::At(ui::kTop, {420, 36}, {0, -112}))
+                             .Hidden();
 }
 
 void BuildTargetFoods(ui::Builder panel) {

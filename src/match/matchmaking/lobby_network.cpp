@@ -3,8 +3,10 @@
 #include "base/log.h"
 #include "data/tables/stage_tables.h"
 #include "framework/game_manager.h"
+#include "framework/language/localize.h"
 #include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/sound_manager.h"
+#include "framework/utils_class.h"
 #include "gameplay/game_state.h"
 #include "match/matchmaking/match_popup.h"
 #include "match/matchmaking/match_room.h"
@@ -53,9 +55,8 @@ void LobbyNetwork::OnStart() {
   relay.onLeftRoom.Subscribe(this, &LobbyNetwork::OnLeftRoom);
   relay.onDisconnected.Subscribe(this, [this](DisconnectCause) { OnDisconnected(); });
 
-  // The lobby's counters were filled before the forfeit took its fee and its points.
-  if (results::ForfeitUnfinishedMatch()) RefreshGoodsCounters();
   Versa().ReleaseProperties();
+  SettleUnfinishedMatch();
   Versa().ConnectVersa();
   // The connection outlives the lobby: a match has taken it out of the room list, or a restart has left it in a room.
   relay.LeaveRoom();
@@ -64,8 +65,22 @@ void LobbyNetwork::OnStart() {
 
 void LobbyNetwork::OnConnectedToMaster() {
   log::Debug("Connected to Master.");
+  SettleUnfinishedMatch();
   Multiplayer().JoinLobby();
   Game().UIServerNotificationCanvas().ClosePopUp();
+}
+
+// A match against another player waits for the relay to say whether it still is the one that held the room.
+void LobbyNetwork::SettleUnfinishedMatch() {
+  if (Versa().HasMatchBegun() || (results::NeedsRelayRun() && Multiplayer().RelayRun().empty())) return;
+  const results::Unfinished unfinished = results::SettleUnfinishedMatch(Multiplayer().RelayRun());
+  if (unfinished.kind == results::Unfinished::kNone) return;
+  // The lobby's counters were filled before the match was settled.
+  RefreshGoodsCounters();
+  const std::string map = unfinished.map ? Localize(unfinished.map->textcode_name) : std::string();
+  const std::string fee = UtilsClass::DoubleToString(unfinished.fee);
+  const bool lost = unfinished.kind == results::Unfinished::kForfeited;
+  m_unfinishedNotice = Localize(lost ? "ui_notification_match_forfeited" : "ui_notification_match_void", map, fee);
 }
 
 void LobbyNetwork::OnDisconnected() {
@@ -133,6 +148,11 @@ void LobbyNetwork::SearchElsewhere() {
 }
 
 void LobbyNetwork::OnFrame() {
+  // Once the connection's own popup has gone, which would take this one along.
+  UIServerNotificationCanvas& notices = Game().UIServerNotificationCanvas();
+  if (!m_unfinishedNotice.empty() && Multiplayer().IsReady() && !notices.IsShown()) {
+    notices.ShowPopup(std::exchange(m_unfinishedNotice, {})).ShowOkFunc();
+  }
   if (m_bIngMatch) {
     m_fCurMatchTime += Time::Delta();
     if (m_fCurMatchTime > m_fMatchTimeLength) {
@@ -172,7 +192,8 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData);
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData,
+                          Versa().WithBot() ? std::string() : Multiplayer().RelayRun());
   ReleaseMatchData();
   CountGameForMission();
   PlayEffect("Match_Found");

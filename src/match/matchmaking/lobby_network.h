@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene.h"
@@ -42,6 +43,7 @@ class LobbyNetwork final : public Component {
   void OnJoinedRoom();
   void OnLeftRoom();
   void OnDisconnected();
+  void SettleUnfinishedMatch();
   void WaitForOtherPlayer();
   void SearchElsewhere();
 
@@ -57,6 +59,8 @@ class LobbyNetwork final : public Component {
   float m_fCurfWaitOtherPlayerTime = 0;
   // None outside the relay's lobby.
   std::optional<std::vector<RoomInfo>> m_RoomList;
+  // What became of a match left unfinished, to be told once the lobby is quiet.
+  std::string m_unfinishedNotice;
 };
 
 }  // namespace skewer

@@ -90,15 +90,16 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
   return newBestCombo;
 }
 
-void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map) {
+void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun) {
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = mode;
   overall.unfinishedMap = map.id;
   overall.unfinishedFee = map.entrance_fee;
+  overall.unfinishedRelay = std::move(relayRun);
   Player().SaveMatchData();
 }
 
-void PayEntranceFee(const MatchMapData& map) {
+void PayEntranceFee(const MatchMapData& map, std::string relayRun) {
   // The fee and the mark that it was paid go together, or a forfeit would take it again. A mark that the match began
   // whose save failed goes with them, or a game closed during the match would keep the fee and never count it.
   PlayerAction action;
@@ -107,33 +108,54 @@ void PayEntranceFee(const MatchMapData& map) {
   if (overall.unfinishedMap != map.id) {
     overall.unfinishedMode = Game().GAME_MODE;
     overall.unfinishedMap = map.id;
+    overall.unfinishedRelay = std::move(relayRun);
   }
   overall.unfinishedFee = 0;
   Player().SaveMatchData();
 }
 
-bool ForfeitUnfinishedMatch() {
+bool NeedsRelayRun() {
+  const UserMatchData& overall = Player().m_UserMatchData;
+  return overall.unfinishedMap != 0 && !overall.unfinishedRelay.empty();
+}
+
+Unfinished SettleUnfinishedMatch(const std::string& relayRun) {
   UserMatchData& overall = Player().m_UserMatchData;
-  if (overall.unfinishedMap == 0) return false;
+  if (overall.unfinishedMap == 0) return {};
   const auto mode = static_cast<GAME_MODE>(overall.unfinishedMode);
   const MatchMapData* map = Game().DataManager().GetMatchMapData(overall.unfinishedMap);
-  log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
-  // The fee, the loss and the clearing of the mark are one commit, so that a forfeit counts once.
+  const bool paid = overall.unfinishedFee == 0;
+  // The fee, the result and the clearing of the mark are one commit, so that the match counts once.
   PlayerAction action;
+  if (!overall.unfinishedRelay.empty() && overall.unfinishedRelay != relayRun) {
+    log::Info("The relay that held the match on map {} has started again since: it counts for neither side",
+              overall.unfinishedMap);
+    const double fee = paid && map ? static_cast<double>(map->entrance_fee) : 0;
+    if (fee > 0) wallet::Add(GT_GOLD, fee);
+    overall.unfinishedMode = overall.unfinishedMap = 0;
+    overall.unfinishedFee = 0;
+    overall.unfinishedRelay.clear();
+    Player().SaveMatchData();
+    return {Unfinished::kVoid, map, fee};
+  }
+  log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
+  const double fee = paid && map ? static_cast<double>(map->entrance_fee) : overall.unfinishedFee;
   if (overall.unfinishedFee > 0) wallet::Add(GT_GOLD, -overall.unfinishedFee);
   if (map && (mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL)) {
     RecordMatch(mode, *map, kLoss, 0, 0);
   } else {
     overall.unfinishedMap = 0;
   }
+  overall.unfinishedRelay.clear();
   Player().SaveMatchData();
-  return true;
+  return {Unfinished::kForfeited, map, fee};
 }
 
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = overall.unfinishedMap = 0;
   overall.unfinishedFee = 0;
+  overall.unfinishedRelay.clear();
   MatchPrize prize{
       .gold = outcome == kLoss ? GoldForScore(score) : wallet::Money(map.victory_reward_gold),
       .shownGrumePoints = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point,

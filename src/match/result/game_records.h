@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "data/game_types.h"
 #include "player/wallet.h"
@@ -30,10 +31,23 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
 
 // A side that is lost before the end, or whose game is closed, forfeits: it pays its entrance fee and loses, while the
 // opponent wins. The note is made when both sides are fixed, and settled by the match's result or the next lobby.
-void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map);
-void PayEntranceFee(const MatchMapData& map);
-// True when there was such a match. It saves.
-bool ForfeitUnfinishedMatch();
+// Against another player it names the relay's run (MultiplayerClient::RelayRun): a relay that has started again since
+// took the room with it, and the match then counts for neither side.
+void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun = {});
+// With the note that the match began, and its relay's run, should the note's own save have failed.
+void PayEntranceFee(const MatchMapData& map, std::string relayRun = {});
+
+struct Unfinished {
+  enum Kind { kNone, kForfeited, kVoid } kind = kNone;
+  // Null for a map that is no longer in the tables.
+  const MatchMapData* map = nullptr;
+  // Kept, or given back.
+  double fee = 0;
+};
+// True while the note waits to learn the relay's run, which a connection gives once it is welcomed.
+bool NeedsRelayRun();
+// Settles the note, if there is one, by the run of the relay that the game is connected to now. It saves.
+Unfinished SettleUnfinishedMatch(const std::string& relayRun);
 
 struct MatchPrize {
   wallet::Money gold;

@@ -79,14 +79,15 @@ ui::Builder BuildMatchResultPanel(ui::Builder canvas) {
                           BuildTitle(root, "Draw", "result_draw", "result_tie", theme::kWhite)};
   panel.m_standingText =
       root.Label("Standing", "", theme::kBanner.OneLine(), ui::At(ui::kCentre, {400, 70}, {0, -110}));
+  // Between the score and the button, with room for two lines: it wraps wherever the text's size is rounded.
   panel.m_rivalLostNote = widgets::Text(root, "RivalLost", "result_rival_lost", theme::Outlined(24),
-                                        ui::At(ui::kCentre, {460, 72}, {0, -192}))
+                                        ui::At(ui::kCentre, {460, 80}, {0, -188}))
                               .Hidden();
   panel.m_standingNote = widgets::Text(root, "StandingNote", "result_tenth_catch_counts_twice",
                                        theme::Outlined(24).OneLine(), ui::At(ui::kCentre, {460, 36}, {0, -160}));
 
   const auto confirm =
-      widgets::Button(root, "MatchConfirmButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {300, 84}, {0, 60}));
+      widgets::Button(root, "MatchConfirmButton", "name_ok", theme::kConfirm, ui::At(ui::kBottom, {300, 84}, {0, 44}));
   panel.m_ComfirmBtn = confirm;
   RevealLate(confirm);
   return root;

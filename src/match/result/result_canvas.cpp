@@ -6,7 +6,12 @@
 
 namespace skewer {
 
-void UIResultCanvas::ShowFirstPanel() { InMatch() ? m_UIMatchResultPanel->SetUp() : m_UIReslutPanel->SetUp(); }
+void UIResultCanvas::ShowFirstPanel() {
+  if (!InMatch()) return m_UIReslutPanel->SetUp();
+  // The match panel judges the match first.
+  m_UIMatchResultPanel->SetUp();
+  m_UIReslutPanel->Settle();
+}
 
 void UIResultCanvas::OnCloseMatchPanel() { m_UIReslutPanel->SetUp(); }
 

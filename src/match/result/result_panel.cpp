@@ -80,36 +80,41 @@ void UIReslutPanel::SetUp() {
   game.PREV_GAME_MODE = game.GAME_MODE;
   game.m_bReturnSelectMap = InMatch();
 
+  Settle();
+  ShowProgress();
+  m_BonusNumber->GetNode().SetActive(InMatch());
+  m_ContinueBtn->GetNode().SetActive(!InMatch() && InGameManager::Instance()->CanContiue());
+  const ScoreAndComboManager& keeper = InGameManager::Instance()->LocalStage().ScoreCenter();
+  ShowNumbers(m_shownScore, keeper.m_iCurrentBestCombo);
+  m_caughtFoods->Show(keeper.Catches());
+  m_UIResultReward->SetUp(m_rewardItems, m_rewardAmounts);
+  m_WatchRewardAdBtn->SetInteractable(m_AddGold > 0);
+}
+
+void UIReslutPanel::Settle() {
+  if (std::exchange(m_isSettled, true)) return;
   // The records of the game and its gold are one action, so the gold on the screen is the player's at once.
   PlayerAction action;
   m_addLevelPoint = m_addRankPoint = kPointsPerGame;
   m_level = Profile().level;
   m_rank = Profile().rank;
   UpdateUserInfoData();
-  ShowProgress();
 
   const ScoreAndComboManager& keeper = InGameManager::Instance()->LocalStage().ScoreCenter();
   ReadAccessoryBonus();
   m_MaxCombo = results::WithBonus(keeper.m_iCurrentBestCombo, m_fBonusCombo);
   m_MaxScore = results::WithBonus(keeper.m_iCurrentScore, m_fBonusScore);
 
-  int shownScore = keeper.m_iCurrentScore;
-  m_BonusNumber->GetNode().SetActive(InMatch());
-  m_ContinueBtn->GetNode().SetActive(!InMatch() && InGameManager::Instance()->CanContiue());
+  m_shownScore = keeper.m_iCurrentScore;
   if (InMatch()) {
-    shownScore = SettleMatch(keeper);
+    m_shownScore = SettleMatch(keeper);
   } else {
     SettleSoloGame(keeper);
   }
   m_bScoreNewRecord = results::RaiseBestScore(m_MaxScore);
   m_bComboNewRecord |= results::RaiseBestCombo(m_MaxCombo);
-  game.UserManager().SaveMatchData();
+  Game().UserManager().SaveMatchData();
   CreditGold();
-
-  ShowNumbers(shownScore, keeper.m_iCurrentBestCombo);
-  m_caughtFoods->Show(keeper.Catches());
-  m_UIResultReward->SetUp(m_rewardItems, m_rewardAmounts);
-  m_WatchRewardAdBtn->SetInteractable(m_AddGold > 0);
 }
 
 void UIReslutPanel::UpdateUserInfoData() {

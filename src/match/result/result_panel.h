@@ -28,6 +28,9 @@ class UIReslutPanel final : public Component {
   void InitPanel();
   // Only the first call counts.
   void SetUp();
+  // Records the game and pays for it, once, without showing anything: a match's result is kept from the moment that
+  // its first panel shows it, whatever becomes of the game after.
+  void Settle();
   void UpdateUserInfoData();
   // Pays whatever of this game's gold has not been paid yet.
   void CreditGold();
@@ -72,6 +75,8 @@ class UIReslutPanel final : public Component {
 
   bool m_bInitalized = false;
   bool m_isSetUp = false;
+  bool m_isSettled = false;
+  int m_shownScore = 0;
   bool m_leaving = false;
 
   int m_addLevelPoint = 0;

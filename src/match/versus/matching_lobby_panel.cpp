@@ -47,7 +47,9 @@ void UIMatchingLobbyPanel::Setup() {
   m_CardList.at(1)->SetUp(Versa().m_EnermyPlayerInGameData.get());
   ShowCounter();
   // A match whose connection was lost behind the loading screen will never be played.
-  if (Multiplayer().InRoom()) results::PayEntranceFee(*Game().CurMatchMapData);
+  if (Multiplayer().InRoom()) {
+    results::PayEntranceFee(*Game().CurMatchMapData, Versa().WithBot() ? std::string() : Multiplayer().RelayRun());
+  }
 }
 
 void UIMatchingLobbyPanel::ShowCounter() {

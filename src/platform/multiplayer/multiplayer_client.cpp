@@ -32,6 +32,7 @@ MultiplayerClient::~MultiplayerClient() = default;
 
 bool MultiplayerClient::Connect(const std::string& gameVersion) {
   if (m_session) return false;
+  m_relayRun.clear();
   m_session = std::make_shared<Session>(*this);
   m_session->Open(gameVersion);
   return true;
@@ -39,6 +40,7 @@ bool MultiplayerClient::Connect(const std::string& gameVersion) {
 
 void MultiplayerClient::Disconnect() {
   if (!m_session) return;
+  m_relayRun.clear();
   m_session.reset();
   m_queue->Post([self = Ref(this)] {
     if (self) self->onDisconnected.Raise(DisconnectCause::ByClient);

@@ -47,6 +47,9 @@ class MultiplayerClient final : public Referable {
   bool IsConnected() const;
   // Connected, and neither in a room nor on the way into or out of one.
   bool IsReady() const;
+  // Which run of the relay this connection met, once it has been welcomed: a relay that has started again since has
+  // another, and knows nothing of the rooms of before. Empty before that, and for a relay that does not say.
+  const std::string& RelayRun() const { return m_relayRun; }
   // Others learn it when this client enters a room.
   void SetNickname(std::string nickname);
   const std::string& Nickname() const;
@@ -115,6 +118,7 @@ class MultiplayerClient final : public Referable {
   std::shared_ptr<MainQueue> m_queue;
   std::shared_ptr<Session> m_session;
   std::string m_nickname;
+  std::string m_relayRun;
   float m_keepAliveInBackground = 60;
   bool m_holding = false;
   std::map<std::pair<int, std::string>, CallHandler> m_handlers;

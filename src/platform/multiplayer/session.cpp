@@ -123,12 +123,14 @@ void MultiplayerClient::Session::Drain() {
 
 void MultiplayerClient::Session::End(DisconnectCause cause) {
   if (!IsCurrent()) return;
+  m_client.m_relayRun.clear();
   m_client.m_session.reset();
   m_client.onDisconnected.Raise(cause);
 }
 
-void MultiplayerClient::Session::On(relay::Welcome) {
+void MultiplayerClient::Session::On(relay::Welcome welcome) {
   state = State::Ready;
+  m_client.m_relayRun = std::move(welcome.run);
   m_client.onConnected.Raise();
   if (IsCurrent()) m_client.onConnectedToMaster.Raise();
 }

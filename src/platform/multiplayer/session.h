@@ -43,7 +43,7 @@ class MultiplayerClient::Session : public std::enable_shared_from_this<Session> 
 
   void End(DisconnectCause cause);
 
-  void On(relay::Welcome);
+  void On(relay::Welcome welcome);
   void On(relay::LobbyJoined joined);
   void On(relay::RoomsChanged changed);
   void On(relay::RoomEntered entered);

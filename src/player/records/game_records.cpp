@@ -20,6 +20,7 @@ void ListMatchColumns(Columns& columns, UserMatchData& match) {
   columns.Optional("unfinishedMode", match.unfinishedMode, 0);
   columns.Optional("unfinishedMap", match.unfinishedMap, 0);
   columns.Amount("unfinishedFee", match.unfinishedFee);
+  columns.Optional("unfinishedRelay", match.unfinishedRelay);
 }
 
 void ListModeColumns(Columns& columns, UserMatchModeData& mode) {

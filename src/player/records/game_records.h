@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,9 +33,12 @@ class UserMatchData final : public BackEndData {
   int unfinishedMode = 0;
   int unfinishedMap = 0;
   double unfinishedFee = 0;
+  // Against another player, the run of the relay that held the room (MultiplayerClient::RelayRun). A relay that has
+  // started again since has lost the room, and with it the match, for both sides alike.
+  std::string unfinishedRelay;
 
   SKEWER_RECORD(UserMatchData, (BackEndData), victory, defeat, winStraightCount, winStraightMax, maxCombo, getGold,
-                maxScore, unfinishedMode, unfinishedMap, unfinishedFee);
+                maxScore, unfinishedMode, unfinishedMap, unfinishedFee, unfinishedRelay);
 };
 
 // The statistics of one match mode.

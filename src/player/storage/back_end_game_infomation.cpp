@@ -3,10 +3,15 @@
 #include "base/log.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
+#include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/time.h"
 #include "player/records/columns.h"
 #include "player/records/record_titles.h"
+#include "player/storage/outbox.h"
 #include "protocol/endpoints.h"
+#include "services/backend/back_end_account.h"
+#include "services/backend/back_end_manager.h"
 #include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
@@ -43,6 +48,17 @@ SaveProblem ProblemOf(const BackendResult& result) {
   return SaveProblem::Refused;
 }
 
+// The server did not answer, or could not be reached: the save may not have arrived, and asking again may work.
+bool IsUndelivered(const BackendResult& result) {
+  const std::string& code = result.ErrorCode();
+  return code == backend_error::kTimeout || code == backend_error::kUnreachable;
+}
+
+constexpr float kFirstRetry = 1;
+constexpr float kLongestRetry = 30;
+// How long the outbox may fail before the player is told.
+constexpr float kToldAfter = 45;
+
 void StopQueue() {
   if (Backend().GetQueueState() == QueueState::Running) Backend().StopQueue();
 }
@@ -72,6 +88,11 @@ void BackEndGameInfomation::Release() {
   m_unsaved.clear();
   m_refused.clear();
   m_bFailedUpdateData = m_bFailedLoadData = false;
+  m_outbox.reset();
+  m_byTable.clear();
+  m_savesUnderway = 0;
+  m_failingSince = -1;
+  m_toldUnsent = false;
 }
 
 void BackEndGameInfomation::AsyncQueueExceptionEvent(const std::string& message) {
@@ -157,13 +178,21 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
   }
   if (parts.size() > 1) log::Warning("A save of {} records takes {} requests", records.size(), parts.size());
 
+  for (BackEndData* record : records) m_byTable[record->tableName] = record;
+
   // The queue keeps its order, so the last part's answer comes last.
   const auto problem = std::make_shared<SaveProblem>(SaveProblem::None);
   for (std::size_t part = 0; part < parts.size(); ++part) {
     const bool last = part + 1 == parts.size();
+    ++m_savesUnderway;
+    calls::SaveRows call = parts[part].call;
+    // Kept before it goes, since the game may be closed before the answer comes.
+    if (m_outbox) m_outbox->Keep(call, m_lastSerial + 1);
     Request(Route::Queued, std::move(parts[part].call),
-            [this, records = std::move(parts[part].records), problem,
+            [this, records = std::move(parts[part].records), problem, call = std::move(call), serial = ++m_lastSerial,
              onDone = last ? onDone : Completion<SaveProblem>()](const BackendResult& result) {
+              --m_savesUnderway;
+              KeepOrForget(call, serial, result);
               const std::vector<BackendRow> keys = result.Rows();
               const bool saved = result.IsSuccess() && keys.size() == records.size();
               for (std::size_t i = 0; i < records.size(); ++i) {
@@ -179,6 +208,79 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
               if (!saved && *problem == SaveProblem::None) *problem = ProblemOf(result);
               if (onDone) onDone(*problem);
             });
+  }
+}
+
+void BackEndGameInfomation::SendUnsentSaves() {
+  const std::string owner =
+      Application::Settings().serverIdentity + " " + Game().BackEndManager().BackEndUserInfo->inDate;
+  m_outbox = std::make_unique<Outbox>(Application::DataFolder() + "/Unsent", owner);
+  if (!m_outbox->Empty()) SendOutbox();
+}
+
+bool BackEndGameInfomation::HasUnsentSaves() const { return m_outbox && !m_outbox->Empty(); }
+
+void BackEndGameInfomation::KeepOrForget(const calls::SaveRows& save, std::uint64_t serial,
+                                         const BackendResult& result) {
+  if (!m_outbox) return;
+  // A failure that is no matter of the network is the commit's own affair.
+  if (!IsUndelivered(result)) {
+    m_outbox->Forget(save, serial);
+    if (m_outbox->Empty()) m_failingSince = -1, m_toldUnsent = false;
+    return;
+  }
+  log::Warning("A save of {} rows has not reached the server; it is kept and sent again", save.rows.size());
+  if (m_failingSince < 0) {
+    m_failingSince = Time::RealNow();
+    m_retryDelay = kFirstRetry;
+    m_retryAt = Time::RealNow() + m_retryDelay;
+  }
+}
+
+void BackEndGameInfomation::SendOutbox() {
+  auto [save, serial] = m_outbox->Pending();
+  ++m_savesUnderway;
+  Request(Route::Queued, save, [this, save, serial](const BackendResult& result) {
+    --m_savesUnderway;
+    if (result.IsSuccess()) {
+      log::Info("The {} rows that had not reached the server have", save.rows.size());
+      m_outbox->Forget(save, serial);
+      const std::vector<BackendRow> keys = result.Rows();
+      for (std::size_t i = 0; i < save.rows.size(); ++i) {
+        const auto record = m_byTable.find(save.rows[i].table);
+        if (record == m_byTable.end()) continue;
+        NoteOutcome(*record->second, result);
+        if (record->second->inDate.empty() && i < keys.size()) record->second->inDate = keys[i].TextOr("inDate");
+      }
+      if (m_outbox->Empty()) m_failingSince = -1, m_toldUnsent = false;
+      return;
+    }
+    RetryLater(result);
+  });
+}
+
+void BackEndGameInfomation::RetryLater(const BackendResult& result) {
+  namespace error = backend_error;
+  const std::string& code = result.ErrorCode();
+  if (code == error::kLimitExceeded || code == error::kUndefinedParameter || code == error::kNotFound ||
+      code == error::kForbidden) {
+    log::Warning("The server refuses the saves that had not reached it: {}", result.ToString());
+    m_outbox->Drop();
+    m_failingSince = -1;
+    return;
+  }
+  // Another session has the account now: its saves go when this one signs in again.
+  if (code == error::kBadUnauthorized) {
+    m_bFailedUpdateData = true;
+    return;
+  }
+  log::Info("The saves that had not reached the server still have not: {}", result.ToString());
+  if (m_failingSince < 0) m_failingSince = Time::RealNow();
+  m_retryDelay = std::clamp(m_retryDelay * 2, kFirstRetry, kLongestRetry);
+  m_retryAt = Time::RealNow() + m_retryDelay;
+  if (!m_toldUnsent && Time::RealNow() - m_failingSince >= kToldAfter) {
+    m_toldUnsent = true;
+    Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_saves_unsent")).ShowOkFunc();
   }
 }
 
@@ -287,6 +389,9 @@ void BackEndGameInfomation::SendHeldWrites() {
 }
 
 void BackEndGameInfomation::OnFrame() {
+  if (m_outbox && !m_outbox->Empty() && m_savesUnderway == 0 && m_failingSince >= 0 && Time::RealNow() >= m_retryAt) {
+    SendOutbox();
+  }
   if (const std::string table = std::exchange(m_unreadableTable, {}); !table.empty()) {
     m_bFailedLoadData = false;
     // A server's keeper may mend the row meanwhile, so the way back in stays open beside the way out.
@@ -308,8 +413,15 @@ void BackEndGameInfomation::OnBackground(bool inBackground) {
   if (Backend().GetQueueState() == QueueState::Stopped) Backend().StartQueue();
 }
 
+// What the outbox holds goes once more, after all that is queued, and is forgotten if it arrives: the answers to the
+// saves made on quitting are never heard, and the next start would send them again. It costs no more time than they
+// do, since all of them wait for the same deadline.
 void BackEndGameInfomation::OnQuit() {
   SendHeldWrites();
+  if (HasUnsentSaves()) {
+    const auto [save, serial] = m_outbox->Pending();
+    if (Backend().SendAndWait(save).IsSuccess()) m_outbox->Forget(save, serial);
+  }
   StopQueue();
 }
 

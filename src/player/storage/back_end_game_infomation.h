@@ -10,10 +10,12 @@
 #include "platform/scene.h"
 #include "player/records/back_end_data.h"
 #include "player/save_problem.h"
+#include "protocol/backend_calls.h"
 
 namespace skewer {
 
 class BackendResult;
+class Outbox;
 struct BackendCall;
 
 // Moves saved records between memory and the account's tables on the backend, each call either directly or through
@@ -54,6 +56,11 @@ class BackEndGameInfomation final : public Component {
   // request, they go in as few as they fit in, the receipts with the first records, rather than never.
   void SaveTogether(const std::vector<BackEndData*>& records, std::vector<std::string> receipts,
                     Completion<SaveProblem> onDone = {});
+  // Opens the account's saves that have not reached the server, and sends them, ahead of whatever is queued after
+  // this: the reads of the account's records then find them. Until the account is released, a save that gets no
+  // answer is kept there and sent again, ever less often, until it lands.
+  void SendUnsentSaves();
+  bool HasUnsentSaves() const;
   // The caller's private rows of a table, newest first, through the queue. Nothing is heard once the account is
   // released.
   void ReadRows(const std::string& table, int limit, std::function<void(const BackendResult&)> onAnswer);
@@ -89,6 +96,10 @@ class BackEndGameInfomation final : public Component {
   void Update(Write write);
   void NoteOutcome(const BackEndData& record, const BackendResult& result);
   void SendHeldWrites();
+  // Of a save that has been answered.
+  void KeepOrForget(const calls::SaveRows& save, std::uint64_t serial, const BackendResult& result);
+  void SendOutbox();
+  void RetryLater(const BackendResult& result);
 
   // Owns the completions of the account's requests.
   std::unique_ptr<Scope> m_account = std::make_unique<Scope>();
@@ -100,6 +111,19 @@ class BackEndGameInfomation final : public Component {
   bool m_bFailedLoadData = false;
   // A row that the server gave but that makes no sense: no connection mends that, and nothing may overwrite it.
   std::string m_unreadableTable;
+
+  std::unique_ptr<Outbox> m_outbox;
+  // The records that saves have carried, by table, so that the outbox can tell them when it has sent theirs.
+  std::map<std::string, BackEndData*, std::less<>> m_byTable;
+  // Each save is numbered, so that an older one never takes the place of a newer one in the outbox.
+  std::uint64_t m_lastSerial = 0;
+  // While saves are on their way, the outbox waits: what it holds may be older than what they carry.
+  int m_savesUnderway = 0;
+  float m_retryAt = 0;
+  float m_retryDelay = 0;
+  // Since the outbox began to fail, without a save landing.
+  float m_failingSince = -1;
+  bool m_toldUnsent = false;
 };
 
 }  // namespace skewer

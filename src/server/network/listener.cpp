@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
@@ -88,6 +89,11 @@ class Listener::Runner {
     asio::co_spawn(m_io, Tick(), asio::detached);
     m_thread = std::thread([this] { m_io.run(); });
   }
+
+  void StopTakingRooms() {
+    asio::post(m_io, [this] { m_relay.StopTakingRooms(); });
+  }
+  int RoomsUnderWay() const { return m_roomsUnderWay; }
 
   void Stop() {
     if (!m_thread.joinable()) return;
@@ -175,6 +181,7 @@ class Listener::Runner {
         if (connection->deadline <= now) connection->channel.Close();
       }
       m_relay.Tick();
+      m_roomsUnderWay = m_relay.RoomCount();
       error_code cancelled;
       m_tick.expires_after(kTick);
       co_await m_tick.async_wait(asio::redirect_error(use_awaitable, cancelled));
@@ -192,6 +199,7 @@ class Listener::Runner {
   CallGate m_gate;
   Relay m_relay;
   IdleConnections m_idle;
+  std::atomic<int> m_roomsUnderWay = 0;
   std::list<std::shared_ptr<Connection>> m_connections;
   // Those closed to make room whose coroutines have yet to end.
   std::ptrdiff_t m_evicted = 0;
@@ -206,5 +214,7 @@ Listener::~Listener() { Stop(); }  // NOLINT(bugprone-exception-escape)
 const std::string& Listener::Url() const { return m_runner->url; }
 void Listener::Start(BackendService& backend) { m_runner->Start(backend); }
 void Listener::Stop() { m_runner->Stop(); }
+void Listener::StopTakingRooms() { m_runner->StopTakingRooms(); }
+int Listener::RoomsUnderWay() const { return m_runner->RoomsUnderWay(); }
 
 }  // namespace skewer::server

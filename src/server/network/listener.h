@@ -20,6 +20,10 @@ class Listener {
   const std::string& Url() const;
 
   void Start(BackendService& backend);
+  // The relay makes no more rooms, while those under way and every backend call go on.
+  void StopTakingRooms();
+  // As of the last tick, a fifth of a second ago at most.
+  int RoomsUnderWay() const;
   // Answers the calls that are under way, closes every connection and ends the thread.
   void Stop();
 

@@ -33,6 +33,9 @@ Relay::Message ShareAnswer(Reply reply) {
 
 }  // namespace
 
+Relay::Relay(const Limits& limits)
+    : m_limits(limits), m_run(RandomSecret(kTokenBytes)), m_addresses(limits.relayBytesPerAddress) {}
+
 void Relay::Deliver(Peer& peer, const Message& message) {
   m_bytesSent += message->size();
   peer.Post(message);
@@ -110,7 +113,7 @@ void Relay::On(Peer& peer, relay::Hello hello) {
   ++peer.m_lobby->peers;
   do peer.m_token = RandomSecret(kTokenBytes);
   while (!m_byToken.try_emplace(peer.m_token, &peer).second);
-  Answer(peer, relay::Welcome{peer.m_token});
+  Answer(peer, relay::Welcome{peer.m_token, m_run});
 }
 
 // The client may have lost its old connection without either side noticing yet: that one is then left without a
@@ -164,6 +167,7 @@ void Relay::On(Peer& peer, relay::JoinLobby) {
 
 void Relay::On(Peer& peer, relay::CreateRoom request) {
   if (peer.m_room) throw Denial{"in a room already"};
+  if (!m_takesRooms) throw Denial{"the server is stopping"};
   if (m_roomCount >= m_limits.rooms) throw Denial{"the server is full"};
   if (request.room.properties.Dump().size() > m_limits.roomPropertyBytes) throw Denial{"the properties are too large"};
   const auto [place, isNew] = peer.m_lobby->rooms.try_emplace(request.room.name);
@@ -175,6 +179,7 @@ void Relay::On(Peer& peer, relay::CreateRoom request) {
 
 void Relay::On(Peer& peer, relay::JoinRoom request) {
   if (peer.m_room) throw Denial{"in a room already"};
+  if (!m_takesRooms) throw Denial{"the server is stopping"};
   const auto found = peer.m_lobby->rooms.find(request.name);
   if (found == peer.m_lobby->rooms.end()) throw Denial{"no such room"};
   Room& room = found->second;

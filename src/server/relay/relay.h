@@ -56,13 +56,16 @@ class Relay {
     std::size_t m_unacknowledgedBytes = 0;
   };
 
-  explicit Relay(const Limits& limits) : m_limits(limits), m_addresses(limits.relayBytesPerAddress) {}
+  explicit Relay(const Limits& limits);
 
   // False for a message that no honest client sends; the peer is then to be dropped.
   bool Receive(Peer& peer, std::string_view text);
   void Remove(Peer& peer);
   // To be called a few times a second: a crowded lobby hears of changes to its room list only then.
   void Tick();
+  // For a server that is to stop: the rooms under way go on, but no room is made or joined.
+  void StopTakingRooms() { m_takesRooms = false; }
+  int RoomCount() const { return m_roomCount; }
 
   // All that the relay has sent so far, and what it has put aside for a crowded lobby as though it had been sent to
   // the first watchers: what a message costs its sender is the difference across its `Receive`.
@@ -121,7 +124,9 @@ class Relay {
   std::map<std::string, Lobby> m_lobbies;
   // Each client that said `Hello`, by the token that it may resume with.
   std::map<std::string, Peer*, std::less<>> m_byToken;
+  const std::string m_run;
   int m_roomCount = 0;
+  bool m_takesRooms = true;
   std::uint64_t m_lastSerial = 0;
   std::size_t m_bytesSent = 0;
   AddressAllowances m_addresses;

@@ -1,0 +1,121 @@
+#include "player/storage/outbox.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "base/files.h"
+#include "base/log.h"
+
+namespace skewer {
+namespace {
+
+// The owner's name may hold anything, so the file is named by a hash of it that stays the same from run to run.
+std::string FileName(const std::string& owner) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const unsigned char c : owner) hash = (hash ^ c) * 1099511628211u;
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.json", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+}  // namespace
+
+Outbox::Outbox(const std::string& folder, const std::string& owner)
+    : m_path(folder + "/" + FileName(owner)), m_owner(owner) {
+  const std::optional<std::string> text = ReadFile(m_path);
+  if (!text) return;
+  try {
+    const Json kept = Json::Parse(*text);
+    // Another owner whose name gives the same hash: theirs stays on disk, and this one starts empty.
+    if (kept.At("owner").AsString() != m_owner) {
+      log::Warning("The unsent saves in {} are another account's", m_path);
+      m_path += ".1";
+      return;
+    }
+    auto save = Fields::Read<calls::SaveRows>(kept.At("save"));
+    const Json::Array& serials = kept.At("serials").AsArray();
+    if (serials.size() != save.rows.size()) throw JsonError("a serial for each row");
+    for (std::size_t i = 0; i < save.rows.size(); ++i) {
+      m_rows.push_back({std::move(save.rows[i]), static_cast<std::uint64_t>(serials[i].AsInteger())});
+    }
+    m_receipts = std::move(save.settledReceipts);
+    log::Info("{} saves of {} tables have not reached the server yet", m_receipts.size(), m_rows.size());
+  } catch (const JsonError& error) {
+    m_rows.clear();
+    m_receipts.clear();
+    SetAside(m_path, error.what());
+  }
+}
+
+bool Outbox::Keep(const calls::SaveRows& save, std::uint64_t serial) {
+  for (const calls::RowWrite& row : save.rows) {
+    const auto kept = std::ranges::find(m_rows, row.table, [](const Kept& k) { return k.row.table; });
+    if (kept == m_rows.end()) {
+      m_rows.push_back({row, serial});
+    } else if (kept->serial <= serial) {
+      // A row that has its key by now keeps it.
+      *kept = {{row.table, row.inDate.empty() ? kept->row.inDate : row.inDate, row.columns}, serial};
+    }
+  }
+  for (const std::string& receipt : save.settledReceipts) {
+    if (std::ranges::find(m_receipts, receipt) == m_receipts.end()) m_receipts.push_back(receipt);
+  }
+  try {
+    Write();
+    return true;
+  } catch (const std::system_error& error) {
+    log::Warning("Cannot keep the unsent saves in {}: {}", m_path, error.what());
+    return false;
+  }
+}
+
+void Outbox::Forget(const calls::SaveRows& save, std::uint64_t serial) {
+  const std::size_t before = m_rows.size() + m_receipts.size();
+  std::erase_if(m_rows, [&](const Kept& kept) {
+    return kept.serial <= serial &&
+           std::ranges::find(save.rows, kept.row.table, &calls::RowWrite::table) != save.rows.end();
+  });
+  std::erase_if(m_receipts, [&](const std::string& receipt) {
+    return std::ranges::find(save.settledReceipts, receipt) != save.settledReceipts.end();
+  });
+  if (m_rows.size() + m_receipts.size() == before) return;
+  try {
+    Write();
+  } catch (const std::system_error& error) {
+    // Sending them once more does no harm: a row is written whole, and a settled receipt is passed over.
+    log::Warning("Cannot forget the sent saves in {}: {}", m_path, error.what());
+  }
+}
+
+void Outbox::Drop() {
+  m_rows.clear();
+  m_receipts.clear();
+  std::remove(m_path.c_str());
+}
+
+std::pair<calls::SaveRows, std::uint64_t> Outbox::Pending() const {
+  std::pair<calls::SaveRows, std::uint64_t> pending;
+  for (const Kept& kept : m_rows) {
+    pending.first.rows.push_back(kept.row);
+    pending.second = std::max(pending.second, kept.serial);
+  }
+  pending.first.settledReceipts = m_receipts;
+  return pending;
+}
+
+void Outbox::Write() {
+  if (Empty()) {
+    std::remove(m_path.c_str());
+    return;
+  }
+  Json serials = Json::Array();
+  for (const Kept& kept : m_rows) serials.Append(static_cast<std::int64_t>(kept.serial));
+  Json file = Json::Object();
+  file.Set("owner", m_owner);
+  file.Set("save", Fields::Write(Pending().first));
+  file.Set("serials", std::move(serials));
+  WriteFileSafely(m_path, file.Dump(), FileAccess::OwnerOnly);
+}
+
+}  // namespace skewer

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/backend_calls.h"
+
+namespace skewer {
+
+// The saves that have not reached the server yet. Each is kept in a file of its own, one for each account on each
+// server, before it is sent and until the server has answered it, so that a game that is closed or killed meanwhile
+// sends it again at its next start. For each table only the newest row is kept, since a row is always written whole.
+class Outbox {
+ public:
+  // `owner` names the server and the account. What is kept for it is read at once.
+  Outbox(const std::string& folder, const std::string& owner);
+
+  // Takes the rows and receipts of a save that was numbered `serial`, in place of older ones of the same tables. False
+  // when they could not be written down, and then they are kept in memory only.
+  bool Keep(const calls::SaveRows& save, std::uint64_t serial);
+  // The server has them, or has refused them in a way that asking again cannot change: forgets those of the save's
+  // tables that are no newer than it, and its receipts.
+  void Forget(const calls::SaveRows& save, std::uint64_t serial);
+  // Forgets all, for a server that refused them for good.
+  void Drop();
+
+  bool Empty() const { return m_rows.empty() && m_receipts.empty(); }
+  // What to send again, and the serial of its newest row.
+  std::pair<calls::SaveRows, std::uint64_t> Pending() const;
+  const std::string& Path() const { return m_path; }
+
+ private:
+  struct Kept {
+    calls::RowWrite row;
+    std::uint64_t serial = 0;
+  };
+  void Write();
+
+  std::string m_path;
+  std::string m_owner;
+  std::vector<Kept> m_rows;
+  std::vector<std::string> m_receipts;
+};
+
+}  // namespace skewer
