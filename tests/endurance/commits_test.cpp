@@ -136,6 +136,8 @@ class Commits : public InBothModes {
 
   std::string coupon;
 
+  void FailEachMoment(bool fromThen);
+
  protected:
   // A player with enough of everything, saved, and the game closed.
   void Prepare() {
@@ -360,7 +362,7 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
 // Failed at each moment at which its commit reaches the disk or the database, once or from then on, an action leaves
 // the player as before it or with all of it, and the screens showed just that: after a restart the player holds what
 // the game held in memory once the failure had been told.
-TEST_P(Commits, EveryActionThatFailsAtAnyOfItsWritesShowsWhatTheNextStartFinds) {
+void Commits::FailEachMoment(bool fromThen) {
   Prepare();
   for (const Action& action : Actions()) {
     if (action.needsBackend && GetParam()) continue;
@@ -371,7 +373,7 @@ TEST_P(Commits, EveryActionThatFailsAtAnyOfItsWritesShowsWhatTheNextStartFinds) 
     ASSERT_GT(moments, 0);
     const Holdings after = AfterRestart();
     int undone = 0;
-    for (const bool fromThen : {false, true}) {
+    {
       g_failFromThen = fromThen;
       for (int fail = 1; fail <= moments; ++fail) {
         SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(fail));
@@ -388,6 +390,10 @@ TEST_P(Commits, EveryActionThatFailsAtAnyOfItsWritesShowsWhatTheNextStartFinds) 
     std::cerr << action.name << ": " << moments << " moments, " << undone << " of the failures undid it\n";
   }
 }
+
+TEST_P(Commits, EveryActionThatFailsOnceAtAnyOfItsWritesShowsWhatTheNextStartFinds) { FailEachMoment(false); }
+
+TEST_P(Commits, EveryActionThatFailsFromAnyOfItsWritesOnShowsWhatTheNextStartFinds) { FailEachMoment(true); }
 
 INSTANTIATE_TEST_SUITE_P(, Commits, testing::Bool(), InBothModes::NameOf);
 
