@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <vector>
@@ -136,6 +137,8 @@ class Commits : public InBothModes {
 
   std::string coupon;
 
+  void ForEachAction(
+      const std::function<void(const Action&, const Holdings& before, const Holdings& after, int moments)>& check);
   void FailEachMoment(bool fromThen);
 
  protected:
@@ -334,7 +337,10 @@ std::vector<Action> Actions() {
   };
 }
 
-TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
+// For each action of this mode: what the player holds before it and after it whole, each after a restart, and how many
+// moments its commit takes.
+void Commits::ForEachAction(
+    const std::function<void(const Action&, const Holdings& before, const Holdings& after, int moments)>& check) {
   Prepare();
   for (const Action& action : Actions()) {
     if (action.needsBackend && GetParam()) continue;
@@ -346,6 +352,12 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
     ASSERT_GT(moments, 0);
     const Holdings after = AfterRestart();
     ASSERT_NE(after, before) << "the action changed nothing";
+    check(action, before, after, moments);
+  }
+}
+
+TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
+  ForEachAction([this](const Action& action, const Holdings& before, const Holdings& after, int moments) {
     int kept = 0;
     for (int kill = 1; kill <= moments; ++kill) {
       SCOPED_TRACE(kill);
@@ -356,39 +368,29 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
       kept += found == after;
     }
     std::cerr << action.name << ": " << moments << " moments, " << kept << " of the kills kept it\n";
-  }
+  });
 }
 
 // Failed at each moment at which its commit reaches the disk or the database, once or from then on, an action leaves
 // the player as before it or with all of it, and the screens showed just that: after a restart the player holds what
 // the game held in memory once the failure had been told.
 void Commits::FailEachMoment(bool fromThen) {
-  Prepare();
-  for (const Action& action : Actions()) {
-    if (action.needsBackend && GetParam()) continue;
-    SCOPED_TRACE(action.name);
-    Run(action, kNoCommit);
-    const Holdings before = AfterRestart();
-    const int moments = Run(action, 0);
-    ASSERT_GT(moments, 0);
-    const Holdings after = AfterRestart();
+  g_failFromThen = fromThen;
+  ForEachAction([&](const Action& action, const Holdings& before, const Holdings& after, int moments) {
     int undone = 0;
-    {
-      g_failFromThen = fromThen;
-      for (int fail = 1; fail <= moments; ++fail) {
-        SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(fail));
-        const auto [reached, shown] = Run(action, fail, Fault::Fail);
-        const Holdings found = AfterRestart();
-        EXPECT_TRUE(found == before || found == after)
-            << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
-        EXPECT_TRUE(Committed(found) == Committed(shown) || action.settledAtStart)
-            << "the screens showed" << Show(shown, before) << " and the next start found" << Show(found, before);
-        undone += Committed(shown) == Committed(before);
-      }
+    for (int fail = 1; fail <= moments; ++fail) {
+      SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(fail));
+      const auto [reached, shown] = Run(action, fail, Fault::Fail);
+      const Holdings found = AfterRestart();
+      EXPECT_TRUE(found == before || found == after)
+          << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
+      EXPECT_TRUE(Committed(found) == Committed(shown) || action.settledAtStart)
+          << "the screens showed" << Show(shown, before) << " and the next start found" << Show(found, before);
+      undone += Committed(shown) == Committed(before);
     }
-    g_failFromThen = false;
     std::cerr << action.name << ": " << moments << " moments, " << undone << " of the failures undid it\n";
-  }
+  });
+  g_failFromThen = false;
 }
 
 TEST_P(Commits, EveryActionThatFailsOnceAtAnyOfItsWritesShowsWhatTheNextStartFinds) { FailEachMoment(false); }
