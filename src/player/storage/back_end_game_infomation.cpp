@@ -37,21 +37,25 @@ bool SaysThereIsNoRow(const BackendResult& result) {
   return rows && *rows == Json(Json::Array());
 }
 
-SaveProblem ProblemOf(const BackendResult& result) {
-  namespace error = backend_error;
-  const std::string& code = result.ErrorCode();
-  if (result.IsSuccess()) return SaveProblem::Refused;  // An answer that lacks a row's key.
-  if (code == error::kTimeout || code == error::kUnreachable || result.StatusCode() == "0") {
-    return SaveProblem::Unreachable;
-  }
-  if (code == error::kServerFault) return SaveProblem::ServerFault;
-  return SaveProblem::Refused;
-}
-
 // The server did not answer, or could not be reached: the save may not have arrived, and asking again may work.
 bool IsUndelivered(const BackendResult& result) {
   const std::string& code = result.ErrorCode();
   return code == backend_error::kTimeout || code == backend_error::kUnreachable;
+}
+
+// Too large, malformed, a row that is not there: asking again cannot change the answer.
+bool IsRefusedForGood(const BackendResult& result) {
+  namespace error = backend_error;
+  const std::string& code = result.ErrorCode();
+  return code == error::kLimitExceeded || code == error::kUndefinedParameter || code == error::kNotFound ||
+         code == error::kForbidden;
+}
+
+SaveProblem ProblemOf(const BackendResult& result) {
+  if (result.IsSuccess()) return SaveProblem::Refused;  // An answer that lacks a row's key.
+  if (IsUndelivered(result) || result.StatusCode() == "0") return SaveProblem::Unreachable;
+  if (result.ErrorCode() == backend_error::kServerFault) return SaveProblem::ServerFault;
+  return SaveProblem::Refused;
 }
 
 constexpr float kFirstRetry = 1;
@@ -262,8 +266,7 @@ void BackEndGameInfomation::SendOutbox() {
 void BackEndGameInfomation::RetryLater(const BackendResult& result) {
   namespace error = backend_error;
   const std::string& code = result.ErrorCode();
-  if (code == error::kLimitExceeded || code == error::kUndefinedParameter || code == error::kNotFound ||
-      code == error::kForbidden) {
+  if (IsRefusedForGood(result)) {
     log::Warning("The server refuses the saves that had not reached it: {}", result.ToString());
     m_outbox->Drop();
     m_failingSince = -1;
@@ -358,10 +361,7 @@ void BackEndGameInfomation::Update(Write write) {
 }
 
 void BackEndGameInfomation::NoteOutcome(const BackEndData& record, const BackendResult& result) {
-  namespace error = backend_error;
-  const std::string& code = result.ErrorCode();
-  const bool refused = code == error::kLimitExceeded || code == error::kUndefinedParameter ||
-                       code == error::kNotFound || code == error::kForbidden;
+  const bool refused = IsRefusedForGood(result);
   if (result.IsSuccess()) {
     m_unsaved.erase(&record);
   } else {
