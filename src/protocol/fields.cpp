@@ -45,6 +45,10 @@ void Fields::Flag(std::string_view key, bool& value) {
   }
 }
 
+void Fields::OptionalFlag(std::string_view key, bool& value) {
+  if (!m_source || m_source->Find(key)) Flag(key, value);
+}
+
 void Fields::Object(std::string_view key, Json& value) {
   if (m_source) {
     value = m_source->At(key);

@@ -46,6 +46,8 @@ class Fields {
   void OptionalText(std::string_view key, std::string& value, FieldRange bytes);
   void Texts(std::string_view key, std::vector<std::string>& values, FieldRange bytes);
   void Flag(std::string_view key, bool& value);
+  // False when it is not there.
+  void OptionalFlag(std::string_view key, bool& value);
   // Their size is limited only by that of the whole message.
   void Object(std::string_view key, Json& value);
   void Array(std::string_view key, Json& value);

@@ -23,7 +23,12 @@ inline constexpr FieldRange kResumeToken{32, 32};
 struct Hello {
   static constexpr char kName[] = "Hello";
   std::string gameVersion;
-  void Declare(Fields& f) { f.Text("gameVersion", gameVersion, {0, 64}); }
+  // The client understands `MemberQuiet`, which the relay sends to no other.
+  bool hearsQuiet = false;
+  void Declare(Fields& f) {
+    f.Text("gameVersion", gameVersion, {0, 64});
+    f.OptionalFlag("hearsQuiet", hearsQuiet);
+  }
 };
 
 // On a new connection, in place of `Hello`: carries on as the client that `Welcome` gave the token to, which is then
@@ -193,6 +198,18 @@ struct MemberLeft {
   void Declare(Fields& f) {
     f.Number("id", id, kMemberId);
     f.Flag("lost", lost);
+  }
+};
+
+// A member of the receiver's room that the relay has not heard for a while, though it pings every second, or one
+// that it hears again. Sent only to clients whose `Hello` asked for it.
+struct MemberQuiet {
+  static constexpr char kName[] = "MemberQuiet";
+  int id = 0;
+  bool quiet = false;
+  void Declare(Fields& f) {
+    f.Number("id", id, kMemberId);
+    f.Flag("quiet", quiet);
   }
 };
 

@@ -224,20 +224,27 @@ class CutLink : public testing::Test {
   bool skillMode = false;
 };
 
-// The guest sits the cut out. The relay goes on sending it the host's play, which must all arrive after the cut.
+// The guest sits the cut out. The relay goes on sending it the host's play, which must all arrive after the cut; the
+// host, which keeps the clock and so hears nothing regular from the guest but through the relay, shows that it waits.
 TEST_F(CutLink, AMatchGoesOnThroughTenSecondsWithoutALink) {
   RemotePlayer host = Player("host", 1, "Chef");
   RemotePlayer guest = Player("guest", 2, "Chef2");
   const LinksShownAtTheEnd shown{{&host, &guest}};
   Meet(host, guest);
-  host.Do("until MatchingLobby\nwait 1\nexpect Chef2\nautoplay 20");
+  host.Do("until MatchingLobby\nwait 1\nexpect Chef2\nautoplay 20 WaitingForRival\ntexts\nautoplay 20");
   // Some seconds into the game.
   guest.Do("until MatchingLobby\nwait 22");
   guest.AwaitText("Catches");
   guest.Do("wait 20\nautoplay 60");
+  const auto cut = std::chrono::steady_clock::now();
   Note("cut");
   net->Cut("guest");
-  std::this_thread::sleep_for(10s);
+  host.AwaitPrinted("Waiting for your rival…");
+  // Not before the cut, and in time to matter.
+  const auto waited = std::chrono::steady_clock::now() - cut;
+  EXPECT_GT(waited, 2s);
+  EXPECT_LT(waited, 6s);
+  std::this_thread::sleep_until(cut + 10s);
   net->Mend("guest");
   Note("mended");
 

@@ -45,6 +45,10 @@ void RemotePlayer::Do(const std::string& lines) {
 
 void RemotePlayer::AwaitText(const std::string& text) {
   Do("expect " + text + "\ntexts");
+  AwaitPrinted(text);
+}
+
+void RemotePlayer::AwaitPrinted(const std::string& text) {
   std::string printed;
   for (std::string line; line != text + "\n"; printed += line) {
     line = m_process->ReadLine();

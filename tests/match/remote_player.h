@@ -24,6 +24,8 @@ class RemotePlayer {
   void Do(const std::string& lines);
   // Waits until it has done all that it was told, which must leave that text on its screen.
   void AwaitText(const std::string& text);
+  // Waits until its script has printed that line, as `texts` does.
+  void AwaitPrinted(const std::string& line);
   // In the lobby, whose top bar shows its name.
   void CatchUp() { AwaitText(nickname); }
   void Quit();

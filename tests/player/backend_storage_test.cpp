@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "framework/language/localize.h"
+#include "gameplay/clock/in_game_time_manager.h"
+#include "gameplay/game_state.h"
+#include "gameplay/in_game_manager.h"
 #include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
@@ -192,6 +195,29 @@ TEST_F(BackendStorage, APlayerIsToldOfSavesThatCannotLand) {
   Drive().Wait(31);
   Answer();
   EXPECT_FALSE(Storage().HasUnsentSaves());
+}
+
+// Nor is it told over a game in play, which the popup would cost the player; it waits for the game's end.
+TEST_F(BackendStorage, SavesThatCannotLandAreNotToldOverAGameInPlay) {
+  LoadRecords();
+  Server().failures["UpdateRow UserGoodsData"] = backend_error::kUnreachable;
+  wallet::Add(GT_GOLD, 5);
+  Scenes::Load(kInGameSceneName);
+  Drive().Until([] { return InGameManager::Instance() && InGameManager::Instance()->IngInGame(); });
+  for (int second = 0; second < 90; ++second) {
+    // A long game.
+    InGameManager::Instance()->InGameTimeManager().CurrentRunningTime = 30;
+    Drive().Wait(1);
+    Answer();
+  }
+  ASSERT_TRUE(InGameManager::Instance()->IngInGame());
+  EXPECT_FALSE(Tells("ui_notification_saves_unsent"));
+  Drive().Until([] { return !InGameManager::Instance() || !InGameManager::Instance()->IngInGame(); });
+  for (int second = 0; second < 31; ++second) {
+    Drive().Wait(1);
+    Answer();
+  }
+  EXPECT_TRUE(Tells("ui_notification_saves_unsent"));
 }
 
 TEST_F(BackendStorage, ACommitTooLargeForOneRequestArrivesInSeveral) {

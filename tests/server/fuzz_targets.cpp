@@ -100,7 +100,7 @@ struct CheckingPeer final : server::Relay::Peer {
     try {
       last = Json::Parse(*text);
       Decode<Called, Welcome, Resumed, Pong, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Accepted, Refused,
-             RoomFlags, MemberEntered, MemberLeft>(last, [](const auto&) {});
+             RoomFlags, MemberEntered, MemberLeft, MemberQuiet>(last, [](const auto&) {});
     } catch (const JsonError&) {
       Promise(false, "clients can read " + *text);
     }

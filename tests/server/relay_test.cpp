@@ -1,5 +1,6 @@
 #include "server/relay/relay.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <list>
@@ -110,6 +111,70 @@ TEST(ResumingRelay, AClientCarriesOnOnANewConnectionWithNothingLostOrTwice) {
   EXPECT_EQ(late.messages.back().At("reason"), Json("too much has been missed"));
   relay.Remove(again);
   EXPECT_EQ(host.messages.back().Dump(), R"({"id":2,"lost":true,"type":"MemberLeft"})");
+}
+
+// A room hears of a member that the relay has not heard for a while, though it pings every second, and of its return,
+// on the old connection or on a new one; a client that did not ask hears of neither, and the lobby of none.
+TEST(QuietRelay, ARoomIsToldOfAMemberThatGoesQuietAndIsHeardAgain) {
+  using namespace std::chrono_literals;
+  Relay relay{{}};
+  Inbox host, guest, older, again, watcher, late;
+  Relay::Clock::time_point now{};
+  const auto hello = [&](Inbox& peer, bool hearsQuiet) {
+    relay.Receive(peer, Encode(relay::Hello{"1", hearsQuiet}), now);
+    return peer.messages.at(0).At("token").AsString();
+  };
+  hello(host, true);
+  const std::string token = hello(guest, true);
+  hello(older, false);
+  hello(watcher, true);
+  hello(late, true);
+  relay.Receive(host, Encode(relay::CreateRoom{{.name = "a", .maxPlayers = 4}}), now);
+  relay.Receive(guest, Encode(relay::JoinRoom{"a"}), now);
+  relay.Receive(older, Encode(relay::JoinRoom{"a"}), now);
+  relay.Receive(watcher, Encode(relay::JoinLobby{}), now);
+  for (Inbox* peer : {&host, &guest, &older, &watcher}) peer->messages.clear();
+  const auto quiet = [](int id, bool isQuiet) {
+    return fmt::format(R"({{"id":{},"quiet":{},"type":"MemberQuiet"}})", id, isQuiet);
+  };
+
+  // Seconds go by, in which these ping.
+  const auto pass = [&](int seconds, std::vector<Inbox*> pinging) {
+    for (; seconds > 0; --seconds) {
+      now += 1s;
+      for (Inbox* peer : pinging) relay.Receive(*peer, Encode(relay::Ping{}), now);
+      relay.Tick(now);
+    }
+  };
+
+  // The guest stops.
+  pass(4, {&host, &older, &late});
+  EXPECT_EQ(Outline(host.messages), (std::vector<std::string>{"Pong", "Pong", "Pong", "MemberQuiet", "Pong"}));
+  EXPECT_EQ(host.messages[3].Dump(), quiet(2, true));
+  EXPECT_EQ(Outline(older.messages), (std::vector<std::string>{"Pong", "Pong", "Pong", "Pong"}));
+  EXPECT_TRUE(watcher.messages.empty());
+
+  // A newcomer to the room learns of it as it enters.
+  relay.Receive(late, Encode(relay::JoinRoom{"a"}), now);
+  EXPECT_EQ(late.messages.back().Dump(), quiet(2, true));
+
+  // Back by resuming on a new connection.
+  relay.Receive(again, Encode(relay::Resume{token, 3, 1}), now);
+  EXPECT_EQ(host.messages.back().Dump(), quiet(2, false));
+  EXPECT_EQ(late.messages.back().Dump(), quiet(2, false));
+  EXPECT_EQ(Outline(older.messages).back(), "MemberEntered");
+
+  // Quiet again, then heard on that connection; and a member that leaves while quiet is only told to have left.
+  pass(3, {&host, &older, &late});
+  relay.Receive(again, Call(1), now);
+  EXPECT_EQ(host.messages.end()[-3].Dump(), quiet(2, true));
+  EXPECT_EQ(Outline(host.messages).end()[-2], "[1]");
+  EXPECT_EQ(host.messages.back().Dump(), quiet(2, false));
+  EXPECT_EQ(Outline(again.messages), (std::vector<std::string>{"Resumed", "MemberEntered"}));
+  pass(3, {&host, &older, &late});
+  relay.Remove(again);
+  EXPECT_EQ(host.messages.end()[-2].Dump(), quiet(2, true));
+  EXPECT_EQ(Outline(host.messages).back(), "MemberLeft");
 }
 
 // A relay that is to stop lets the rooms under way play on, and makes no others. Each run of it has a name of its own.

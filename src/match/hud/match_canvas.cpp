@@ -16,8 +16,20 @@
 namespace skewer {
 namespace {
 
-// The keeper of the clock sends it every second.
+// The keeper of the clock sends it every second, and a client pings the relay as often.
 constexpr float kSilenceShown = 2.5f;
+
+// Whether anything says that the rival's play is not coming through: the relay has not heard it for a while, or this
+// side has not heard the relay, or the master's clock, for as long.
+bool IsRivalSilent(InGameManager& game) {
+  if (Versa().WithBot()) return false;
+  const MultiplayerClient& client = Multiplayer();
+  if (client.SecondsSinceRelayHeard() > kSilenceShown) return true;
+  for (const RoomMember& member : client.Members()) {
+    if (member.id != client.LocalMemberId() && client.IsMemberQuiet(member.id)) return true;
+  }
+  return !client.IsMasterClient() && game.InGameTimeManager().SecondsSinceClockHeard() > kSilenceShown;
+}
 
 }  // namespace
 
@@ -56,9 +68,8 @@ void UIInGameMatchCanvas::OnFrame() {
     } else if (m_fPlayingSince < 0) {
       m_fPlayingSince = Time::RealNow();
     }
-    const bool waiting = m_fPlayingSince >= 0 && Time::RealNow() - m_fPlayingSince > kSilenceShown &&
-                         !Versa().WithBot() && !Multiplayer().IsMasterClient() &&
-                         game->InGameTimeManager().SecondsSinceClockHeard() > kSilenceShown;
+    const bool waiting =
+        m_fPlayingSince >= 0 && Time::RealNow() - m_fPlayingSince > kSilenceShown && IsRivalSilent(*game);
     if (m_WaitingSign->IsActive() != waiting) m_WaitingSign->SetActive(waiting);
   }
   m_LevelGlowTR->Rotate(m_fGlowRotaionSpeed * Time::Delta());

@@ -27,7 +27,8 @@ class UIInGameMatchCanvas final : public Component {
   void SetMatchLevel(std::string level);
 
   Ref<ui::Label> m_TimeText;
-  // Shown while the clock's keeper has been silent for a while: the relay waits some seconds before it gives up on it.
+  // Shown while the rival has been silent for a while, or the relay for this side: the relay waits some seconds before
+  // it gives up on a member.
   Ref<Node> m_WaitingSign;
   float m_fPlayingSince = -1;
   Ref<UIInGamePlayerPanel> m_UIInGamePlayerPanel;

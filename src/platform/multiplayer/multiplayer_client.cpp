@@ -93,6 +93,7 @@ bool MultiplayerClient::LeaveRoom() {
   if (!InRoom()) return false;
   m_session->state = Session::State::Leaving;
   m_session->members.clear();
+  m_session->quietMembers.clear();
   m_session->Request(relay::LeaveRoom{});
   return true;
 }
@@ -108,6 +109,14 @@ bool MultiplayerClient::SetRoomFlags(bool isOpen, bool isVisible) {
 const RoomInfo* MultiplayerClient::CurrentRoom() const { return InRoom() ? &m_session->room : nullptr; }
 int MultiplayerClient::LocalMemberId() const { return InRoom() ? m_session->localId : 0; }
 int MultiplayerClient::MasterId() const { return InRoom() ? m_session->members.front().id : 0; }
+
+bool MultiplayerClient::IsMemberQuiet(int memberId) const {
+  return InRoom() && m_session->quietMembers.contains(memberId);
+}
+
+float MultiplayerClient::SecondsSinceRelayHeard() const {
+  return m_session ? std::chrono::duration<float>(m_session->socket->SinceHeard()).count() : 0;
+}
 
 const std::vector<RoomMember>& MultiplayerClient::Members() const {
   static const std::vector<RoomMember> kNobody;

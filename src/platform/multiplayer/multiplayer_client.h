@@ -77,6 +77,11 @@ class MultiplayerClient final : public Referable {
   int LocalMemberId() const;
   int MasterId() const;
   bool IsMasterClient() const { return InRoom() && LocalMemberId() == MasterId(); }
+  // The relay has said that it has heard nothing from that member of the room for some seconds, though every client
+  // pings it each second, and not yet that it hears it again. Always false with a relay too old to say.
+  bool IsMemberQuiet(int memberId) const;
+  // Since this client last heard from the relay, which answers its pings each second; 0 when not connected.
+  float SecondsSinceRelayHeard() const;
 
   // Remote calls in the raw; `NetworkView` is the typed way. A handler replaces an earlier one of that view and name.
   using CallHandler = Completion<const Json&, const CallInfo&>;

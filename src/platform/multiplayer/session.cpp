@@ -90,7 +90,7 @@ void MultiplayerClient::Session::Open(const std::string& gameVersion) {
   // Ahead of the socket, which may fail at once.
   m_answers->Expect();
   socket.emplace(m_client.m_server, wire::RelaySocket::Listener{onMessage, onEnd});
-  socket->Send(relay::Encode(relay::Hello{gameVersion}));
+  socket->Send(relay::Encode(relay::Hello{gameVersion, true}));
 }
 
 void MultiplayerClient::Session::Request(std::string text) {
@@ -112,7 +112,7 @@ void MultiplayerClient::Session::Drain() {
     m_arrived.pop_front();
     try {
       Decode<Called, Welcome, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Accepted, Refused, RoomFlags,
-             MemberEntered, MemberLeft>(
+             MemberEntered, MemberLeft, MemberQuiet>(
           message, [this](auto decoded) { Guard(decoded.kName, [&] { On(std::move(decoded)); }); });
     } catch (const JsonError& error) {
       log::Warning("The relay sent something unknown: {}", error.what());
@@ -161,6 +161,7 @@ void MultiplayerClient::Session::On(relay::RoomEntered entered) {
   state = State::InRoom;
   room = std::move(entered.room);
   members = std::move(entered.members);
+  quietMembers.clear();
   localId = members.back().id;
   const bool created = members.size() == 1;
   if (std::exchange(inLobby, false)) m_client.onLeftLobby.Raise();
@@ -171,6 +172,7 @@ void MultiplayerClient::Session::On(relay::RoomEntered entered) {
 void MultiplayerClient::Session::On(relay::RoomLeft) {
   state = State::Ready;
   members.clear();
+  quietMembers.clear();
   m_client.onLeftRoom.Raise();
   if (IsCurrent()) m_client.onConnectedToMaster.Raise();
 }
@@ -201,10 +203,20 @@ void MultiplayerClient::Session::On(relay::MemberLeft left) {
   const RoomMember member = *found;
   const bool wasMaster = found == members.begin();
   members.erase(found);
+  quietMembers.erase(left.id);
   room.playerCount = static_cast<int>(members.size());
   const RoomMember master = members.front();
   m_client.onPlayerLeftRoom.Raise(member, left.lost);
   if (wasMaster && state == State::InRoom && IsCurrent()) m_client.onMasterClientSwitched.Raise(master);
+}
+
+void MultiplayerClient::Session::On(relay::MemberQuiet quiet) {
+  if (state != State::InRoom || std::ranges::find(members, quiet.id, &RoomMember::id) == members.end()) return;
+  if (quiet.quiet) {
+    quietMembers.insert(quiet.id);
+  } else {
+    quietMembers.erase(quiet.id);
+  }
 }
 
 void MultiplayerClient::Session::On(relay::Called call) {

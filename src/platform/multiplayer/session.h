@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "platform/multiplayer/multiplayer_client.h"
 #include "protocol/relay_messages.h"
@@ -36,6 +37,8 @@ class MultiplayerClient::Session : public std::enable_shared_from_this<Session> 
   RoomInfo room;
   // In the order they entered, so the first is the master. Empty outside a room.
   std::vector<RoomMember> members;
+  // Of those, the ones that the relay has said it does not hear.
+  std::set<int> quietMembers;
   int localId = 0;
 
  private:
@@ -53,6 +56,7 @@ class MultiplayerClient::Session : public std::enable_shared_from_this<Session> 
   void On(relay::RoomFlags flags);
   void On(relay::MemberEntered entered);
   void On(relay::MemberLeft left);
+  void On(relay::MemberQuiet quiet);
   void On(relay::Called call);
 
   // A handler may have disconnected.

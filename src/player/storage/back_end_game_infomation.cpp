@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
+#include "gameplay/in_game_manager.h"
 #include "platform/application.h"
 #include "platform/backend.h"
 #include "platform/time.h"
@@ -281,7 +282,9 @@ void BackEndGameInfomation::RetryLater(const BackendResult& result) {
   if (m_failingSince < 0) m_failingSince = Time::RealNow();
   m_retryDelay = std::clamp(m_retryDelay * 2, kFirstRetry, kLongestRetry);
   m_retryAt = Time::RealNow() + m_retryDelay;
-  if (!m_toldUnsent && Time::RealNow() - m_failingSince >= kToldAfter) {
+  // Not over a game in play, which it would cost the player: a later try tells it.
+  const Ref<InGameManager> game = InGameManager::Instance();
+  if (!m_toldUnsent && Time::RealNow() - m_failingSince >= kToldAfter && !(game && game->IngInGame())) {
     m_toldUnsent = true;
     Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_saves_unsent")).ShowOkFunc();
   }

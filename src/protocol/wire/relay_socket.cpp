@@ -1,5 +1,6 @@
 #include "protocol/wire/relay_socket.h"
 
+#include <atomic>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
@@ -73,6 +74,9 @@ class RelaySocket::Runner {
       if (span) EndAfter(*span, Ending::Expired);
     });
   }
+
+  // From any thread.
+  Clock::duration SinceHeard() const { return Clock::now() - m_lastHeard.load(); }
 
  private:
   struct Link {
@@ -155,7 +159,7 @@ class RelaySocket::Runner {
     }
     Acknowledge(Fields::Read<relay::Resumed>(answer).received);
     m_nextToWrite = m_acknowledged + 1;
-    const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastHeard);
+    const auto silence = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_lastHeard.load());
     log::Info("Resumed the relay connection after {} ms of silence, at attempt {}", silence.count(), link->attempt);
     m_lastHeard = Clock::now();
     m_current = link;
@@ -206,7 +210,7 @@ class RelaySocket::Runner {
     while (!m_ended) {
       m_tick.expires_after(PingPeriod());
       co_await m_tick.async_wait(use_awaitable);
-      const auto quiet = Clock::now() - m_lastHeard;
+      const auto quiet = SinceHeard();
       if (quiet >= m_silence) End(m_everOpen ? Ending::Silent : Ending::NeverConnected, "no answer");
       if (m_current && quiet >= ReconnectAfter() && !m_token.empty() && !m_closing) m_current = nullptr;
       if (!m_current && !m_token.empty() && !m_ended) TryAgainIfDue();
@@ -270,7 +274,8 @@ class RelaySocket::Runner {
   std::int64_t m_received = 0;
   std::string m_token;
   int m_attempts = 0;
-  Clock::time_point m_lastHeard = Clock::now();
+  // Read by the game's thread too.
+  std::atomic<Clock::time_point> m_lastHeard = Clock::now();
   bool m_everOpen = false;
   bool m_pingDue = false;
   bool m_closing = false;
@@ -286,5 +291,6 @@ RelaySocket::~RelaySocket() = default;
 
 void RelaySocket::Send(std::string message) { m_runner->Send(std::move(message)); }
 void RelaySocket::ExpireAfter(std::optional<std::chrono::milliseconds> span) { m_runner->ExpireAfter(span); }
+std::chrono::steady_clock::duration RelaySocket::SinceHeard() const { return m_runner->SinceHeard(); }
 
 }  // namespace skewer::wire

@@ -32,6 +32,8 @@ class RelaySocket {
   void Send(std::string message);
   // Ends the connection after that long, unless this is called again before then.
   void ExpireAfter(std::optional<std::chrono::milliseconds> span);
+  // Since the relay was last heard, its pongs included; from the start while it never was.
+  std::chrono::steady_clock::duration SinceHeard() const;
 
  private:
   class Runner;

@@ -16,6 +16,9 @@ constexpr std::size_t kSmallLobby = 64;
 // ours do every second, never has half of this outstanding, even in a busy match.
 constexpr std::size_t kLongestReplay = 256 << 10;
 constexpr int kTokenBytes = 16;
+// A client pings every second, so this is a link that has lost two of them or more: its room waits for it, and is
+// told so, long before the relay gives up on it.
+constexpr auto kQuiet = std::chrono::milliseconds(2500);
 
 struct Denial {
   const char* reason;
@@ -71,7 +74,7 @@ void Relay::Peer::Forget(std::int64_t received) {
   }
 }
 
-bool Relay::Receive(Peer& peer, std::string_view text) {
+bool Relay::Receive(Peer& peer, std::string_view text, Clock::time_point now) {
   using namespace relay;
   try {
     Decode<Call, Ping, Hello, Resume, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomFlags>(
@@ -87,6 +90,7 @@ bool Relay::Receive(Peer& peer, std::string_view text) {
             Answer(peer, Refused{Request::kName, refusal.reason});
           }
         });
+    Heard(peer, now);
     return true;
   } catch (const JsonError&) {
     return false;
@@ -102,15 +106,34 @@ void Relay::Remove(Peer& peer) {
   if (--lobby.peers == 0) m_lobbies.erase(m_lobbies.find(lobby.gameVersion));
 }
 
-void Relay::Tick() {
+void Relay::Tick(Clock::time_point now) {
   for (auto& [version, lobby] : m_lobbies) TellWatchers(lobby);
-  m_addresses.Forget(Allowance::Clock::now());
+  m_addresses.Forget(now);
+  for (const auto& [token, peer] : m_byToken) {
+    if (peer->m_room && !peer->m_toldQuiet && now - peer->m_heardAt >= kQuiet) {
+      peer->m_toldQuiet = true;
+      TellQuiet(*peer, true);
+    }
+  }
+}
+
+void Relay::Heard(Peer& peer, Clock::time_point now) {
+  peer.m_heardAt = now;
+  if (peer.m_room && std::exchange(peer.m_toldQuiet, false)) TellQuiet(peer, false);
+}
+
+void Relay::TellQuiet(const Peer& peer, bool quiet) {
+  const Message message = Share(relay::MemberQuiet{peer.m_member.id, quiet});
+  for (Peer* member : peer.m_room->members) {
+    if (member != &peer && member->m_hearsQuiet) Deliver(*member, message);
+  }
 }
 
 void Relay::On(Peer& peer, relay::Hello hello) {
   peer.m_lobby = &m_lobbies[hello.gameVersion];
   peer.m_lobby->gameVersion = std::move(hello.gameVersion);
   ++peer.m_lobby->peers;
+  peer.m_hearsQuiet = hello.hearsQuiet;
   do peer.m_token = RandomSecret(kTokenBytes);
   while (!m_byToken.try_emplace(peer.m_token, &peer).second);
   Answer(peer, relay::Welcome{peer.m_token, m_run});
@@ -136,6 +159,8 @@ void Relay::On(Peer& peer, relay::Resume resume) {
   peer.m_sent = old.m_sent;
   peer.m_unacknowledged = std::move(old.m_unacknowledged);
   peer.m_unacknowledgedBytes = std::exchange(old.m_unacknowledgedBytes, 0);
+  peer.m_hearsQuiet = old.m_hearsQuiet;
+  peer.m_toldQuiet = old.m_toldQuiet;
   if (peer.m_lobby->watchers.erase(&old) > 0) peer.m_lobby->watchers.insert(&peer);
   if (peer.m_room) std::ranges::replace(peer.m_room->members, &old, &peer);
 
@@ -230,10 +255,14 @@ void Relay::Enter(Peer& peer, Room& room, std::string nickname) {
   relay::RoomEntered entered{room.info};
   for (const Peer* member : room.members) entered.members.push_back(member->m_member);
   Answer(peer, std::move(entered));
+  for (const Peer* member : room.members) {
+    if (member->m_toldQuiet && peer.m_hearsQuiet) Deliver(peer, Share(relay::MemberQuiet{member->m_member.id, true}));
+  }
 }
 
 void Relay::Leave(Peer& peer, bool lost) {
   Room& room = *std::exchange(peer.m_room, nullptr);
+  peer.m_toldQuiet = false;
   std::erase(room.members, &peer);
   room.info.playerCount = static_cast<int>(room.members.size());
   SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id, lost}));

@@ -25,6 +25,7 @@ class Relay {
  public:
   // Shared, since many peers may get the same one.
   using Message = std::shared_ptr<const std::string>;
+  using Clock = Allowance::Clock;
 
   // One connection. It must stay where it is until it has been handed to `Remove`.
   class Peer {
@@ -54,15 +55,21 @@ class Relay {
     std::int64_t m_sent = 0;
     std::deque<Message> m_unacknowledged;
     std::size_t m_unacknowledgedBytes = 0;
+    Clock::time_point m_heardAt;
+    // Its `Hello` asked to hear of members that go quiet.
+    bool m_hearsQuiet = false;
+    // Its room has been told that it is quiet, and not yet that it is heard again.
+    bool m_toldQuiet = false;
   };
 
   explicit Relay(const Limits& limits);
 
   // False for a message that no honest client sends; the peer is then to be dropped.
-  bool Receive(Peer& peer, std::string_view text);
+  bool Receive(Peer& peer, std::string_view text, Clock::time_point now = Clock::now());
   void Remove(Peer& peer);
-  // To be called a few times a second: a crowded lobby hears of changes to its room list only then.
-  void Tick();
+  // To be called a few times a second: a crowded lobby hears of changes to its room list only then, and a room of a
+  // member that has gone quiet.
+  void Tick(Clock::time_point now = Clock::now());
   // For a server that is to stop: the rooms under way go on, but no room is made or joined.
   void StopTakingRooms() { m_takesRooms = false; }
   int RoomCount() const { return m_roomCount; }
@@ -111,6 +118,9 @@ class Relay {
 
   void Enter(Peer& peer, Room& room, std::string nickname);
   void Leave(Peer& peer, bool lost);
+  void Heard(Peer& peer, Clock::time_point now);
+  // To the other members of its room that want to know.
+  void TellQuiet(const Peer& peer, bool quiet);
   void Relist(Lobby& lobby, const Room& room);
   void TellWatchers(Lobby& lobby);
 
