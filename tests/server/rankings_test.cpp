@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 #include <random>
 #include <set>
@@ -86,6 +87,40 @@ TEST_P(StorageTest, ATreeFollowsTheTableThroughUndoneAndForgottenChanges) {
   db.Execute("DELETE FROM board_changes WHERE version < 4");
   index.Read(db, 1, [&](const server::RankTree& tree) { seen = topAccounts(tree); });
   EXPECT_EQ(seen, "23");
+}
+
+// A reader that holds one board's tree, for as long as it likes, holds up neither another board's reader nor the
+// building of that board's tree.
+TEST_P(StorageTest, AReaderOfOneBoardHoldsUpNoOther) {
+  Database db(database);
+  server::Migrate(db);
+  db.Execute("INSERT INTO accounts (id) VALUES (1)");
+  for (const int64_t board : {1, 2}) {
+    db.Transaction([&] { server::ChangeBoard(db, board, {.account = 1, .after = RankKey{board, -1, 1}}); });
+  }
+  server::RankIndex index;
+  std::promise<void> holding, done;
+  std::future<void> held = holding.get_future();
+  std::shared_future<void> release = done.get_future().share();
+  std::thread holder([&] {
+    Database own(database);
+    index.Read(own, 1, [&](const server::RankTree&) {
+      holding.set_value();
+      release.wait();
+    });
+  });
+  held.wait();
+  auto other = std::async(std::launch::async, [&] {
+    Database own(database);
+    int64_t top = 0;
+    index.Read(own, 2, [&](const server::RankTree& tree) { top = tree.FromTop(0)->score; });
+    return top;
+  });
+  const bool finished = other.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+  done.set_value();
+  holder.join();
+  ASSERT_TRUE(finished) << "board 2 waited for board 1";
+  EXPECT_EQ(other.get(), 2);
 }
 
 // The counting queries that ranked the boards before the index, and how an answer shows.
