@@ -313,10 +313,17 @@ TEST_P(RankedBackend, AnotherServerKeepsTheRightRanksWhenOneIsKilledWhileItWrite
     Process doomed({SKEWER_SERVER, "serve", "--listen", "127.0.0.1:0", "--database", database});
     const std::string url = ReadServerUrl(doomed);
     std::jthread writer([&] { ChangeScores({url}, 100'000, true); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300 + 100 * round));
+    // Once it writes, however slowly the machine goes, and at another moment of its writes each round.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (changes() == before && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 70 * round));
     EXPECT_EQ(doomed.Stop(SIGKILL), 128 + SIGKILL);
     writer.join();
     EXPECT_GT(changes(), before) << "It was killed before it wrote";
+    // A commit that it had sent may still be under way in PostgreSQL, which holds the board's row until it ends.
+    db.Transaction([&] { server::LockBoard(db, 1); });
     ExpectTheOldAnswers(running->Url());
   }
 }
