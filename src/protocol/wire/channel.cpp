@@ -9,9 +9,17 @@ namespace {
 
 namespace ssl = asio::ssl;
 
+// The cheapest key exchanges, whatever the system's settings put first. A server takes the first key that the client
+// sends of a kind it allows: with P-384 allowed, a client that sent one cost the server's core 5 ms a connection rather
+// than 0.8. Every client of TLS 1.3 has P-256.
+constexpr char kKeyExchanges[] = "X25519:P-256";
+
 TlsContext MakeTls(ssl::context::method method) {
   auto context = std::make_shared<ssl::context>(method);
   SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
+  if (SSL_CTX_set1_groups_list(context->native_handle(), kKeyExchanges) != 1) {
+    throw std::runtime_error("This OpenSSL has neither X25519 nor P-256");
+  }
   return context;
 }
 
