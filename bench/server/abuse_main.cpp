@@ -21,6 +21,7 @@
 #include <boost/beast/websocket.hpp>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "base/files.h"
@@ -58,14 +59,19 @@ constexpr int kServerOpenFiles = 4096;
 struct Target {
   unsigned short port = 0;
   wire::TlsContext tls;
+  // The abusers offer the dearest key exchanges first, as one that means harm would.
+  wire::TlsContext abuserTls;
 };
+
+constexpr char kHonestAddress[] = "127.0.0.1";
 
 awaitable<std::unique_ptr<wire::Channel>> Dial(const Target& target, std::string from, bool tls = true) {
   tcp::socket socket(co_await asio::this_coro::executor);
   socket.open(tcp::v4());
   socket.bind({asio::ip::make_address(from), 0});
   co_await socket.async_connect({asio::ip::address_v4::loopback(), target.port}, use_awaitable);
-  auto channel = std::make_unique<wire::Channel>(std::move(socket), tls ? target.tls : nullptr);
+  const wire::TlsContext& context = from == kHonestAddress ? target.tls : target.abuserTls;
+  auto channel = std::make_unique<wire::Channel>(std::move(socket), tls ? context : nullptr);
   if (tls) co_await channel->Handshake("127.0.0.1", use_awaitable);
   co_return channel;
 }
@@ -250,12 +256,12 @@ constexpr auto kSignInPause = 500ms;
 // connection every half second, and matches whose members call each other.
 void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& relayed, Samples& signIns) {
   swarm.Start([&]() -> awaitable<void> {
-    co_await (*co_await Caller::Open(target, "127.0.0.1"))(calls::SignUp{kOwner, kOwnersPassword});
+    co_await (*co_await Caller::Open(target, kHonestAddress))(calls::SignUp{kOwner, kOwnersPassword});
     for (;;) {
       co_await Sleep(kSignInPause);
       const auto start = Clock::now();
       try {
-        auto caller = co_await Caller::Open(target, "127.0.0.1");
+        auto caller = co_await Caller::Open(target, kHonestAddress);
         co_await (*caller)(calls::SignIn{kOwner, kOwnersPassword});
         signIns.Add(Since(start));
       } catch (const std::exception&) {
@@ -265,7 +271,7 @@ void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& 
   });
   for (int i = 0; i < kHonestCallers; ++i) {
     swarm.Start([&, i]() -> awaitable<void> {
-      auto caller = co_await Caller::Open(target, "127.0.0.1");
+      auto caller = co_await Caller::Open(target, kHonestAddress);
       co_await (*caller)(calls::SignInWithToken{TokenOf(kAccounts - i)});
       for (int n = 0;; ++n) {
         co_await Sleep(kHonestPause);
@@ -285,7 +291,7 @@ void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& 
   }
   for (int i = 0; i < 2 * kHonestRooms; ++i) {
     swarm.Start([&, i]() -> awaitable<void> {
-      auto member = co_await Member::Open(target, "127.0.0.1");
+      auto member = co_await Member::Open(target, kHonestAddress);
       co_await TakeSeat(*member, fmt::format("honest{}", i / 2), i % 2, 500ms);
       asio::co_spawn(
           co_await asio::this_coro::executor,
@@ -573,12 +579,13 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
   const auto running = ServeOnOneCore(database, certificate, kServerOpenFiles);
   const std::string url = test::ReadServerUrl(*running);
   const Target target{static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1))),
-                      wire::MakeClientTls(certificate.file)};
+                      wire::MakeClientTls(certificate.file), wire::MakeClientTls(certificate.file)};
+  SSL_CTX_set1_groups_list(target.abuserTls->native_handle(), "P-521:P-384:P-256:X25519");
 
   Samples backend, relayed, signIns;
-  Swarm honest(1);
-  StartHonest(honest, target, backend, relayed, signIns);
-  honest.Run();
+  std::optional<Swarm> honest(std::in_place, 1);
+  StartHonest(*honest, target, backend, relayed, signIns);
+  honest->Run();
 
   const Phase phases[] = {
       {"nobody else", "", {}},
@@ -623,12 +630,14 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
     abuser.reset();
     std::this_thread::sleep_for(kCoolDown);
   }
-  if (backend.failures || relayed.failures || signIns.failures || honest.failures) {
+  if (backend.failures || relayed.failures || signIns.failures || honest->failures) {
     throw std::runtime_error(
         fmt::format("The honest client failed: {} backend calls, {} relay members, {} sign-ins, {} others ({})",
-                    backend.failures.load(), relayed.failures.load(), signIns.failures.load(), honest.failures.load(),
-                    honest.firstFailure));
+                    backend.failures.load(), relayed.failures.load(), signIns.failures.load(), honest->failures.load(),
+                    honest->firstFailure));
   }
+  // Its matches end with it, so that the server stops once they have, rather than after waiting minutes for them.
+  honest.reset();
   if (running->Stop(SIGTERM) != 0) throw std::runtime_error("The server failed: " + running->output);
 }
 

@@ -7,11 +7,13 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <map>
 #include <set>
 
 #include "server/backend/passwords.h"
 #include "server/network/call_gate.h"
+#include "server/network/handshake_turns.h"
 #include "server/storage/turns.h"
 
 namespace skewer::server {
@@ -168,6 +170,33 @@ TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurnAndDropsThoseWhoLeft)
   gate.Open();
   run();
   EXPECT_THAT(entered, ElementsAre("a5"));
+}
+
+// Each goes on alone, with what it posts done before the next, and the addresses take turns.
+TEST(HandshakeTurns, LetOneGoOnAtATimeInTurnsByAddress) {
+  boost::asio::io_context io;
+  HandshakeTurns turns(io.get_executor());
+  std::vector<std::string> done;
+  const auto wait = [&](const std::string& address, const std::string& name) {
+    turns.Wait(address, [&, name] {
+      done.push_back(name);
+      boost::asio::post(io, [&, name] { done.push_back(name + " done"); });
+    });
+  };
+  wait("a", "a1");
+  for (const char* name : {"a2", "a3", "a4"}) wait("a", name);
+  wait("b", "b1");
+  wait("", "here1");
+  wait("b", "b2");
+  EXPECT_THAT(done, ElementsAre("a1"));
+  io.run();
+  EXPECT_THAT(done, ElementsAre("a1", "a1 done", "a2", "a2 done", "b1", "b1 done", "here1", "here1 done", "a3",
+                                "a3 done", "b2", "b2 done", "a4", "a4 done"));
+
+  // With nobody waiting, the next goes at once again.
+  done.clear();
+  wait("b", "b3");
+  EXPECT_THAT(done, ElementsAre("b3"));
 }
 
 }  // namespace

@@ -83,6 +83,25 @@ TEST_F(Network, AClientTalksOnlyToAServerWithTheRightCertificate) {
   EXPECT_THROW(Start({.tlsCertificate = good.file, .tlsKey = stranger.keyFile}), std::runtime_error);
 }
 
+// Handshakes take their turns only once their bytes have come: connections that say nothing, or that speak plain
+// HTTP, hold up none of the many that do their handshakes at once.
+TEST_F(Network, HandshakesAtOnceAllEndThoughSomeSayNothing) {
+  const Certificate certificate;
+  const std::string url = Start({.tlsCertificate = certificate.file, .tlsKey = certificate.keyFile});
+  std::list<RawSocket> silent, rubbish;
+  for (int i = 0; i < 4; ++i) silent.emplace_back(url, "127.0.0.2");
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::future<std::optional<Kind>>> callers;
+  for (int i = 0; i < 32; ++i) {
+    callers.push_back(std::async(std::launch::async, [&] { return FailureOf({url, certificate.file}); }));
+    if (i % 8 == 0) rubbish.emplace_back(url, "127.0.0.3").Send("GET / HTTP/1.1\r\n\r\n");
+  }
+  for (auto& caller : callers) EXPECT_EQ(caller.get(), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  // The server hangs up on those; a minute of silence would throw.
+  for (RawSocket& socket : rubbish) socket.ReadToEnd();
+}
+
 TEST_F(Network, PlainConnectionsStayOnLoopback) {
   for (const char* place : {"0.0.0.0:0", "[::]:0"}) EXPECT_THROW(Start({.listen = place}), std::runtime_error) << place;
   for (const char* url : {"http://203.0.113.1", "http://example.com", "http://127.0.0.1.example.com"}) {

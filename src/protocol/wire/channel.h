@@ -45,6 +45,12 @@ class Channel {
   // Fails whatever is under way.
   void Close();
 
+  // Given what goes on, calls it when it will.
+  using Pacer = std::function<void(std::function<void()> goOn)>;
+  // Each read of the TLS handshake, once its bytes have come, then waits for the pacer: a server can so take the dear
+  // steps of many handshakes one at a time, between the rest of its work.
+  void PaceHandshake(Pacer pace) { m_pace = std::move(pace); }
+
   // A client names the host that the certificate must be for; the server passes an empty name.
   template <typename Token>
   auto Handshake(std::string host, Token&& token) {
@@ -93,6 +99,8 @@ class Channel {
   void StartWrite(Transferred done);
 
   asio::ip::tcp::socket m_socket;
+  // Empty once the handshake is over.
+  Pacer m_pace;
   std::unique_ptr<Tls> m_tls;
   std::string m_outgoing;
 };

@@ -17,6 +17,7 @@
 #include "base/log.h"
 #include "protocol/wire/host_port.h"
 #include "server/network/connection.h"
+#include "server/network/handshake_turns.h"
 #include "server/relay/relay.h"
 
 namespace skewer::server {
@@ -160,6 +161,10 @@ class Listener::Runner {
     }
     const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_idle);
     connection->address = address;
+    if (m_tls) {
+      connection->channel.PaceHandshake(
+          [this, address](std::function<void()> goOn) { m_handshakes.Wait(address, std::move(goOn)); });
+    }
     ++m_countByAddress[address];
     const auto place = m_connections.insert(m_connections.end(), connection);
     // However it ends, that is the client's affair.
@@ -196,6 +201,7 @@ class Listener::Runner {
   wire::TlsContext m_tls;
   tcp::acceptor m_acceptor{m_io};
   asio::steady_timer m_tick{m_io};
+  HandshakeTurns m_handshakes{m_io.get_executor()};
   CallGate m_gate;
   Relay m_relay;
   IdleConnections m_idle;
