@@ -192,8 +192,7 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData,
-                          Versa().WithBot() ? std::string() : Multiplayer().RelayRun());
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
   ReleaseMatchData();
   CountGameForMission();
   PlayEffect("Match_Found");

@@ -35,6 +35,10 @@ void OnDisconnected(DisconnectCause cause) {
 
 }  // namespace
 
+std::string VersaNetworkManager::MatchRelayRun() const {
+  return m_bWithBotPlay ? std::string() : Multiplayer().RelayRun();
+}
+
 void VersaNetworkManager::OnCreate() {
   if (m_Instance) return GetNode().Destroy();
   m_Instance = this;

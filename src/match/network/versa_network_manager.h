@@ -26,6 +26,9 @@ class VersaNetworkManager final : public Component {
   void SetVersaNickName(std::string nickname);
   const std::string& PlayerName() const { return m_PlayerName; }
   bool WithBot() const { return m_bWithBotPlay; }
+  // The run of the relay that holds the match (MultiplayerClient::RelayRun); empty against the bot, whom no relay
+  // holds.
+  std::string MatchRelayRun() const;
 
   // Unless it is connected already. The matchmaking closes the wait popup that this opens.
   void ConnectVersa();
