@@ -58,10 +58,10 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
       }
       // What the relay sends because of it counts too, as a short request may have a long answer or many hearers.
       const std::size_t sentBefore = relay.BytesSent();
-      if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size})) co_return;
+      const Clock::time_point now = Clock::now();
+      if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size}, now)) co_return;
       // Pings may come before the Hello or a Resume, but keep no client that has not said who it is.
       m_isGreeted = IsGreeted();
-      const Clock::time_point now = Clock::now();
       const std::size_t cost = kPerMessage + size + relay.BytesSent() - sentBefore;
       const Clock::time_point paidUntil =
           std::max(m_allowance.Charge(cost, now), relay.ChargeAddress(m_connection->address, cost, now));

@@ -185,7 +185,7 @@ class Listener::Runner {
       for (const auto& connection : m_connections) {
         if (connection->deadline <= now) connection->channel.Close();
       }
-      m_relay.Tick();
+      m_relay.Tick(now);
       m_roomsUnderWay = m_relay.RoomCount();
       error_code cancelled;
       m_tick.expires_after(kTick);

@@ -107,12 +107,17 @@ void Relay::Remove(Peer& peer) {
 }
 
 void Relay::Tick(Clock::time_point now) {
-  for (auto& [version, lobby] : m_lobbies) TellWatchers(lobby);
   m_addresses.Forget(now);
-  for (const auto& [token, peer] : m_byToken) {
-    if (peer->m_room && !peer->m_toldQuiet && now - peer->m_heardAt >= kQuiet) {
-      peer->m_toldQuiet = true;
-      TellQuiet(*peer, true);
+  for (auto& [version, lobby] : m_lobbies) {
+    TellWatchers(lobby);
+    // Only a room hears that one of its members has gone quiet.
+    for (auto& [name, room] : lobby.rooms) {
+      for (Peer* member : room.members) {
+        if (!member->m_toldQuiet && now - member->m_heardAt >= kQuiet) {
+          member->m_toldQuiet = true;
+          TellQuiet(*member, true);
+        }
+      }
     }
   }
 }
