@@ -138,7 +138,8 @@ void BackendService::AdmitPasswordWork(const std::string& address) {
 
 namespace {
 
-std::string PairKey(const std::string& id, const std::string& address) { return Fingerprint(id) + ' ' + address; }
+// Of an id's fingerprint and an address.
+std::string PairKey(const std::string& idKey, const std::string& address) { return idKey + ' ' + address; }
 
 // Names of turns at the hashing, which no address has.
 constexpr std::string_view kSignUps = "sign-ups";
@@ -157,7 +158,7 @@ void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& 
     }
   }
   AdmitPasswordWork(address);
-  const auto created = [this, pairKey = PairKey(call.id, address), reply](BackendResponse response) {
+  const auto created = [this, pairKey = PairKey(Fingerprint(call.id), address), reply](BackendResponse response) {
     if (response.status == 201) m_knownAddresses.Meet(pairKey, m_settings.clock());
     reply(std::move(response));
   };
@@ -175,7 +176,7 @@ void BackendService::SignIn(const BackendRequest& request, const calls::SignIn& 
   AdmitPasswordWork(request.address);
   // By its hash, so that long ids take no more memory than short ones.
   const std::string idKey = Fingerprint(call.id);
-  const std::string pairKey = PairKey(call.id, request.address);
+  const std::string pairKey = PairKey(idKey, request.address);
   const std::int64_t now = m_settings.clock();
   if (!m_attemptsByIdAndAddress.Attempt(pairKey, now)) throw TooManyAttempts();
   // Guesses from everywhere else do not lock the owner out where the owner has signed in before.
