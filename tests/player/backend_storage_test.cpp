@@ -195,6 +195,18 @@ TEST_F(BackendStorage, APlayerIsToldOfSavesThatCannotLand) {
   Drive().Wait(31);
   Answer();
   EXPECT_FALSE(Storage().HasUnsentSaves());
+
+  // Saves that cannot land later on are told again.
+  Drive().Tap("ServerOkButton");
+  Drive().RunFrames();
+  ASSERT_FALSE(Tells("ui_notification_saves_unsent"));
+  Server().failures["UpdateRow UserGoodsData"] = backend_error::kUnreachable;
+  wallet::Add(GT_GOLD, 5);
+  for (int second = 0; second < 80; ++second) {
+    Drive().Wait(1);
+    Answer();
+  }
+  EXPECT_TRUE(Tells("ui_notification_saves_unsent"));
 }
 
 // Nor is it told over a game in play, which the popup would cost the player; it waits for the game's end.

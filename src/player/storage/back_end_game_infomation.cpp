@@ -231,7 +231,7 @@ void BackEndGameInfomation::KeepOrForget(const calls::SaveRows& save, std::uint6
   // A failure that is no matter of the network is the commit's own affair.
   if (!IsUndelivered(result)) {
     m_outbox->Forget(save, serial);
-    if (m_outbox->Empty()) m_failingSince = -1, m_toldUnsent = false;
+    if (m_outbox->Empty()) StopFailing();
     return;
   }
   log::Warning("A save of {} rows has not reached the server; it is kept and sent again", save.rows.size());
@@ -257,11 +257,16 @@ void BackEndGameInfomation::SendOutbox() {
         NoteOutcome(*record->second, result);
         if (record->second->inDate.empty() && i < keys.size()) record->second->inDate = keys[i].TextOr("inDate");
       }
-      if (m_outbox->Empty()) m_failingSince = -1, m_toldUnsent = false;
+      if (m_outbox->Empty()) StopFailing();
       return;
     }
     RetryLater(result);
   });
+}
+
+void BackEndGameInfomation::StopFailing() {
+  m_failingSince = -1;
+  m_toldUnsent = false;
 }
 
 void BackEndGameInfomation::RetryLater(const BackendResult& result) {
@@ -270,7 +275,7 @@ void BackEndGameInfomation::RetryLater(const BackendResult& result) {
   if (IsRefusedForGood(result)) {
     log::Warning("The server refuses the saves that had not reached it: {}", result.ToString());
     m_outbox->Drop();
-    m_failingSince = -1;
+    StopFailing();
     return;
   }
   // Another session has the account now: its saves go when this one signs in again.

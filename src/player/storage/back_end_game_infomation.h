@@ -100,6 +100,8 @@ class BackEndGameInfomation final : public Component {
   void KeepOrForget(const calls::SaveRows& save, std::uint64_t serial, const BackendResult& result);
   void SendOutbox();
   void RetryLater(const BackendResult& result);
+  // The outbox is empty: a later failure is told anew.
+  void StopFailing();
 
   // Owns the completions of the account's requests.
   std::unique_ptr<Scope> m_account = std::make_unique<Scope>();
