@@ -127,7 +127,7 @@ TEST_P(Kills, KilledWhileSavingEveryRecordEachIsFoundOldOrNew) {
           SaveRound(Game().UserManager(), round);
           if (!ConfirmSaves()) throw DriveError("a save has failed");
         },
-        pause);
+        {.pauseMicroseconds = pause});
 
     StartInLobby();
     UserManager& player = Game().UserManager();

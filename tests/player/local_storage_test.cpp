@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
 #include <random>
 #include <set>
 
+#include "base/fault_points.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "framework/language/localize.h"
@@ -170,7 +172,8 @@ TEST_F(LocalStorage, ASaveThatFailsIsToldAndUndoneInMemoryAndKeepsTheOldFile) {
 
 // A child process saves every record, round after round, and reports each round. Each record carries the number of
 // its last round in the mark that a purchase leaves on it, and the goods and medals hold it in every field as well, so
-// a torn, lost or mixed-up file shows. The child does nothing but save, so every kill comes in the middle of one.
+// a torn, lost or mixed-up file shows. Each kill comes at a moment of saving drawn from the next two rounds: before a
+// write, sync, rename or removal of a record's file or of the journal that goes before it.
 TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
   constexpr int kMedals = 300;
   constexpr int kKills = 40;
@@ -182,6 +185,13 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
     SaveRound(player, round);
   };
   for (int i = 0; i < kMedals; ++i) player.m_UserMedalData.AddItem(70000 + i, 0);
+  static std::atomic<int> moments = 0;
+  fault_points::SetHook([](std::string_view) { return ++moments, 0; });
+  saveRound(0);
+  fault_points::SetHook(nullptr);
+  const int momentsARound = moments;
+  ASSERT_GE(momentsARound, 4 * UserManager::kRecordCount);
+
   // A half-written file lies beside its record until the rename.
   const auto caughtWriting = [&] {
     std::set<std::string> tables;
@@ -196,7 +206,7 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
   int killsInAWrite = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     saveRound(0);
-    const int saved = KillWhileSaving(saveRound, static_cast<int>(chance() % 30'000));
+    const int saved = KillWhileSaving(saveRound, {.atMoment = 1 + static_cast<int>(chance() % (2 * momentsARound))});
 
     const std::set<std::string> writing = caughtWriting();
     killsInAWrite += !writing.empty();
@@ -223,8 +233,8 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
     EXPECT_EQ(medals.back()->count, medals.front()->count);
   }
   for (const BackEndData* record : player.Records()) EXPECT_FALSE(FileExists(PathOf(*record) + ".unreadable"));
-  // About a third of the kills come before a file's rename, and most of the others while the folder is synced after it.
-  EXPECT_GE(killsInAWrite, kKills / 10) << testing::PrintToString(caught);
+  // Three moments of the ten of a record's save come while its new file lies beside it.
+  EXPECT_GE(killsInAWrite, kKills / 5) << testing::PrintToString(caught);
 }
 
 TEST_F(LocalStorage, APriceIsTakenWholeOrNotAtAll) {

@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
 
+#include "base/fault_points.h"
 #include "player/user_manager.h"
 
 namespace skewer {
@@ -44,8 +46,22 @@ inline void SaveRound(UserManager& player, int round) {
 }
 
 // Runs `saveRound(1)`, `saveRound(2)`, ... in a child process, which reports each round once it returns, and kills the
-// child with SIGKILL that many microseconds after its first report. Gives the last round that the child reported.
-inline int KillWhileSaving(const std::function<void(int round)>& saveRound, int pauseMicroseconds) {
+// child with SIGKILL: that many microseconds after its first report, or with `atMoment`, at that moment of saving (see
+// `fault_points`) counted from its first report. Gives the last round that the child reported.
+struct KillTime {
+  int pauseMicroseconds = 0;
+  int atMoment = 0;
+};
+
+namespace saving_child {
+inline std::atomic<int> g_momentsLeft = 0;
+inline int DieAtTheLastMoment(std::string_view) {
+  if (--g_momentsLeft == 0) raise(SIGKILL);
+  return 0;
+}
+}  // namespace saving_child
+
+inline int KillWhileSaving(const std::function<void(int round)>& saveRound, KillTime when) {
   int reports[2];
   if (pipe(reports) != 0) throw std::runtime_error("Cannot make a pipe");
   const pid_t child = fork();
@@ -56,6 +72,12 @@ inline int KillWhileSaving(const std::function<void(int round)>& saveRound, int 
       for (int round = 1;; ++round) {
         saveRound(round);
         if (write(reports[1], &round, sizeof round) < 0) _exit(1);
+        // Every round has a moment, so a child that is still saving has not heard of its moments.
+        if (when.atMoment > 0 && round > when.atMoment) _exit(2);
+        if (round == 1 && when.atMoment > 0) {
+          saving_child::g_momentsLeft = when.atMoment;
+          fault_points::SetHook(saving_child::DieAtTheLastMoment);
+        }
       }
     } catch (const std::exception& error) {
       std::cerr << error.what() << std::endl;
@@ -65,8 +87,12 @@ inline int KillWhileSaving(const std::function<void(int round)>& saveRound, int 
   close(reports[1]);
   int saved = 0;
   const bool started = read(reports[0], &saved, sizeof saved) > 0;
-  if (started) usleep(pauseMicroseconds);
-  ::kill(child, SIGKILL);
+  if (started && when.atMoment == 0) {
+    usleep(when.pauseMicroseconds);
+    ::kill(child, SIGKILL);
+  } else if (!started) {
+    ::kill(child, SIGKILL);
+  }
   int status = 0;
   waitpid(child, &status, 0);
   while (read(reports[0], &saved, sizeof saved) > 0) continue;
