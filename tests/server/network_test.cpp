@@ -84,20 +84,20 @@ TEST_F(Network, AClientTalksOnlyToAServerWithTheRightCertificate) {
 }
 
 // Handshakes take their turns only once their bytes have come: connections that say nothing, or that speak plain
-// HTTP, hold up none of the many that do their handshakes at once.
+// HTTP, hold up none of the many that do their handshakes at once. The silent ones would hold their turns for longer
+// than a caller waits.
 TEST_F(Network, HandshakesAtOnceAllEndThoughSomeSayNothing) {
   const Certificate certificate;
-  const std::string url = Start({.tlsCertificate = certificate.file, .tlsKey = certificate.keyFile});
+  const std::string url =
+      Start({.tlsCertificate = certificate.file, .tlsKey = certificate.keyFile, .limits = {.handshake = 10min}});
   std::list<RawSocket> silent, rubbish;
   for (int i = 0; i < 4; ++i) silent.emplace_back(url, "127.0.0.2");
-  const auto start = std::chrono::steady_clock::now();
   std::vector<std::future<std::optional<Kind>>> callers;
   for (int i = 0; i < 32; ++i) {
     callers.push_back(std::async(std::launch::async, [&] { return FailureOf({url, certificate.file}); }));
     if (i % 8 == 0) rubbish.emplace_back(url, "127.0.0.3").Send("GET / HTTP/1.1\r\n\r\n");
   }
   for (auto& caller : callers) EXPECT_EQ(caller.get(), std::nullopt);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
   // The server hangs up on those; a minute of silence would throw.
   for (RawSocket& socket : rubbish) socket.ReadToEnd();
 }
