@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/language/localize.h"
 #include "gameplay/clock/in_game_time_manager.h"
@@ -32,6 +33,15 @@ class BackendStorage : public BackendPlayerTest {
     Server().failures["InsertRow UserGoodsData"] = backend_error::kServerFault;
     LoadRecords();
     Server().failures.clear();
+  }
+
+  // The game's time goes on a second at a time, with every call answered after each: `everySecond` first.
+  void AnswerEverySecondFor(int seconds, const std::function<void()>& everySecond = [] {}) {
+    for (int second = 0; second < seconds; ++second) {
+      everySecond();
+      Drive().Wait(1);
+      Answer();
+    }
   }
 };
 
@@ -179,15 +189,9 @@ TEST_F(BackendStorage, APlayerIsToldOfSavesThatCannotLand) {
   LoadRecords();
   Server().failures["UpdateRow UserGoodsData"] = backend_error::kUnreachable;
   wallet::Add(GT_GOLD, 5);
-  for (int second = 0; second < 40; ++second) {
-    Drive().Wait(1);
-    Answer();
-  }
+  AnswerEverySecondFor(40);
   EXPECT_FALSE(Tells("ui_notification_saves_unsent"));
-  for (int second = 0; second < 40; ++second) {
-    Drive().Wait(1);
-    Answer();
-  }
+  AnswerEverySecondFor(40);
   EXPECT_TRUE(Tells("ui_notification_saves_unsent"));
   EXPECT_TRUE(Storage().HasUnsentSaves());
   // A refusal for good ends the tries.
@@ -202,10 +206,7 @@ TEST_F(BackendStorage, APlayerIsToldOfSavesThatCannotLand) {
   ASSERT_FALSE(Tells("ui_notification_saves_unsent"));
   Server().failures["UpdateRow UserGoodsData"] = backend_error::kUnreachable;
   wallet::Add(GT_GOLD, 5);
-  for (int second = 0; second < 80; ++second) {
-    Drive().Wait(1);
-    Answer();
-  }
+  AnswerEverySecondFor(80);
   EXPECT_TRUE(Tells("ui_notification_saves_unsent"));
 }
 
@@ -216,19 +217,12 @@ TEST_F(BackendStorage, SavesThatCannotLandAreNotToldOverAGameInPlay) {
   wallet::Add(GT_GOLD, 5);
   Scenes::Load(kInGameSceneName);
   Drive().Until([] { return InGameManager::Instance() && InGameManager::Instance()->IngInGame(); });
-  for (int second = 0; second < 90; ++second) {
-    // A long game.
-    InGameManager::Instance()->InGameTimeManager().CurrentRunningTime = 30;
-    Drive().Wait(1);
-    Answer();
-  }
+  // A long game.
+  AnswerEverySecondFor(90, [] { InGameManager::Instance()->InGameTimeManager().CurrentRunningTime = 30; });
   ASSERT_TRUE(InGameManager::Instance()->IngInGame());
   EXPECT_FALSE(Tells("ui_notification_saves_unsent"));
   Drive().Until([] { return !InGameManager::Instance() || !InGameManager::Instance()->IngInGame(); });
-  for (int second = 0; second < 31; ++second) {
-    Drive().Wait(1);
-    Answer();
-  }
+  AnswerEverySecondFor(31);
   EXPECT_TRUE(Tells("ui_notification_saves_unsent"));
 }
 
