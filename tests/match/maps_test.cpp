@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
 #include "match/maps/map_carousel.h"
+#include "platform/backend.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "support/game_test.h"
@@ -70,6 +71,40 @@ TEST_F(Maps, APrizeIsPaidOnceForEachFullGauge) {
   StartInLobby();
   EXPECT_EQ(wallet::Balance(GT_GOLD), gold + 2 * Map(0).reward_gold);
   EXPECT_EQ(Progress(0)->Point, 7);
+}
+
+// With the server the card shows a change once its save is answered: a second tap before that takes and pays nothing.
+class MapsOnTheServer : public Maps {
+ protected:
+  MapsOnTheServer() { options.local = false; }
+
+  // Taps twice while the calls to the server are held, so that neither save is answered before the second tap.
+  void TapTwiceBeforeTheAnswer(std::string_view button) {
+    Backend().StopQueue();
+    Drive().RunFrames();
+    Drive().Tap(button);
+    Drive().Tap(button);
+    Backend().StartQueue();
+    Drive().Wait(1);
+  }
+};
+
+TEST_F(MapsOnTheServer, ASecondTapBeforeTheSaveIsAnsweredTakesAndPaysNothingMore) {
+  StartInLobby();
+  Progress(0)->Point = static_cast<int>(Map(0).trophy_need_grume_point) + 7;
+  wallet::Add(GT_GRUME_POINT, 2 * Map(1).trophy_need_grume_point);
+  const double gold = wallet::Balance(GT_GOLD);
+  Play("tap AgilityMode\nwait 1");
+  TapTwiceBeforeTheAnswer("TrophyIcon");
+  Play("drag 760 300 520 300\nwait 2");
+  ASSERT_TRUE(IsCentred("MapCard2"));
+  TapTwiceBeforeTheAnswer("MapCard2/LockPanel/LockBtn");
+
+  StartInLobby();
+  EXPECT_EQ(wallet::Balance(GT_GOLD), gold + Map(0).reward_gold);
+  EXPECT_EQ(Progress(0)->Point, 7);
+  EXPECT_TRUE(Progress(1));
+  EXPECT_EQ(wallet::Balance(GT_GRUME_POINT), Map(1).trophy_need_grume_point);
 }
 
 TEST_F(Maps, TheSkillMatchSendsAPlayerWithoutSkillsToThem) {

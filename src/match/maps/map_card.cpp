@@ -73,11 +73,16 @@ void UIMatchMapCard::ShowLock(bool locked) {
   m_UnLockPanel->SetActive(!locked);
 }
 
+bool UIMatchMapCard::HasFullGauge() const {
+  const UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id);
+  return entry && m_MatchMapData->trophy_need_grume_point <= entry->Point;
+}
+
 void UIMatchMapCard::ShowProgress() {
   const double needed = m_MatchMapData->trophy_need_grume_point;
   const UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id);
   const int points = entry ? entry->Point : 0;
-  m_bCanReceiveReward = entry && needed <= points;
+  m_bCanReceiveReward = HasFullGauge();
 
   m_MatchMapGrumeGaugeImage->fillAmount = needed > 0 ? static_cast<float>(std::min(points / needed, 1.0)) : 0;
   m_MatchMapGrumeGaugeText->text = fmt::format("{}/{}", points, static_cast<int>(needed));
@@ -96,12 +101,13 @@ void UIMatchMapCard::OnClickJoinBtn() {
 
 void UIMatchMapCard::OnClickUnLockButton() {
   const skewer::MatchMapData* map = m_MatchMapData;
-  if (!map) return;
+  // Open already, while the card waits for the save to show it.
+  if (!map || OpenMaps().Find(map->id)) return;
   PlayerAction action;
   if (!wallet::Charge(action, {{GT_GRUME_POINT, map->trophy_need_grume_point}})) {
     return TellTooExpensive();
   }
-  if (!OpenMaps().Find(map->id)) OpenMaps().MatchMapList.push_back({.MapID = map->id});
+  OpenMaps().MatchMapList.push_back({.MapID = map->id});
   Game().UserManager().SaveUserMatchMapData();
   action.OnSaved({this, [this, map] { ShowUnlocked(*map); }});
 }
@@ -120,7 +126,8 @@ void UIMatchMapCard::ShowUnlocked(const skewer::MatchMapData& unlocked) {
 }
 
 void UIMatchMapCard::OnClickThrophyReward() {
-  if (!m_bCanReceiveReward) return;
+  // The card shows the gauge as the last save left it, and one that is on its way may have emptied it already.
+  if (!m_bCanReceiveReward || !HasFullGauge()) return;
   PlayerAction action;
   wallet::Add(GT_GOLD, m_MatchMapData->reward_gold);
   if (UserMatchMapDetailData* entry = OpenMaps().Find(m_MatchMapData->id)) {

@@ -32,6 +32,8 @@ class UIMatchMapCard final : public Component {
   void OnClickUnLockButton();
   void ShowUnlocked(const skewer::MatchMapData& unlocked);
   void OnClickThrophyReward();
+  // The progress in memory, which a save on its way has changed already, fills the gauge.
+  bool HasFullGauge() const;
 
   Ref<ui::Label> m_TitleText;
   Ref<ui::Label> m_MedalRewardText;
