@@ -6,6 +6,7 @@
 #include "lobby/cards/custom_slot.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/main_popups/store_main_popup.h"
+#include "platform/backend.h"
 #include "platform/ui.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
@@ -230,6 +231,22 @@ TEST_F(StoreScreenTest, AdSlotsPayForAWholeVideoAndRestSeparately) {
   EXPECT_FALSE(IsLive("AdSlot1/BuyButton"));
   Play("clock 1200\nwait 0.1");
   EXPECT_TRUE(IsLive("AdSlot1/BuyButton"));
+  EXPECT_FALSE(IsLive("AdSlot2/BuyButton"));
+}
+
+// The slot shows its rest once the reward's save is answered; a tap before that shows no video and pays nothing.
+TEST_F(StoreScreenTest, AnAdSlotTappedAgainBeforeItsRewardIsSavedPaysNothingMore) {
+  EnterStore("DailyTab");
+  const double bills = wallet::Balance(GT_BILL);
+  Backend().StopQueue();
+  Press({"AdSlot2/BuyButton"});
+  Drive().Until([&] { return wallet::Balance(GT_BILL) == bills + 5; }, "the video's bills", 60);
+  EXPECT_EQ(Change({"AdSlot2/BuyButton"}), Holdings());
+  EXPECT_FALSE(Drive().CanTap("SkipAdButton"));
+  Backend().StartQueue();
+  Press({"NoticeOkButton"});
+  RestartInStore("DailyTab");
+  EXPECT_EQ(wallet::Balance(GT_BILL), bills + 5);
   EXPECT_FALSE(IsLive("AdSlot2/BuyButton"));
 }
 

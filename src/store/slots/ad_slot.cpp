@@ -51,9 +51,12 @@ void UIStoreItemBox_FrontAds::ShowReadiness() {
   m_purchaseButton->SetInteractable(m_bCanReceiveReward);
 }
 
+bool UIStoreItemBox_FrontAds::IsRested() const { return ReadyTimeOfKind() <= Game().TimeManager().GetTimeStamp(); }
+
 void UIStoreItemBox_FrontAds::OnClickPurchase() {
   PlayClick();
-  if (m_bCanReceiveReward && Game().Ads().ShowRewardedAD())
+  // The slot shows its rest once a reward's save is answered, and one on its way has begun it already.
+  if (m_bCanReceiveReward && IsRested() && Game().Ads().ShowRewardedAD())
     Game().Ads().OnReceiveReward.Subscribe(this, &UIStoreItemBox_FrontAds::ReceiveCallBackFunc);
 }
 
@@ -63,6 +66,7 @@ void UIStoreItemBox_FrontAds::ReceiveCallBackFunc(bool rewarded) {
 
 void UIStoreItemBox_FrontAds::PurchaseItem() {
   // The reward and the slot's rest are one action, so a slot never pays twice.
+  if (!IsRested()) return;
   PlayerAction action;
   if (m_FrontADType == FAD_BILL) {
     PayGoodsReward(kBillId, m_storeItemData->bill);

@@ -31,6 +31,8 @@ class UIStoreItemBox_FrontAds final : public UIStoreItemBox, private RandomBoxHo
  private:
   // In the store record, where all slots of a kind share it.
   std::int64_t& ReadyTimeOfKind() const;
+  // What the player holds says that the slot's rest is over.
+  bool IsRested() const;
   void ShowReadiness();
 
   EFRONTAD_TYPE m_FrontADType = FAD_NONE;
