@@ -5,6 +5,7 @@
 #include "framework/resources_manager.h"
 #include "lobby/frame/lobby_panel.h"
 #include "platform/ui/image.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "services/backend/back_end_manager.h"
@@ -14,8 +15,12 @@
 namespace skewer {
 
 bool PayGoodsReward(int goodsId, wallet::Money amount) {
-  if (amount <= 0 || !wallet::AddById(goodsId, amount)) return false;
-  ShowGoodsGain(Game().DataManager().GetGoodsData(goodsId)->goods_type);
+  const GoodsItemData* goods = Game().DataManager().GetGoodsData(goodsId);
+  if (amount <= 0 || !goods) return false;
+  // Part of the caller's action, whose commit the gain waits for.
+  PlayerAction action;
+  wallet::Add(goods->goods_type, amount);
+  action.OnSaved({&Game().UserManager(), [type = goods->goods_type] { ShowGoodsGain(type); }});
   return true;
 }
 

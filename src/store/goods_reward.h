@@ -15,8 +15,8 @@ namespace ui {
 class Image;
 }
 
-// Adds and saves the goods, as part of the open action, and flies them to their counter. False, with nothing paid, for
-// an id that the goods table lacks or an amount that is not positive.
+// Adds and saves the goods, as part of the open action, and flies them to their counter once the action is saved.
+// False, with nothing paid, for an id that the goods table lacks or an amount that is not positive.
 bool PayGoodsReward(int goodsId, wallet::Money amount);
 
 // Grants the goods of every claim that waits for them (see `UserManager::SettleReceipts`), flies them to their

@@ -1,7 +1,10 @@
 #include "data/data_manager.h"
+#include "framework/utils_class.h"
+#include "platform/backend.h"
 #include "player/mission_manager.h"
 #include "store/ad_ladder/reward_ad_slot.h"
 #include "store/rewards_test.h"
+#include "ui/common/goods/goods_counters.h"
 
 namespace skewer {
 namespace {
@@ -135,6 +138,22 @@ TEST_F(DailyRewardsTest, AttendanceMovesOnADayAtATimeThroughItsCycle) {
   PassDays(1);
   Reopen("AttendanceButton");
   EXPECT_EQ(Calendar(), "C------ ---");
+}
+
+// The gold reaches its counter with the notice, once the day's save is answered, and not before.
+TEST_F(DailyRewardsTest, ARewardReachesTheCountersOnceItIsSaved) {
+  Enter();
+  Press("AttendanceButton");
+  const std::string shown = Scenes::Find<UIGoods>()->goldText->text;
+  Gained();
+  Backend().StopQueue();
+  Press("Day1");
+  EXPECT_EQ(Gained(), (Goods{200, 0, 0}));
+  EXPECT_EQ(Scenes::Find<UIGoods>()->goldText->text, shown);
+  Backend().StartQueue();
+  DismissNotice();
+  EXPECT_EQ(Scenes::Find<UIGoods>()->goldText->text, UtilsClass::DoubleToString(wallet::Balance(GT_GOLD)));
+  EXPECT_NE(Scenes::Find<UIGoods>()->goldText->text, shown);
 }
 
 TEST_F(DailyRewardsTest, AMissionPaysOnceADay) {
