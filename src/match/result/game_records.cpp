@@ -105,11 +105,7 @@ void PayEntranceFee(const MatchMapData& map, std::string relayRun) {
   PlayerAction action;
   wallet::Add(GT_GOLD, -map.entrance_fee);
   UserMatchData& overall = Player().m_UserMatchData;
-  if (overall.unfinishedMap != map.id) {
-    overall.unfinishedMode = Game().GAME_MODE;
-    overall.unfinishedMap = map.id;
-    overall.unfinishedRelay = std::move(relayRun);
-  }
+  if (overall.unfinishedMap != map.id) NoteMatchBegun(Game().GAME_MODE, map, std::move(relayRun));
   overall.unfinishedFee = 0;
   Player().SaveMatchData();
 }
