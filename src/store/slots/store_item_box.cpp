@@ -69,9 +69,7 @@ void UIStoreItemBox::ShowDescription(std::string_view textKey) {
 
 void UIStoreItemBox::QueueSuccessNotice() {
   // A commit answered by the server comes after the question that led to it has closed.
-  UILobbyNotificationPopup& popup = LobbyPopups().UILobbyNotificationPopup();
-  if (popup.GetNode().IsActive()) return popup.QueueMessage("ui_noti_purchase_success");
-  popup.ShowMessage("ui_noti_purchase_success");
+  LobbyPopups().UILobbyNotificationPopup().QueueMessage("ui_noti_purchase_success");
 }
 
 }  // namespace skewer

@@ -90,6 +90,7 @@ void UILobbyNotificationPopup::ShowMessage(std::string_view textKey) {
 }
 
 void UILobbyNotificationPopup::QueueMessage(std::string textKey) {
+  if (!GetNode().IsActive()) return ShowMessage(textKey);
   AfterFuncAdd({this, [this, key = std::move(textKey)] { ShowMessage(key); }});
 }
 

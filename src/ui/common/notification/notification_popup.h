@@ -41,7 +41,7 @@ class UILobbyNotificationPopup final : public Component {
 
   // The usual notice: the text of that key, with OK and the close cross.
   void ShowMessage(std::string_view textKey);
-  // The same from a button's callback: it opens once the popup has closed.
+  // The same, at once, or once the popup has closed should it be open, as it is in a button's callback.
   void QueueMessage(std::string textKey);
 
   // Runs once, after the next close.
