@@ -92,6 +92,12 @@ TEST_P(Backend, ClaimReceiptsHaveALimitOfTheirOwn) {
   ASSERT_EQ(receipts.size(), 3u);
   EXPECT_EQ(kim(SaveRows{.settledReceipts = {receipts[0]}}).Error(), "");
   EXPECT_EQ(kim(ReceiveAdminPostItem{posts[3]}).Error(), "");
+
+  // More than a table may hold wait, and the game settles them all in one save.
+  const std::vector<std::string> waiting = kim(GetPrivateRows{kReceiptTable, 10}).Column("inDate");
+  ASSERT_EQ(waiting.size(), 3u);
+  EXPECT_EQ(kim(SaveRows{.settledReceipts = waiting}).Error(), "");
+  EXPECT_THAT(kim(GetPrivateRows{kReceiptTable, 10}).Column("inDate"), IsEmpty());
 }
 
 TEST_P(Backend, RedeemsACouponOnceForEachAccount) {

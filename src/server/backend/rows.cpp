@@ -145,7 +145,10 @@ Json Handle(Context& context, const calls::UpdateRow& call) {
 Json Handle(Context& context, const calls::SaveRows& call) {
   const Limits& limits = context.settings.limits;
   if (std::ssize(call.rows) > limits.tablesPerAccount) throw Refusal::OverLimit("too many rows in one call");
-  if (std::ssize(call.settledReceipts) > limits.rowsPerTable) throw Refusal::OverLimit("too many receipts in one call");
+  // As many as may wait, since the game settles all that it has granted in one save.
+  if (std::ssize(call.settledReceipts) > limits.receiptsPerAccount) {
+    throw Refusal::OverLimit("too many receipts in one call");
+  }
   Json::Array keys;
   for (const calls::RowWrite& row : call.rows) {
     std::string cells = Storable(context, row.columns);
