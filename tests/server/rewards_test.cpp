@@ -98,6 +98,12 @@ TEST_P(Backend, ClaimReceiptsHaveALimitOfTheirOwn) {
   ASSERT_EQ(waiting.size(), 3u);
   EXPECT_EQ(kim(SaveRows{.settledReceipts = waiting}).Error(), "");
   EXPECT_THAT(kim(GetPrivateRows{kReceiptTable, 10}).Column("inDate"), IsEmpty());
+
+  // What a client writes there itself has the bound of any table's rows.
+  Caller lee = Player("lee");
+  std::vector<std::string> written;
+  for (int i = 0; i < 3; ++i) written.push_back(lee(InsertRow{kReceiptTable, {}}).Error());
+  EXPECT_THAT(written, ElementsAre("", "", kLimitExceeded));
 }
 
 TEST_P(Backend, RedeemsACouponOnceForEachAccount) {

@@ -48,7 +48,8 @@ void LeaveReceipt(Context& context, const string& claim, int64_t item, int64_t c
   if (item == 0) return;
   BackendParam cells;
   cells.Add("claim", claim).Add("ItemID", std::to_string(item)).Add("itemCount", count);
-  InsertOwnRow(context, calls::kReceiptTable, cells.Cells().Dump());
+  // Receipts come of claims, not of saves, and a player may claim many before the game settles them.
+  InsertOwnRow(context, calls::kReceiptTable, cells.Cells().Dump(), context.settings.limits.receiptsPerAccount);
 }
 
 Json ClaimPost(Context& context, PostKind kind, const string& inDate) {

@@ -75,21 +75,21 @@ std::string Storable(Context& context, const BackendParam& columns) {
 
 }  // namespace
 
-std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells) {
-  const Limits& limits = context.settings.limits;
+std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells, int mostRows) {
   const auto [rows, newest] =
       context.db
           .Find<std::int64_t, std::int64_t>(
               "SELECT COUNT(*), MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?", context.account, table)
           .value();
-  // Receipts come of claims, not of saves, and a player may claim many before the game settles them.
-  if (table == calls::kReceiptTable) {
-    if (rows >= limits.receiptsPerAccount) throw Refusal::OverLimit("too many claims wait to be settled");
-  } else if (rows >= limits.rowsPerTable) {
-    throw Refusal::OverLimit("too many rows in this table");
-  } else if (rows == 0 && context.db.Get<std::int64_t>(
-                              "SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ? AND table_name <> ?",
-                              context.account, std::string_view(calls::kReceiptTable)) >= limits.tablesPerAccount) {
+  const bool isReceipts = table == calls::kReceiptTable;
+  if (rows >= mostRows) {
+    throw Refusal::OverLimit(isReceipts ? "too many claims wait to be settled" : "too many rows in this table");
+  }
+  // The receipts count against no table of the account's saves.
+  if (!isReceipts && rows == 0 &&
+      context.db.Get<std::int64_t>(
+          "SELECT COUNT(DISTINCT table_name) FROM saved_rows WHERE account = ? AND table_name <> ?", context.account,
+          std::string_view(calls::kReceiptTable)) >= context.settings.limits.tablesPerAccount) {
     throw Refusal::OverLimit("too many tables");
   }
 
@@ -134,7 +134,8 @@ Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
 }
 
 Json Handle(Context& context, const calls::InsertRow& call) {
-  return ObjectWith("inDate", KeyText(InsertOwnRow(context, call.table, Storable(context, call.columns))));
+  const std::string cells = Storable(context, call.columns);
+  return ObjectWith("inDate", KeyText(InsertOwnRow(context, call.table, cells, context.settings.limits.rowsPerTable)));
 }
 
 Json Handle(Context& context, const calls::UpdateRow& call) {
@@ -160,7 +161,7 @@ Json Handle(Context& context, const calls::SaveRows& call) {
                 .value_or(0);
     }
     if (key == 0 && row.inDate.empty()) {
-      key = InsertOwnRow(context, row.table, cells);
+      key = InsertOwnRow(context, row.table, cells, limits.rowsPerTable);
     } else {
       UpdateOwnRow(context, row.table, key, cells);
     }
