@@ -580,7 +580,9 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
   const std::string url = test::ReadServerUrl(*running);
   const Target target{static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1))),
                       wire::MakeClientTls(certificate.file), wire::MakeClientTls(certificate.file)};
-  SSL_CTX_set1_groups_list(target.abuserTls->native_handle(), "P-521:P-384:P-256:X25519");
+  if (SSL_CTX_set1_groups_list(target.abuserTls->native_handle(), "P-521:P-384:P-256:X25519") != 1) {
+    throw std::runtime_error("This OpenSSL has not all of P-521, P-384, P-256 and X25519");
+  }
 
   Samples backend, relayed, signIns;
   std::optional<Swarm> honest(std::in_place, 1);
