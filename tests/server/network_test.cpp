@@ -248,7 +248,7 @@ TEST_F(Network, ACallThatWaitsAtTheGateIsDroppedWhenItsClientGivesUp) {
     gone.Send(Post("SignUp", R"({"id":"gone","password":"pw"})"));
     patient.Send(Post("SignUp", R"({"id":"patient","password":"pw"})"));
     gone.StopSending();
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(200ms);
   });
   EXPECT_THAT(first.ReadToEnd(), StartsWith("HTTP/1.1 201"));
   EXPECT_THAT(patient.ReadToEnd(), StartsWith("HTTP/1.1 201"));

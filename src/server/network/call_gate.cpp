@@ -28,7 +28,12 @@ asio::awaitable<std::optional<CallGate::Pass>> CallGate::Enter(const std::string
     waiter->wake.expires_after(m_lookEvery);
     co_await waiter->wake.async_wait(asio::redirect_error(asio::use_awaitable, cancelled));
     if (m_isOpen) co_return Pass(nullptr, address);
-    if (waiter->isLetIn) co_return Pass(this, address);
+    if (waiter->isLetIn) {
+      // A client that has gone since it last looked hands the place on to the next at once.
+      if (!hasGone()) co_return Pass(this, address);
+      Leave(address);
+      co_return std::nullopt;
+    }
     if (hasGone()) break;
   }
   // Still waiting, so its place is there.

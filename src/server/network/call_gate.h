@@ -33,7 +33,7 @@ class CallGate {
     std::string m_address;
   };
 
-  // A waiter looks every `lookEvery` whether its client is still there.
+  // A waiter looks every `lookEvery` whether its client is still there, and again when it is let in.
   explicit CallGate(int perAddress, std::chrono::milliseconds lookEvery = std::chrono::seconds(1))
       : m_perAddress(perAddress), m_lookEvery(lookEvery) {}
 
