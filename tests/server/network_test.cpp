@@ -160,13 +160,24 @@ TEST_F(Network, DropsThoseWhoGoSilent) {
 }
 
 TEST_F(Network, LimitsConnectionsAndPasswordAttemptsByAddress) {
-  const std::string url = Start({.limits = {.connections = 8, .connectionsPerAddress = 2, .attemptsPerAddress = 3}});
+  const std::string url =
+      Start({.limits = {.connections = 8, .connectionsPerAddress = 2, .attemptsPerAddress = 3, .signUpsPerMinute = 2}});
   const auto guess = [&](int id, const char* from) {
     return Exchange(url, Post("SignIn", fmt::format(R"({{"id":"{}","password":"x"}})", id)), from).substr(0, 12);
+  };
+  const auto signUp = [&](const char* from) {
+    return Exchange(url, Post("SignUp", fmt::format(R"({{"id":"{}","password":"pw"}})", RandomSecret(8))), from)
+        .substr(0, 12);
   };
   for (int id = 0; id < 3; ++id) EXPECT_EQ(guess(id, "127.0.0.2"), "HTTP/1.1 401");
   EXPECT_EQ(guess(3, "127.0.0.2"), "HTTP/1.1 429");
   EXPECT_EQ(guess(3, "127.0.0.3"), "HTTP/1.1 401");
+  // The sign-ups of an address that has used up its attempts leave the server's rate of new accounts to others.
+  EXPECT_EQ(signUp("127.0.0.2"), "HTTP/1.1 429");
+  for (const char* from : {"127.0.0.5", "127.0.0.6"}) EXPECT_EQ(signUp(from), "HTTP/1.1 201");
+  // Those that the busy server refuses cost their address none of its attempts.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(signUp("127.0.0.6"), "HTTP/1.1 429");
+  EXPECT_EQ(guess(6, "127.0.0.6"), "HTTP/1.1 401");
 
   std::list<RawSocket> held;
   for (int i = 0; i < 2; ++i) held.emplace_back(url, "127.0.0.3");

@@ -153,11 +153,14 @@ void BackendService::SignUp(const BackendRequest& request, const calls::SignUp& 
   if (!address.empty()) {
     // Counted first, so that an address is new only once, whether or not the server was busy then.
     const bool isNewcomer = m_signUpsByAddress.Attempt(address, m_settings.clock());
+    // An address that has used up its attempts takes nothing of the server's rate, and one that the busy server
+    // refuses has its attempt back, as nothing was hashed for it.
+    AdmitPasswordWork(address);
     if (!m_signUps.Take(m_settings.clock(), isNewcomer ? 0 : m_settings.limits.signUpsPerMinute / 2.0)) {
+      m_attemptsByAddress.Forgive(address);
       throw TooManyAttempts();
     }
   }
-  AdmitPasswordWork(address);
   const auto created = [this, pairKey = PairKey(Fingerprint(call.id), address), reply](BackendResponse response) {
     if (response.status == 201) m_knownAddresses.Meet(pairKey, m_settings.clock());
     reply(std::move(response));
