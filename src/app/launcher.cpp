@@ -12,9 +12,9 @@
 #include <filesystem>
 
 #include "base/log.h"
+#include "platform/backend/device_credentials.h"
 #include "platform/faults.h"
 #include "platform/system_language.h"
-#include "protocol/secrets.h"
 #include "server/embedded_server.h"
 #include "server/storage/database.h"
 
@@ -71,10 +71,7 @@ void CheckNotEmptied(const std::string& folder) {
     return missing ? std::uintmax_t{0} : size;
   };
   if (!std::filesystem::exists(database) || sizeOf(database) > 0 || sizeOf(database + "-wal") > 0) return;
-  const std::string signIn =
-      folder + "/servers/" + Fingerprint(server::EmbeddedServer::kIdentity).substr(0, 32) + "/guest-password";
-  const std::string token = std::filesystem::path(signIn).replace_filename("token");
-  if (std::filesystem::exists(signIn) || std::filesystem::exists(token)) {
+  if (DeviceCredentials(folder, server::EmbeddedServer::kIdentity).IsKept()) {
     throw server::DatabaseError("server.db is empty, though a sign-in to it is kept");
   }
 }

@@ -27,6 +27,8 @@ void DeviceCredentials::SaveToken(const std::string& token) const {
 
 void DeviceCredentials::ForgetToken() const { std::remove(m_tokenFile.c_str()); }
 
+bool DeviceCredentials::IsKept() const { return FileExists(m_tokenFile) || FileExists(m_guestFile); }
+
 // A file that is there but cannot be read is left alone: a new password would lose the account for good.
 std::string DeviceCredentials::GuestPassword() const {
   if (!FileExists(m_guestFile)) WriteFileSafely(m_guestFile, RandomSecret(kPasswordBytes), FileAccess::OwnerOnly);

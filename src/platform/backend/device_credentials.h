@@ -17,6 +17,8 @@ class DeviceCredentials {
   std::string GuestPassword() const;
 
   void ForgetToken() const;
+  // A token or a guest's password is kept, so somebody has signed in to the server from this device.
+  bool IsKept() const;
 
  private:
   std::string m_tokenFile;
