@@ -98,17 +98,21 @@ TEST_F(BackendStorage, AMixedBatchSavesEachListOnce) {
   EXPECT_THAT(Server().TakeCalls(), ElementsAre("UpdateRow UserStickData", "UpdateRow UserFoodData"));
 }
 
-// One that may yet have arrived goes whole with the next commit; one that the server refused is undone in memory.
+// One that may yet have arrived, whether the server kept silent or the connection failed before it, goes whole with
+// the next commit and is kept on the device meanwhile; one that the server refused is undone in memory.
 TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRefusedItForGood) {
   LoadRecords();
   wallet::Add(GT_GOLD, 100);
   Answer();
-  for (const bool forGood : {false, true}) {
-    SCOPED_TRACE(forGood);
+  const std::pair<const char*, bool> failures[] = {{backend_error::kTimeout, false},
+                                                   {backend_error::kUntrustedServer, false},
+                                                   {backend_error::kLimitExceeded, true}};
+  for (const auto& [failure, forGood] : failures) {
+    SCOPED_TRACE(failure);
     const double gold = StoredGold();
     const OwnedItem stick = belongings::Find(10001);
     const int cards = stick ? stick->count : 0;
-    Server().failures["UpdateRow UserStickData"] = forGood ? backend_error::kLimitExceeded : backend_error::kTimeout;
+    Server().failures["UpdateRow UserStickData"] = failure;
     {
       PlayerAction action;
       ASSERT_TRUE(wallet::Charge(action, {{GT_GOLD, 10}}));
@@ -116,6 +120,7 @@ TEST_F(BackendStorage, AFailedActionGoesWholeWithTheNextCommitUnlessTheServerRef
     }
     Answer();
     EXPECT_EQ(StoredGold(), gold);
+    EXPECT_EQ(Storage().HasUnsentSaves(), !forGood);
     // Put back as it was saved, the refused one no longer counts as unsaved.
     EXPECT_EQ(Storage().IsUnsaved(Player().m_UserStickData), !forGood);
     EXPECT_EQ(wallet::Balance(GT_GOLD), forGood ? gold : gold - 10);

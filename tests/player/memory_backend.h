@@ -73,18 +73,25 @@ class MemoryBackend final : public BackendClient {
     for (const auto& [call, done] : std::exchange(m_open, {})) Run(call);
   }
 
+  // A failure of the connection has no status, as the game's own backend gives it.
+  static BackendResult Failure(const std::string& code) {
+    const bool ofTheConnection = code == backend_error::kTimeout || code == backend_error::kUnreachable ||
+                                 code == backend_error::kUntrustedServer;
+    return BackendResult::Failure(ofTheConnection ? 0 : 400, code);
+  }
+
   BackendResult Run(const BackendCall& call) {
     // As the client refuses to send it.
     if (call.arguments.Dump().size() > kLargestBackendRequest) {
       return BackendResult::Failure(413, backend_error::kLimitExceeded);
     }
     const auto failure = failures.find(call.name + " " + TableOf(call));
-    if (failure != failures.end()) return BackendResult::Failure(400, failure->second);
+    if (failure != failures.end()) return Failure(failure->second);
 
     if (auto save = call.As<calls::SaveRows>()) {
       for (const calls::RowWrite& row : save->rows) {
         if (const auto refused = failures.find(NameOf(row)); refused != failures.end()) {
-          return BackendResult::Failure(400, refused->second);
+          return Failure(refused->second);
         }
       }
       Json::Array keys;

@@ -38,10 +38,11 @@ bool SaysThereIsNoRow(const BackendResult& result) {
   return rows && *rows == Json(Json::Array());
 }
 
-// The server did not answer, or could not be reached: the save may not have arrived, and asking again may work.
+// The server did not answer, or the connection failed before it could: the save may not have arrived, and asking
+// again may work.
 bool IsUndelivered(const BackendResult& result) {
   const std::string& code = result.ErrorCode();
-  return code == backend_error::kTimeout || code == backend_error::kUnreachable;
+  return code == backend_error::kTimeout || code == backend_error::kUnreachable || result.StatusCode() == "0";
 }
 
 // Too large, malformed, a row that is not there: asking again cannot change the answer.
@@ -54,7 +55,7 @@ bool IsRefusedForGood(const BackendResult& result) {
 
 SaveProblem ProblemOf(const BackendResult& result) {
   if (result.IsSuccess()) return SaveProblem::Refused;  // An answer that lacks a row's key.
-  if (IsUndelivered(result) || result.StatusCode() == "0") return SaveProblem::Unreachable;
+  if (IsUndelivered(result)) return SaveProblem::Unreachable;
   if (result.ErrorCode() == backend_error::kServerFault) return SaveProblem::ServerFault;
   return SaveProblem::Refused;
 }
