@@ -104,23 +104,27 @@ void UserManager::LoadDataAtLocal() {
   // What the files hold may be older than what the player was shown, so nothing is read until the journal is done.
   m_unfinishedCommit = local_files::FinishInterruptedCommit();
   if (m_unfinishedCommit != SaveProblem::None) return;
-  LoadUserInfo();
-  LoadGoodsInfo();
-  LoadMatchData();
-  LoadStickDataList();
-  LoadFoodDataList();
-  LoadGasDataList();
-  LoadAccDataList();
-  LoadSkillDataList();
-  LoadEmojiDataList();
-  LoadRewardAdData();
-  LoadPackageData();
-  LoadMatchMapData();
-  LoadStoreData();
-  LoadUserGoldRushData();
-  LoadUserAgilityData();
-  LoadUserMatchSkillData();
-  LoadMedalData();
+  {
+    // The files that a first start lacks are written in one commit.
+    PlayerAction writesTheMissing;
+    LoadUserInfo();
+    LoadGoodsInfo();
+    LoadMatchData();
+    LoadStickDataList();
+    LoadFoodDataList();
+    LoadGasDataList();
+    LoadAccDataList();
+    LoadSkillDataList();
+    LoadEmojiDataList();
+    LoadRewardAdData();
+    LoadPackageData();
+    LoadMatchMapData();
+    LoadStoreData();
+    LoadUserGoldRushData();
+    LoadUserAgilityData();
+    LoadUserMatchSkillData();
+    LoadMedalData();
+  }
   LinkEquipment();
   // The ladder's file may not be there yet, and then the defaults are what the next start finds too.
   for (const BackEndData* record : Records()) KeepAsSaved(*record);
