@@ -1,17 +1,16 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <filesystem>
 
 #include "base/curve.h"
 #include "base/event.h"
-#include "base/fault_points.h"
 #include "base/files.h"
 #include "base/json.h"
 #include "base/json_mapping.h"
 #include "base/log.h"
 #include "base/text.h"
+#include "support/fault_moments.h"
 
 namespace skewer {
 namespace {
@@ -165,17 +164,6 @@ TEST(Files, AJournalStandsOnceWrittenAndNoLaterWriteIsUndoneByIt) {
   EXPECT_FALSE(FileExists(journal));
 }
 
-// The moment that the test makes fail, counted from 1, and with which error; 0 lets every moment pass.
-std::atomic<int> g_failAt = 0;
-std::atomic<int> g_failWith = 0;
-std::atomic<int> g_reached = 0;
-std::string g_failWhere;
-
-int FailOne(std::string_view where) {
-  if (where != g_failWhere) return 0;
-  return ++g_reached == g_failAt ? g_failWith.load() : 0;
-}
-
 TEST(Files, AJournalThatCannotBeMadeDurableLeavesEveryFileAsItWas) {
   struct Case {
     const char* where;
@@ -190,18 +178,16 @@ TEST(Files, AJournalThatCannotBeMadeDurableLeavesEveryFileAsItWas) {
     const std::string journal = folder.Path() + "/commit.journal", a = folder.Path() + "/a", b = folder.Path() + "/b";
     WriteFileSafely(a, "old a");
     WriteFileSafely(b, "old b");
-    g_failWhere = fault.where;
-    g_failAt = fault.at;
-    g_failWith = fault.error;
-    g_reached = 0;
-    fault_points::SetHook(FailOne);
+    // The `at`th moment of that place fails, with that error.
+    fault_moments::Watch(
+        {.fault = fault_moments::Fault::FailOnce, .at = fault.at, .error = fault.error, .only = fault.where});
     try {
       WriteFilesTogether(journal, {{a, "new a"}, {b, "new b"}});
       ADD_FAILURE() << "no failure";
     } catch (const std::system_error& error) {
       EXPECT_EQ(error.code().value(), fault.error);
     }
-    fault_points::SetHook(nullptr);
+    fault_moments::StopWatching();
     EXPECT_EQ(ReadFile(a), "old a");
     EXPECT_EQ(ReadFile(b), "old b");
     EXPECT_FALSE(FileExists(journal));

@@ -1,7 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -9,7 +8,6 @@
 #include <map>
 #include <vector>
 
-#include "base/fault_points.h"
 #include "base/json_mapping.h"
 #include "data/data_manager.h"
 #include "endurance/endurance_test.h"
@@ -24,32 +22,12 @@
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "server/operator.h"
+#include "support/fault_moments.h"
 
 namespace skewer {
 namespace {
 
-// The moments at which saves reach the disk or the database since the hook was set. At `g_faultAt` the process dies,
-// or that moment fails as a full or broken disk would, and with `g_failFromThen` every later one too.
-enum class Fault { Kill, Fail };
-std::atomic<int> g_reached = 0;
-std::atomic<int> g_faultAt = 0;
-std::atomic<Fault> g_fault = Fault::Kill;
-std::atomic<bool> g_failFromThen = false;
-
-int ErrorAt(std::string_view where) {
-  if (where == "write" || where == "statement") return ENOSPC;
-  return EIO;
-}
-
-int CountAndFault(std::string_view where) {
-  const int reached = ++g_reached;
-  if (g_faultAt == 0 || reached < g_faultAt) return 0;
-  if (g_fault == Fault::Kill) {
-    if (reached == g_faultAt) raise(SIGKILL);
-    return 0;
-  }
-  return reached == g_faultAt || g_failFromThen ? ErrorAt(where) : 0;
-}
+using fault_moments::Fault;
 
 // What an action may change: the goods, the count and level of every card, and the marks that it was taken, so that
 // one taken twice shows.
@@ -175,8 +153,8 @@ class Commits : public InBothModes {
   static constexpr int kNoCommit = -1;
   int Run(const Action& action, int killAt) { return Run(action, killAt, Fault::Kill).first; }
 
-  // The same with a failure at that moment in place of the kill: reports the moments, and what the player then held
-  // in memory, which is what the screens show.
+  // The same with a failure at that moment, or from it on, in place of the kill: each fails as a full or broken disk
+  // would. Reports the moments, and what the player then held in memory, which is what the screens show.
   std::pair<int, Holdings> Run(const Action& action, int faultAt, Fault fault) {
     Restore();
     int report[2];
@@ -190,10 +168,7 @@ class Commits : public InBothModes {
         // So that no earlier save is counted.
         if (!ConfirmSaves()) throw DriveError("a save before the action has failed");
         if (faultAt == kNoCommit) _exit(0);
-        g_reached = 0;
-        g_faultAt = faultAt;
-        g_fault = fault;
-        fault_points::SetHook(CountAndFault);
+        fault_moments::Watch({.fault = fault, .at = faultAt});
         if (fault == Fault::Kill) {
           action.commit(*this);
           if (!ConfirmSaves()) throw DriveError("a save has failed");
@@ -206,8 +181,8 @@ class Commits : public InBothModes {
           }
           Drive().Until([] { return !Game().UserManager().IsCommitting(); }, "the commit's answer", 30);
         }
-        const int reached = g_reached;
-        fault_points::SetHook(nullptr);
+        const int reached = fault_moments::Reached();
+        fault_moments::StopWatching();
         const std::string held = ToJson(Held()).Dump();
         const auto size = static_cast<std::uint32_t>(held.size());
         if (write(report[1], &reached, sizeof reached) < 0 || write(report[1], &size, sizeof size) < 0 ||
@@ -375,12 +350,11 @@ TEST_P(Commits, EveryActionIsFoundWholeOrNotAtAllAfterAKillAtEachOfItsWrites) {
 // the player as before it or with all of it, and the screens showed just that: after a restart the player holds what
 // the game held in memory once the failure had been told.
 void Commits::FailEachMoment(bool fromThen) {
-  g_failFromThen = fromThen;
   ForEachAction([&](const Action& action, const Holdings& before, const Holdings& after, int moments) {
     int undone = 0;
     for (int fail = 1; fail <= moments; ++fail) {
       SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(fail));
-      const auto [reached, shown] = Run(action, fail, Fault::Fail);
+      const auto [reached, shown] = Run(action, fail, fromThen ? Fault::FailFromThen : Fault::FailOnce);
       const Holdings found = AfterRestart();
       EXPECT_TRUE(found == before || found == after)
           << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
@@ -390,7 +364,6 @@ void Commits::FailEachMoment(bool fromThen) {
     }
     std::cerr << action.name << ": " << moments << " moments, " << undone << " of the failures undid it\n";
   });
-  g_failFromThen = false;
 }
 
 TEST_P(Commits, EveryActionThatFailsOnceAtAnyOfItsWritesShowsWhatTheNextStartFinds) { FailEachMoment(false); }

@@ -1,6 +1,5 @@
 #include <sys/resource.h>
 
-#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -9,7 +8,6 @@
 #include <sstream>
 
 #include "app/road_to_lobby.h"
-#include "base/fault_points.h"
 #include "base/json.h"
 #include "endurance/endurance_test.h"
 #include "framework/game_manager.h"
@@ -25,6 +23,7 @@
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "server/storage/database.h"
+#include "support/fault_moments.h"
 #include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
@@ -306,20 +305,13 @@ TEST_F(Damage, ABadCellOnTheServerIsNamedAndLeftAsItIs) {
   }
 }
 
-// The moments of saving a file since `FailFrom` was set, and the first of them that fails as a full disk would; 0 for
-// none. The server's database, which the relay needs, is left alone.
-std::atomic<int> g_moments = 0;
-std::atomic<int> g_failFrom = 0;
+using fault_moments::Fault;
 
-int FailFrom(std::string_view where) {
-  if (where == "statement") return 0;
-  return g_failFrom > 0 && ++g_moments >= g_failFrom ? ENOSPC : 0;
-}
-
-void FailFromMoment(int moment) {
-  g_moments = 0;
-  g_failFrom = moment;
-  fault_points::SetHook(moment > 0 ? FailFrom : nullptr);
+// Counts the moments of saving a file from now, and fails the one or those of the fault as a full disk would, whatever
+// the place, since a full disk is what the player is to be told of. The server's database, which the relay needs, is
+// left alone.
+void WatchFileMoments(Fault fault = Fault::None, int moment = 0) {
+  fault_moments::Watch({.fault = fault, .at = moment, .error = ENOSPC, .except = "statement"});
 }
 
 // A box is bought while its files cannot be written, after its journal was: it stands, and waits in the journal. A
@@ -344,9 +336,9 @@ TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
 
   // The journal's write, sync, rename and the folder's sync pass; every file after them fails.
   Play("tap StoreMenu\nwait 1\ntap BoxTab\nwait 1\ntap RandomBox3/BuyButton\nwait 1");
-  FailFromMoment(5);
+  WatchFileMoments(Fault::FailFromThen, 5);
   Play("tap PurchaseButton\nwait 2");
-  FailFromMoment(0);
+  fault_moments::StopWatching();
   const auto box = held();
   ASSERT_EQ(box.at("bills"), before.at("bills") - 150);
   ASSERT_NE(box, before);
@@ -357,11 +349,10 @@ TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
   fs::copy(dataFolder.Path(), waiting.Path(), fs::copy_options::recursive);
 
   // How many moments a recovery that meets no failure takes.
-  g_moments = 0;
-  fault_points::SetHook([](std::string_view where) { return where == "statement" ? 0 : (++g_moments, 0); });
+  WatchFileMoments();
   StartAtLobbyDoor();
-  fault_points::SetHook(nullptr);
-  const int moments = g_moments;
+  fault_moments::StopWatching();
+  const int moments = fault_moments::Reached();
   ASSERT_GT(moments, 4);
   EXPECT_EQ(held(), box);
   Quit();
@@ -371,12 +362,7 @@ TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
       SCOPED_TRACE((fromThen ? "from moment " : "at moment ") + std::to_string(moment));
       fs::remove_all(dataFolder.Path());
       fs::copy(waiting.Path(), dataFolder.Path(), fs::copy_options::recursive);
-      g_moments = 0;
-      g_failFrom = moment;
-      fault_points::SetHook(fromThen ? FailFrom : [](std::string_view where) {
-        if (where == "statement") return 0;
-        return ++g_moments == g_failFrom ? ENOSPC : 0;
-      });
+      WatchFileMoments(fromThen ? Fault::FailFromThen : Fault::FailOnce, moment);
       Start();
       Drive().Until("ServerOkButton");
       EXPECT_TRUE(Drive().Shows(
@@ -384,7 +370,7 @@ TEST_F(Damage, AJournalThatCannotBeCompletedStopsEverythingUntilItCan) {
       // Nothing was read, and nothing can be bought over it.
       EXPECT_EQ(wallet::Balance(GT_BILL), 0);
       wallet::Add(GT_GOLD, 6000);
-      FailFromMoment(0);
+      fault_moments::StopWatching();
       Quit();
 
       StartInLobby();

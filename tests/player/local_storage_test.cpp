@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <filesystem>
 #include <random>
 #include <set>
 
-#include "base/fault_points.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "framework/language/localize.h"
@@ -15,6 +13,7 @@
 #include "player/sample_records.h"
 #include "player/storage/local_files.h"
 #include "player/wallet.h"
+#include "support/fault_moments.h"
 
 namespace skewer {
 namespace {
@@ -185,11 +184,10 @@ TEST_F(LocalStorage, KilledWhileSavingEachRecordIsOldOrNew) {
     SaveRound(player, round);
   };
   for (int i = 0; i < kMedals; ++i) player.m_UserMedalData.AddItem(70000 + i, 0);
-  static std::atomic<int> moments = 0;
-  fault_points::SetHook([](std::string_view) { return ++moments, 0; });
+  fault_moments::Watch();
   saveRound(0);
-  fault_points::SetHook(nullptr);
-  const int momentsARound = moments;
+  fault_moments::StopWatching();
+  const int momentsARound = fault_moments::Reached();
   ASSERT_GE(momentsARound, 4 * UserManager::kRecordCount);
 
   // A half-written file lies beside its record until the rename.

@@ -3,14 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <functional>
 #include <iostream>
 #include <stdexcept>
 
-#include "base/fault_points.h"
 #include "player/user_manager.h"
+#include "support/fault_moments.h"
 
 namespace skewer {
 
@@ -53,14 +52,6 @@ struct KillTime {
   int atMoment = 0;
 };
 
-namespace saving_child {
-inline std::atomic<int> g_momentsLeft = 0;
-inline int DieAtTheLastMoment(std::string_view) {
-  if (--g_momentsLeft == 0) raise(SIGKILL);
-  return 0;
-}
-}  // namespace saving_child
-
 inline int KillWhileSaving(const std::function<void(int round)>& saveRound, KillTime when) {
   int reports[2];
   if (pipe(reports) != 0) throw std::runtime_error("Cannot make a pipe");
@@ -75,8 +66,7 @@ inline int KillWhileSaving(const std::function<void(int round)>& saveRound, Kill
         // Every round has a moment, so a child that is still saving has not heard of its moments.
         if (when.atMoment > 0 && round > when.atMoment) _exit(2);
         if (round == 1 && when.atMoment > 0) {
-          saving_child::g_momentsLeft = when.atMoment;
-          fault_points::SetHook(saving_child::DieAtTheLastMoment);
+          fault_moments::Watch({.fault = fault_moments::Fault::Kill, .at = when.atMoment});
         }
       }
     } catch (const std::exception& error) {
