@@ -156,10 +156,7 @@ MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome,
       .gold = outcome == kLoss ? GoldForScore(score) : wallet::Money(map.victory_reward_gold),
       .shownGrumePoints = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point,
   };
-  if (outcome != kDraw) {
-    prize.grumePoints = outcome == kWin ? map.victory_reward_grume_point : map.defeat_reward_grume_point;
-    wallet::Add(GT_GRUME_POINT, prize.grumePoints);
-  }
+  if (outcome != kDraw) wallet::Add(GT_GRUME_POINT, prize.shownGrumePoints);
   CountOverall(outcome);
   AddMapPoints(map, outcome);
   CountForMode(mode, outcome, combo, prize.gold);

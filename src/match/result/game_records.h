@@ -51,9 +51,8 @@ Unfinished SettleUnfinishedMatch(const std::string& relayRun);
 
 struct MatchPrize {
   wallet::Money gold;
-  // Already added to the wallet, or taken from it.
-  wallet::Money grumePoints;
-  // What the result's card shows: a draw pays none, but shows the victory's.
+  // What the result's card shows, already added to the wallet or taken from it; a draw shows the victory's but pays
+  // none.
   double shownGrumePoints = 0;
 };
 // Settles the note of the match too; the caller saves the match record.
