@@ -1,23 +1,19 @@
 #include "services/backend/back_end_account.h"
 
-#include "base/log.h"
 #include "platform/backend.h"
 
 namespace skewer {
 
 void BackEndUserInfomation::GetUserInfo(Completion<> successFunc, Completion<> failedFunc) {
-  Send(calls::GetUserInfo{}, [=, this](const BackendResult& result) {
-    log::Debug("{} GetUsertInfo", result.IsSuccess() ? "Success" : "Failed");
-    if (!result.IsSuccess()) return OnGetUserInfoFailed.Raise(failedFunc, result.ErrorCode());
-    // The account is the answer's one member.
-    if (result.Body().AsObject().empty()) return OnGetUserInfoFailed.Raise(failedFunc, backend_error::kServerFault);
-    ReadAccount(result);
-    OnGetUserInfoSuccess.Raise(successFunc);
-  });
+  Request(calls::GetUserInfo{}, OnGetUserInfoSuccess, std::move(successFunc), OnGetUserInfoFailed,
+          std::move(failedFunc), [this](const BackendResult& result) { ReadAccount(result); });
 }
 
 void BackEndUserInfomation::ReadAccount(const BackendResult& result) {
-  const BackendRow account(result.Body().AsObject().at(0).value);
+  // The account is the answer's one member.
+  const auto& members = result.Body().AsObject();
+  if (members.empty()) throw JsonError("The answer holds no account");
+  const BackendRow account(members.front().value);
   hasNickName = !account.TextOr("nickname").empty();
   NickName = account.TextOr("nickname", NickName);
   inDate = account.TextOr("inDate", inDate);
