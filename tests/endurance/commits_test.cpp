@@ -35,9 +35,10 @@ using Holdings = std::map<std::string, std::int64_t>;
 
 Holdings Held() {
   UserManager& player = Game().UserManager();
-  Holdings held{{"gold", wallet::Balance(GT_GOLD)},
-                {"bill", wallet::Balance(GT_BILL)},
-                {"grume", wallet::Balance(GT_GRUME_POINT)},
+  // The goods to the hundredth, which they keep.
+  Holdings held{{"gold", wallet::Held(GT_GOLD).InHundredths()},
+                {"bill", wallet::Held(GT_BILL).InHundredths()},
+                {"grume", wallet::Held(GT_GRUME_POINT).InHundredths()},
                 {"solo gold", static_cast<std::int64_t>(player.m_UserGoldRushData.earnGold)},
                 {"best score", player.m_UserMatchData.maxScore},
                 {"level points", player.m_UserInfoData.levelPoint}};
