@@ -69,8 +69,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
-void WriteFileSafely(const std::string& path, std::string_view contents, FileAccess access) {
-  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+namespace {
+
+// Writes and syncs the contents beside the file and renames them over it, which lasts only once the folder is synced.
+// Gives the folder. Throws std::system_error, and then the file is as it was.
+std::filesystem::path WriteBesideAndRename(const std::string& path, std::string_view contents, FileAccess access) {
+  std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
   std::filesystem::create_directories(folder);
 
   // A leftover from a crash would keep its old permissions.
@@ -84,7 +88,13 @@ void WriteFileSafely(const std::string& path, std::string_view contents, FileAcc
     ::unlink(beside.c_str());
     throw std::system_error(error, std::generic_category(), "Cannot write " + path);
   }
-  // The rename itself lasts only once the folder is synced.
+  return folder;
+}
+
+}  // namespace
+
+void WriteFileSafely(const std::string& path, std::string_view contents, FileAccess access) {
+  const std::filesystem::path folder = WriteBesideAndRename(path, contents, access);
   if (const int unsynced = SyncFolder(folder)) {
     throw UnsyncedRename(unsynced, std::generic_category(), "Cannot sync the folder of " + path);
   }
@@ -139,12 +149,16 @@ void Apply(const std::string& journal, const std::vector<FileContents>& files, F
   std::exception_ptr failure;
   for (const auto& [name, contents] : files) {
     try {
-      WriteFileSafely((folder / name).string(), contents, access);
+      WriteBesideAndRename((folder / name).string(), contents, access);
     } catch (const std::system_error&) {
       if (!failure) failure = std::current_exception();
     }
   }
   if (failure) std::rethrow_exception(failure);
+  // The files all lie in the journal's folder, so one sync makes their renames last before the journal goes.
+  if (const int unsynced = SyncFolder(folder)) {
+    throw std::system_error(unsynced, std::generic_category(), "Cannot sync the folder of " + journal);
+  }
   RemoveDurably(journal);
 }
 
