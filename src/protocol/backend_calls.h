@@ -31,6 +31,9 @@ inline constexpr char kNotFound[] = "NotFoundException";
 inline constexpr char kLimitExceeded[] = "LimitExceededException";
 inline constexpr char kTooManyAttempts[] = "TooManyAttemptsException";
 inline constexpr char kServerFault[] = "ServerFaultException";
+// A write based on a version of a row that is no longer the row's: the account has been saved from another device
+// since. Asking again cannot change it; the rows must be read anew.
+inline constexpr char kStaleRows[] = "PreconditionFailedException";
 // These three are the client's own, with the status code 0. After the first two the call may or may not have run.
 inline constexpr char kUnreachable[] = "UnreachableException";
 inline constexpr char kTimeout[] = "TimeoutException";
@@ -235,44 +238,79 @@ struct GetPublicRowsOfGamer {
   }
 };
 
-// {"inDate": the new row's key}
+// Writes of rows. Each row has a version, which each write of it raises by one; a new row has version 1, and one that
+// was written before versions were kept counts as version 0. A write names the version that it was based on, the one
+// that the device last read or wrote, and is refused with `kStaleRows` when the row is at another one, unless the
+// row's last write came from the same `writer`: a device that writes again before it has heard the answer to its last
+// write, or after that answer was lost, bases the second on the first. A write that names no version is based on 0.
+// `writer` stands for the device, the same at every start; it names nobody.
+inline constexpr FieldRange kVersion{0, std::numeric_limits<std::int64_t>::max()};
+
+// {"inDate": the new row's key, "version": N}
 struct InsertRow {
   static constexpr char kName[] = "InsertRow";
   std::string table;
   BackendParam columns;
+  std::string writer;
   void Declare(Fields& f) {
     f.Text("table", table, kTableName);
     f.Object("columns", columns.Cells());
+    f.OptionalText("writer", writer, kKey);
   }
 };
 
-// Replaces all the columns of one of the caller's own rows.
+// Replaces all the columns of one of the caller's own rows. {"version": N}
 struct UpdateRow {
   static constexpr char kName[] = "UpdateRow";
   std::string table;
   std::string inDate;
   BackendParam columns;
+  std::int64_t version = 0;
+  std::string writer;
   void Declare(Fields& f) {
     f.Text("table", table, kTableName);
     f.Text("inDate", inDate, kKey);
     f.Object("columns", columns.Cells());
+    f.OptionalNumber("version", version, kVersion);
+    f.OptionalText("writer", writer, kKey);
   }
 };
 
 // One row of a `SaveRows`, written as an `UpdateRow` would write it; but with `inDate` empty it is the caller's newest
-// row of the table, which is made if there is none yet.
-using RowWrite = UpdateRow;
+// row of the table, which is made if there is none yet. Such a row that is there already, and was last written by
+// another writer, is stale too.
+struct RowWrite {
+  std::string table;
+  std::string inDate;
+  BackendParam columns;
+  std::int64_t version = 0;
+  void Declare(Fields& f) {
+    f.Text("table", table, kTableName);
+    f.Text("inDate", inDate, kKey);
+    f.Object("columns", columns.Cells());
+    f.OptionalNumber("version", version, kVersion);
+  }
+};
 
 // Writes several of the caller's own rows, and settles receipts of claims (see below), in one transaction: all of it
-// or, when any part is refused, none. Answers {"rows": [{"inDate": S}]}, one for each row in the order given. A receipt
-// that is settled already is passed over, so that sending the same call again pays nothing twice.
+// or, when any part is refused, none. Answers {"rows": [{"inDate": S, "version": N}]}, one for each row in the order
+// given. A stale row refuses the whole save, with the names of the stale tables in `tables`. A receipt that is settled
+// already is passed over, so that sending the same call again pays nothing twice.
+//
+// `id` is the save's own, made at random by the device. A save whose `id` the server has applied already, sent again
+// because its answer was lost, is answered as it was then and not applied again. The server remembers the newest
+// saves of an account.
 struct SaveRows {
   static constexpr char kName[] = "SaveRows";
   std::vector<RowWrite> rows;
   std::vector<std::string> settledReceipts;
+  std::string id;
+  std::string writer;
   void Declare(Fields& f) {
     f.Records("rows", rows);
     f.Texts("settledReceipts", settledReceipts, kKey);
+    f.OptionalText("id", id, kKey);
+    f.OptionalText("writer", writer, kKey);
   }
 };
 

@@ -57,6 +57,12 @@ class Fields {
     value = static_cast<Integer>(Whole(key, static_cast<std::int64_t>(value), range));
   }
 
+  // Read when it is there, and otherwise left as it is.
+  template <typename Integer>
+  void OptionalNumber(std::string_view key, Integer& value, FieldRange range) {
+    if (!m_source || m_source->Find(key)) Number(key, value, range);
+  }
+
   template <typename Message>
   void Record(std::string_view key, Message& value) {
     if (m_source) {

@@ -59,7 +59,7 @@ TEST_P(Backend, ANewSignInEndsTheOtherSession) {
   Caller sameDevice = Stranger();
   EXPECT_EQ(sameDevice(SignInWithToken{first.token}).Error(), "");
   EXPECT_EQ(first(UpdateRow{"Goods", row, {}}).Error(), kBadUnauthorized);
-  EXPECT_EQ(sameDevice(UpdateRow{"Goods", row, {}}).Error(), "");
+  EXPECT_EQ(sameDevice(UpdateRow{"Goods", row, {}, 1}).Error(), "");
 
   EXPECT_EQ(Stranger()(SignIn{"kim", kPassword}).Error(), "");
   EXPECT_EQ(sameDevice(UpdateRow{"Goods", row, {}}).Error(), kBadUnauthorized);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "server/backend_fixture.h"
 #include "server/storage/database.h"
 
@@ -22,9 +24,9 @@ TEST_P(Backend, EveryKindOfCellComesBackAsItWasSaved) {
   columns.Add("map", Gold(1)).Add("list", std::vector{Gold(2), Gold(3)}).Add("none", std::vector<BackendParam>());
 
   Caller kim = Player("kim");
-  EXPECT_EQ(kim(GetPrivateRows{"Goods"}).body.Dump(), R"({"rows":[]})");
+  EXPECT_EQ(kim(GetPrivateRows{"Goods"}).body.Dump(), R"({"rows":[],"versions":[]})");
   const std::string key = kim(InsertRow{"Goods", Gold(0)}).Text("inDate");
-  EXPECT_EQ(kim(UpdateRow{"Goods", key, columns}).Error(), "");
+  EXPECT_EQ(kim(UpdateRow{"Goods", key, columns, 1}).Error(), "");
 
   const Reply reply = kim(GetPrivateRows{"Goods"});
   const BackendRow row(reply.body.At("rows").AsArray().at(0));
@@ -92,6 +94,97 @@ TEST_P(Backend, AReadOfRowsAnswersWithTheNewestThatFit) {
 
   kim(InsertRow{"UserInfoData", Gold(8).Add("pad", std::string(5'000, 'x'))});
   EXPECT_THAT(golds(lee(GetPublicRows{"UserInfoData", 100})), ElementsAre("8"));
+}
+
+// One account saved from two devices, "a" and "b", as the game saves: every row based on the version that its device
+// last heard of.
+TEST_P(Backend, ASaveBasedOnAnOlderVersionThanTheRowsIsRefusedWhole) {
+  Caller kim = Player("kim");
+  const auto save = [&](std::string writer, std::vector<RowWrite> rows, std::vector<std::string> receipts = {}) {
+    return kim(SaveRows{.rows = std::move(rows), .settledReceipts = std::move(receipts), .writer = std::move(writer)});
+  };
+  const Reply made = save("a", {{"Goods", "", Gold(1)}, {"Sticks", "", Gold(1)}});
+  ASSERT_EQ(made.Error(), "");
+  EXPECT_THAT(made.Column("version"), ElementsAre("1", "1"));
+  const std::vector<std::string> keys = made.Column("inDate");
+  const std::string goods = keys[0], sticks = keys[1];
+  const Reply read = kim(GetPrivateRows{"Goods"});
+  EXPECT_EQ(read.body.At("versions"), Json(Json::Array{1}));
+
+  // "b" read both at 1, and saves first.
+  EXPECT_THAT(save("b", {{"Goods", goods, Gold(2), 1}}).Column("version"), ElementsAre("2"));
+  // "a" bases another save on what it read, and loses it all, though only one row is stale.
+  const std::string receipt = kim(InsertRow{kReceiptTable, {}}).Text("inDate");
+  const Reply refused = save("a", {{"Sticks", sticks, Gold(9), 1}, {"Goods", goods, Gold(9), 1}}, {receipt});
+  EXPECT_EQ(refused.status, 412);
+  EXPECT_EQ(refused.Error(), kStaleRows);
+  EXPECT_EQ(refused.body.At("tables"), Json(Json::Array{"Goods"}));
+  EXPECT_THAT(kim(GetPrivateRows{"Goods"}).Column("gold"), ElementsAre("2"));
+  EXPECT_THAT(kim(GetPrivateRows{"Sticks"}).Column("gold"), ElementsAre("1"));
+  EXPECT_THAT(kim(GetPrivateRows{kReceiptTable}).Column("inDate"), ElementsAre(receipt));
+
+  // A device that saves again before it has heard the answer to its last save bases both on the same version: the
+  // row's last write was its own. A row made since by another device is news to it, even by an insert.
+  EXPECT_THAT(save("b", {{"Goods", goods, Gold(3), 1}}).Column("version"), ElementsAre("3"));
+  EXPECT_EQ(save("b", {{"Cards", "", Gold(1)}}).Error(), "");
+  EXPECT_EQ(save("b", {{"Cards", "", Gold(2)}}).Error(), "");
+  EXPECT_EQ(save("a", {{"Cards", "", Gold(3)}}).Error(), kStaleRows);
+  EXPECT_EQ(kim(UpdateRow{"Goods", goods, Gold(4), 1, "a"}).Error(), kStaleRows);
+  EXPECT_EQ(kim(UpdateRow{"Goods", goods, Gold(4), 3, "a"}).Text("version"), "4");
+  EXPECT_THAT(kim(GetPrivateRows{"Goods"}).Column("gold"), ElementsAre("4"));
+  // A write that names no version, as from a client of before, is based on 0: the row's version before it had one.
+  EXPECT_EQ(kim(UpdateRow{"Goods", goods, Gold(5)}).Error(), kStaleRows);
+}
+
+TEST_P(Backend, ASaveSentAgainIsAnsweredAsItWasAndAppliedOnce) {
+  Caller kim = Player("kim");
+  const std::string goods = kim(InsertRow{"Goods", Gold(1), "a"}).Text("inDate");
+  const SaveRows once{.rows = {{"Goods", goods, Gold(2), 1}}, .id = "save-1", .writer = "a"};
+  const Reply first = kim(once);
+  ASSERT_EQ(first.Error(), "");
+  // Its answer was lost; meanwhile the account was saved from another device.
+  EXPECT_EQ(kim(SaveRows{.rows = {{"Goods", goods, Gold(3), 2}}, .id = "save-2", .writer = "b"}).Error(), "");
+
+  const Reply again = kim(once);
+  EXPECT_EQ(again.Error(), "");
+  EXPECT_EQ(again.body, first.body);
+  EXPECT_THAT(kim(GetPrivateRows{"Goods"}).Column("gold"), ElementsAre("3"));
+  EXPECT_EQ(kim(GetPrivateRows{"Goods"}).body.At("versions"), Json(Json::Array{3}));
+
+  // An id is the save's: with other tables it is written as any other save would be.
+  EXPECT_EQ(
+      kim(SaveRows{.rows = {{"Goods", goods, Gold(4), 2}, {"Sticks", "", Gold(4)}}, .id = "save-1", .writer = "a"})
+          .Error(),
+      kStaleRows);
+
+  // The server remembers the newest saves of each account only.
+  for (int i = 0; i < 70; ++i) {
+    kim(SaveRows{.rows = {{"Goods", goods, Gold(i), 3 + i}}, .id = "more-" + std::to_string(i), .writer = "b"});
+  }
+  server::Database db(database);
+  EXPECT_EQ(db.Get<std::int64_t>("SELECT COUNT(*) FROM applied_saves"), 64);
+  EXPECT_EQ(db.Get<std::int64_t>("SELECT COUNT(*) FROM applied_saves WHERE id = 'more-69'"), 1);
+}
+
+// The single sign-in keeps two devices from saving at the same moment: the one whose session went is refused, and when
+// it signs in again, what it had not saved is stale.
+TEST_P(Backend, OfTwoDevicesSavingAtOnceOneLandsAndTheOtherIsStaleOnceSignedInAgain) {
+  Caller a = Player("kim");
+  const std::string goods = a(InsertRow{"Goods", Gold(100), "a"}).Text("inDate");
+  Caller b = Stranger();
+  ASSERT_EQ(b(SignIn{"kim", kPassword}).Error(), "");
+
+  std::string errors[2];
+  {
+    std::jthread saveOfA(
+        [&] { errors[0] = a(SaveRows{.rows = {{"Goods", goods, Gold(20'100), 1}}, .writer = "a"}).Error(); });
+    std::jthread saveOfB(
+        [&] { errors[1] = b(SaveRows{.rows = {{"Goods", goods, Gold(300), 1}}, .writer = "b"}).Error(); });
+  }
+  EXPECT_THAT(errors, ElementsAre(kBadUnauthorized, ""));
+  ASSERT_EQ(a(SignIn{"kim", kPassword}).Error(), "");
+  EXPECT_EQ(a(SaveRows{.rows = {{"Goods", goods, Gold(20'100), 1}}, .writer = "a"}).Error(), kStaleRows);
+  EXPECT_THAT(a(GetPrivateRows{"Goods"}).Column("gold"), ElementsAre("300"));
 }
 
 TEST_P(Backend, LimitsWhatAnAccountCanStore) {

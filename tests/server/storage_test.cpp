@@ -80,7 +80,8 @@ TEST_P(StorageTest, LosesNoAnsweredSaveWhenKilled) {
     for (int i = 0; i < kWriters; ++i) {
       Caller caller({first.Url()});
       caller(SignUp{std::to_string(i), "pw"});
-      writers[i] = {caller.session, caller(InsertRow{"Goods", counted(0)}).Text("inDate")};
+      // Each as one device, which bases a write on its last even when the answer to that was lost in a kill.
+      writers[i] = {caller.session, caller(InsertRow{"Goods", counted(0), "device"}).Text("inDate")};
     }
   }
 
@@ -96,7 +97,7 @@ TEST_P(StorageTest, LosesNoAnsweredSaveWhenKilled) {
       threads.emplace_back([&, caller = std::move(caller)]() mutable {
         try {
           for (;; ++saves) {
-            const Reply reply = caller(UpdateRow{"Goods", writer.row, counted(writer.answered + 1)});
+            const Reply reply = caller(UpdateRow{"Goods", writer.row, counted(writer.answered + 1), 0, "device"});
             EXPECT_EQ(reply.Error(), "");
             writer.answered += reply.Error().empty();
           }

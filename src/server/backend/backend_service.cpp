@@ -40,7 +40,9 @@ Turn TurnOf(const BackendRequest& request) {
 }  // namespace
 
 BackendResponse ToResponse(const Refusal& refusal) {
-  return {refusal.status, Json(Json::Object{{"errorCode", refusal.code}, {"message", refusal.what()}}).Dump()};
+  Json::Object answer{{"errorCode", refusal.code}, {"message", refusal.what()}};
+  answer.insert(answer.end(), refusal.detail.begin(), refusal.detail.end());
+  return {refusal.status, Json(std::move(answer)).Dump()};
 }
 
 BackendService::BackendService(ServerSettings settings)

@@ -38,9 +38,13 @@ class Refusal : public std::runtime_error {
   static Refusal Taken(const std::string& reason) { return {409, backend_error::kDuplicatedParameter, reason}; }
   static Refusal Gone(const std::string& reason) { return {410, backend_error::kGoneResource, reason}; }
   static Refusal OverLimit(const std::string& reason) { return {413, backend_error::kLimitExceeded, reason}; }
+  // Of a write whose rows of those tables have been written since the versions that it was based on.
+  static Refusal Stale(const std::vector<std::string>& tables);
 
   int status;
   const char* code;
+  // Members of the answer beside the code and the reason.
+  Json::Object detail;
 };
 
 // Keys travel as texts. One that is no number gives 0, which nothing has.

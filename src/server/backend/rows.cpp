@@ -10,8 +10,8 @@ namespace {
 constexpr std::string_view kPublicTable = "UserInfoData";
 constexpr std::string_view kOwnersColumn = "id";
 
-// Key, owner, the owner's nickname and the cells.
-using StoredRows = std::vector<std::tuple<std::int64_t, std::int64_t, std::string, std::string>>;
+// Key, owner, the owner's nickname, the cells and the version.
+using StoredRows = std::vector<std::tuple<std::int64_t, std::int64_t, std::string, std::string, std::int64_t>>;
 
 void RequirePublic(const std::string& table) {
   if (table != kPublicTable) throw Refusal::Forbidden("this table is private");
@@ -39,17 +39,20 @@ StoredRows Newest(Context& context, int limit, const Page& page) {
 
 StoredRows RowsOf(Context& context, std::int64_t owner, const std::string& table, int limit) {
   return Newest(context, limit, [&](std::int64_t before, int count) {
-    return context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
-        "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r JOIN accounts a ON a.id = r.account "
+    return context.db.Query<std::int64_t, std::int64_t, std::string, std::string, std::int64_t>(
+        "SELECT r.id, r.account, a.nickname, r.cells, r.version FROM saved_rows r JOIN accounts a ON a.id = r.account "
         "WHERE r.account = ? AND r.table_name = ? AND r.id < ? ORDER BY r.id DESC LIMIT ?",
         owner, table, before, count);
   });
 }
 
+// The versions go beside the rows, which hold only cells.
 Json Present(Context& context, const std::string& table, const StoredRows& stored) {
   const bool isPublic = table == kPublicTable;
   Json::Array rows;
-  for (const auto& [key, owner, nickname, cells] : stored) {
+  Json::Array versions;
+  for (const auto& [key, owner, nickname, cells, version] : stored) {
+    versions.push_back(version);
     // Erased and not replaced, because a row may have been written with the same key twice.
     Json::Object columns = Json::Parse(cells).AsObject();
     std::erase_if(columns, [&](const Json::Member& column) {
@@ -63,7 +66,9 @@ Json Present(Context& context, const std::string& table, const StoredRows& store
     if (owner != context.account) row.Add(kOwnersColumn, "");
     rows.push_back(std::move(row.Cells()));
   }
-  return ObjectWith("rows", std::move(rows));
+  Json answer = ObjectWith("rows", std::move(rows));
+  answer.Set("versions", std::move(versions));
+  return answer;
 }
 
 std::string Storable(Context& context, const BackendParam& columns) {
@@ -75,7 +80,8 @@ std::string Storable(Context& context, const BackendParam& columns) {
 
 }  // namespace
 
-std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells, int mostRows) {
+std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells, int mostRows,
+                          const std::string& writer) {
   const auto [rows, newest] =
       context.db
           .Find<std::int64_t, std::int64_t>(
@@ -95,16 +101,26 @@ std::int64_t InsertOwnRow(Context& context, const std::string& table, const std:
 
   // Reads give the greatest key first, so the new one must be that even after the clock was set back.
   const std::int64_t key = std::max(NewKey(), newest + 1);
-  context.db.Execute("INSERT INTO saved_rows (account, table_name, id, cells) VALUES (?, ?, ?, ?)", context.account,
-                     table, key, cells);
+  context.db.Execute(
+      "INSERT INTO saved_rows (account, table_name, id, cells, version, writer) VALUES (?, ?, ?, ?, 1, ?)",
+      context.account, table, key, cells, writer);
   return key;
 }
 
-void UpdateOwnRow(Context& context, const std::string& table, std::int64_t key, const std::string& cells) {
-  if (!context.db.Execute("UPDATE saved_rows SET cells = ? WHERE account = ? AND table_name = ? AND id = ?", cells,
-                          context.account, table, key)) {
+std::optional<std::int64_t> UpdateOwnRow(Context& context, const std::string& table, std::int64_t key,
+                                         const std::string& cells, std::int64_t base, const std::string& writer) {
+  // One statement, so that of two writes based on the same version only the first finds it.
+  const auto written = context.db.Query<std::int64_t>(
+      "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ? "
+      "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
+      "RETURNING version",
+      cells, writer, context.account, table, key, base, writer);
+  if (!written.empty()) return std::get<0>(written.front());
+  if (!context.db.Get<std::int64_t>("SELECT 1 FROM saved_rows WHERE account = ? AND table_name = ? AND id = ?",
+                                    context.account, table, key)) {
     throw Refusal::NotFound("this account has no such row");
   }
+  return std::nullopt;
 }
 
 Json Handle(Context& context, const calls::GetPrivateRows& call) {
@@ -119,8 +135,8 @@ Json Handle(Context& context, const calls::GetMyPublicRows& call) {
 Json Handle(Context& context, const calls::GetPublicRows& call) {
   RequirePublic(call.table);
   return Present(context, call.table, Newest(context, call.limit, [&](std::int64_t before, int count) {
-                   return context.db.Query<std::int64_t, std::int64_t, std::string, std::string>(
-                       "SELECT r.id, r.account, a.nickname, r.cells FROM saved_rows r "
+                   return context.db.Query<std::int64_t, std::int64_t, std::string, std::string, std::int64_t>(
+                       "SELECT r.id, r.account, a.nickname, r.cells, r.version FROM saved_rows r "
                        "JOIN accounts a ON a.id = r.account "
                        "WHERE r.table_name = ? AND r.id < ? ORDER BY r.id DESC LIMIT ?",
                        call.table, before, count);
@@ -135,13 +151,66 @@ Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
 
 Json Handle(Context& context, const calls::InsertRow& call) {
   const std::string cells = Storable(context, call.columns);
-  return ObjectWith("inDate", KeyText(InsertOwnRow(context, call.table, cells, context.settings.limits.rowsPerTable)));
+  const std::int64_t key = InsertOwnRow(context, call.table, cells, context.settings.limits.rowsPerTable, call.writer);
+  Json answer = ObjectWith("inDate", KeyText(key));
+  answer.Set("version", 1);
+  return answer;
 }
 
 Json Handle(Context& context, const calls::UpdateRow& call) {
-  UpdateOwnRow(context, call.table, ParseKey(call.inDate), Storable(context, call.columns));
-  return Done();
+  const auto version = UpdateOwnRow(context, call.table, ParseKey(call.inDate), Storable(context, call.columns),
+                                    call.version, call.writer);
+  if (!version) throw Refusal::Stale({call.table});
+  return ObjectWith("version", *version);
 }
+
+namespace {
+
+// A save is remembered by its id with what it answered, for as long as it is one of the account's newest.
+constexpr int kRememberedSaves = 64;
+
+// What the save with that id answered, for the same tables as this call, if it was applied.
+std::optional<Json> AnswerOfApplied(Context& context, const calls::SaveRows& call) {
+  if (call.id.empty()) return std::nullopt;
+  const auto answer = context.db.Get<std::string>("SELECT answer FROM applied_saves WHERE account = ? AND id = ?",
+                                                  context.account, call.id);
+  if (!answer) return std::nullopt;
+  // Kept as the answer's rows, each with the table that it was written to.
+  const Json kept = Json::Parse(*answer);
+  Json::Array rows;
+  for (const calls::RowWrite& row : call.rows) {
+    const Json* found = nullptr;
+    for (const Json& keptRow : kept.AsArray()) {
+      if (keptRow.At("table").AsString() == row.table) found = &keptRow;
+    }
+    // Not the same save after all: it is written as any other would be.
+    if (!found) return std::nullopt;
+    Json written = ObjectWith("inDate", found->At("inDate"));
+    written.Set("version", found->At("version"));
+    rows.push_back(std::move(written));
+  }
+  return ObjectWith("rows", std::move(rows));
+}
+
+void RememberApplied(Context& context, const calls::SaveRows& call, const Json::Array& keys) {
+  if (call.id.empty()) return;
+  Json::Array kept;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    Json row = keys[i];
+    row.Set("table", call.rows[i].table);
+    kept.push_back(std::move(row));
+  }
+  const std::int64_t order = NewKey();
+  context.db.Execute("INSERT INTO applied_saves (account, id, applied, answer) VALUES (?, ?, ?, ?)", context.account,
+                     call.id, order, Json(std::move(kept)).Dump());
+  if (const auto oldest = context.db.Get<std::int64_t>(
+          "SELECT applied FROM applied_saves WHERE account = ? ORDER BY applied DESC LIMIT 1 OFFSET ?", context.account,
+          kRememberedSaves)) {
+    context.db.Execute("DELETE FROM applied_saves WHERE account = ? AND applied <= ?", context.account, *oldest);
+  }
+}
+
+}  // namespace
 
 Json Handle(Context& context, const calls::SaveRows& call) {
   const Limits& limits = context.settings.limits;
@@ -150,27 +219,47 @@ Json Handle(Context& context, const calls::SaveRows& call) {
   if (std::ssize(call.settledReceipts) > limits.receiptsPerAccount) {
     throw Refusal::OverLimit("too many receipts in one call");
   }
+  if (std::optional<Json> answer = AnswerOfApplied(context, call)) return std::move(*answer);
+
   Json::Array keys;
+  std::vector<std::string> stale;
   for (const calls::RowWrite& row : call.rows) {
     std::string cells = Storable(context, row.columns);
     std::int64_t key = ParseKey(row.inDate);
+    std::optional<std::int64_t> version;
     if (row.inDate.empty()) {
-      key = context.db
-                .Get<std::int64_t>("SELECT MAX(id) FROM saved_rows WHERE account = ? AND table_name = ?",
-                                   context.account, row.table)
-                .value_or(0);
-    }
-    if (key == 0 && row.inDate.empty()) {
-      key = InsertOwnRow(context, row.table, cells, limits.rowsPerTable);
+      const auto newest = context.db.Find<std::int64_t, std::string>(
+          "SELECT id, writer FROM saved_rows WHERE account = ? AND table_name = ? ORDER BY id DESC LIMIT 1",
+          context.account, row.table);
+      if (!newest) {
+        key = InsertOwnRow(context, row.table, cells, limits.rowsPerTable, call.writer);
+        version = 1;
+      } else {
+        key = std::get<0>(*newest);
+        // The device made it itself, with a write whose answer it has not heard: any other's is news to it.
+        const std::string& writer = std::get<1>(*newest);
+        if (!writer.empty() && writer == call.writer) {
+          version = UpdateOwnRow(context, row.table, key, cells, -1, call.writer);
+        }
+      }
     } else {
-      UpdateOwnRow(context, row.table, key, cells);
+      version = UpdateOwnRow(context, row.table, key, cells, row.version, call.writer);
     }
-    keys.push_back(ObjectWith("inDate", KeyText(key)));
+    if (!version) {
+      stale.push_back(row.table);
+      continue;
+    }
+    Json written = ObjectWith("inDate", KeyText(key));
+    written.Set("version", *version);
+    keys.push_back(std::move(written));
   }
+  // Undone with the rest of the transaction.
+  if (!stale.empty()) throw Refusal::Stale(stale);
   for (const std::string& receipt : call.settledReceipts) {
     context.db.Execute("DELETE FROM saved_rows WHERE account = ? AND table_name = ? AND id = ?", context.account,
                        std::string_view(calls::kReceiptTable), ParseKey(receipt));
   }
+  RememberApplied(context, call, keys);
   return ObjectWith("rows", std::move(keys));
 }
 

@@ -131,6 +131,20 @@ const std::vector<std::vector<Sql>> kMigrations = {
         "CREATE INDEX posts_waiting ON posts (receiver, kind, id)",
         "DROP INDEX posts_by_receiver",
     },
+    {
+        // Each write of a row raises its version, and names the device that made it. A row of before is at 0.
+        "ALTER TABLE saved_rows ADD COLUMN version BIGINT NOT NULL DEFAULT 0",
+        "ALTER TABLE saved_rows ADD COLUMN writer TEXT NOT NULL DEFAULT ''",
+        // The newest saves of each account by their ids, with what they answered, so that one sent again is answered
+        // the same and not applied twice. `applied` orders them.
+        R"(CREATE TABLE applied_saves (
+             account BIGINT NOT NULL REFERENCES accounts ON DELETE CASCADE,
+             id TEXT NOT NULL,
+             applied BIGINT NOT NULL,
+             answer TEXT NOT NULL,
+             PRIMARY KEY (account, id)))",
+        "CREATE INDEX applied_saves_in_order ON applied_saves (account, applied)",
+    },
 };
 
 }  // namespace
