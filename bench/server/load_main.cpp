@@ -47,6 +47,19 @@ std::string SaveRequest(const std::string& row, int level) {
   return Fields::Write(calls::UpdateRow{"UserInfoData", row, profile}).Dump();
 }
 
+// A save as the game makes it: one row, based on the version that the caller last wrote, with an id of its own. Built
+// by hand, so that a server of before versions can be measured with the same calls.
+std::string SaveOf(const std::string& update, std::int64_t version, const std::string& id) {
+  Json row = Json::Parse(update);
+  row.Set("version", version);
+  Json save = Json::Object();
+  save.Set("rows", Json::Array{std::move(row)});
+  save.Set("settledReceipts", Json::Array());
+  save.Set("id", id);
+  save.Set("writer", "bench");
+  return save.Dump();
+}
+
 test::Reply Checked(test::Reply reply) {
   if (!reply.Error().empty()) throw std::runtime_error("A call failed: " + reply.body.Dump());
   return reply;
@@ -120,8 +133,13 @@ void MeasureBackend(const ServerAddress& server, pid_t process) {
     }
     const std::string row = Checked(caller(calls::InsertRow{"UserInfoData", {}})).Text("inDate");
     // Two in turn, because SQLite writes nothing for a row that has not changed.
-    return [&caller, requests = std::array{SaveRequest(row, 1), SaveRequest(row, 2)}](int n) {
-      return caller.Raw(calls::UpdateRow::kName, requests[n % 2]);
+    return [&caller, index, version = std::int64_t{1},
+            requests = std::array{SaveRequest(row, 1), SaveRequest(row, 2)}](int n) mutable {
+      test::Reply reply =
+          caller.Raw(calls::SaveRows::kName, SaveOf(requests[n % 2], version, fmt::format("bench-{}-{}", index, n)));
+      const Json* rows = reply.body.Find("rows");
+      if (const Json* written = rows ? rows->AsArray().at(0).Find("version") : nullptr) version = written->AsInteger();
+      return reply;
     };
   });
   fmt::print(

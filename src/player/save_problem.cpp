@@ -49,6 +49,7 @@ std::string_view ReasonKey(SaveProblem problem) {
       return "ui_save_reason_damaged";
     case SaveProblem::ServerFault:
     case SaveProblem::Refused:
+    case SaveProblem::Stale:
       return "ui_save_reason_server";
     case SaveProblem::Unreachable:
       return "ui_save_reason_unreachable";

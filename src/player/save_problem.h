@@ -22,6 +22,8 @@ enum class SaveProblem {
   Refused,
   // No answer came.
   Unreachable,
+  // The account was saved from another device since this one last read or wrote it, so the server kept none of it.
+  Stale,
 };
 
 SaveProblem ProblemOfError(int error);

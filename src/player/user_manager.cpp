@@ -161,7 +161,8 @@ void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem pro
   LinkEquipment();
   if (problem == SaveProblem::None) return;
   m_failedSinceConfirm = true;
-  TellUnsaved(problem);
+  // The storage tells of a stale save itself, and shows the rows that the server holds in its place.
+  if (problem != SaveProblem::Stale) TellUnsaved(problem);
   RefreshGoodsCounters();
 }
 

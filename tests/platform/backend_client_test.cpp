@@ -23,6 +23,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+// The writer of every row here: one device, whose writes follow its own.
+constexpr char kDevice[] = "device";
+
 class BackendClientTest : public testing::Test, public Referable {
  protected:
   BackendClientTest() {
@@ -69,14 +72,14 @@ TEST_F(BackendClientTest, NoCallOvertakesAnother) {
   client->InitializeQueue({});
   client->Send(SignUp{"kim", "pw"}, Keep());
   client->Send(SignIn{"kim", "pw"}, Keep());
-  client->Enqueue(InsertRow{"Goods", Gold(0)}, Keep());
+  client->Enqueue(InsertRow{"Goods", Gold(0), kDevice}, Keep());
   EXPECT_THAT(results, IsEmpty());
   ASSERT_THAT(Settle(), ElementsAre("", "", ""));
 
   const std::string row = results.back().InDate();
   for (int gold = 1; gold <= 20; gold += 2) {
-    client->Enqueue(UpdateRow{"Goods", row, Gold(gold)});
-    client->Send(UpdateRow{"Goods", row, Gold(gold + 1)});
+    client->Enqueue(UpdateRow{"Goods", row, Gold(gold), 0, kDevice});
+    client->Send(UpdateRow{"Goods", row, Gold(gold + 1), 0, kDevice});
   }
   EXPECT_EQ(SavedGold(), 20);
 
@@ -91,14 +94,14 @@ TEST_F(BackendClientTest, NoCallOvertakesAnother) {
 TEST_F(BackendClientTest, AStoppedQueueHoldsCallsBackButLosesNone) {
   const BackendResult signUp = Ask(SignUp{"kim", "pw"});
   client->SaveToken(signUp);
-  const std::string row = Ask(InsertRow{"Goods", Gold(0)}).InDate();
+  const std::string row = Ask(InsertRow{"Goods", Gold(0), kDevice}).InDate();
   EXPECT_EQ(client->StopQueue(), QueueResult::NotInitialized);
   EXPECT_EQ(client->InitializeQueue({}), QueueResult::Success);
 
   EXPECT_EQ(client->StopQueue(), QueueResult::Success);
-  client->Enqueue(UpdateRow{"Goods", row, Gold(1)}, Keep());
+  client->Enqueue(UpdateRow{"Goods", row, Gold(1), 0, kDevice}, Keep());
   EXPECT_THAT(Settle(), ElementsAre("")) << "A save of the frame that stopped the queue still goes out";
-  client->Enqueue(UpdateRow{"Goods", row, Gold(2)}, Keep());
+  client->Enqueue(UpdateRow{"Goods", row, Gold(2), 0, kDevice}, Keep());
   EXPECT_THAT(Settle(), IsEmpty());
   EXPECT_EQ(SavedGold(), 1);
   EXPECT_EQ(client->StartQueue(), QueueResult::Restart);
@@ -106,7 +109,7 @@ TEST_F(BackendClientTest, AStoppedQueueHoldsCallsBackButLosesNone) {
 
   client->StopQueue();
   Settle();
-  client->Enqueue(UpdateRow{"Goods", row, Gold(3)});
+  client->Enqueue(UpdateRow{"Goods", row, Gold(3), 0, kDevice});
   StartClient({running->Url()});
   Ask(SignInWithToken{});
   EXPECT_EQ(SavedGold(), 3);

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "app/road_to_lobby.h"
 #include "platform/game_service.h"
 #include "platform/ui/input_field.h"
@@ -72,6 +74,14 @@ class SignInTest : public ServicesTest {
     }
   }
 
+  void SignInByEmail() {
+    Press("EmailLoginButton");
+    TypeAccount(kEmail, kPassword);
+    Press("LoginButton");
+    Press("TitleOkButton");
+    Drive().Until("TouchButton");
+  }
+
   void SignUpByEmail() {
     Press("EmailLoginButton");
     TypeAccount(kEmail, kPassword);
@@ -108,6 +118,41 @@ class SignInTest : public ServicesTest {
     const UserInfoData& profile = Player().m_UserInfoData;
     return std::tuple(wallet::Balance(GT_GOLD), stick ? stick->count : 0, profile.nickname, profile.id,
                       profile.signUpType, Player().m_UserMatchData.maxScore);
+  }
+
+  // Another device signs in to the same account and saves a game of its own, as its player would.
+  void PlayOnTheOtherDevice() {
+    const std::string script = fmt::format(
+        "until EmailLoginButton\ntap EmailLoginButton\ntype {}\nkey enter\ntype {}\nkey enter\nuntil TitleOkButton\n"
+        "tap TitleOkButton\nlobby\ntap SoloMode\nuntil InGameScene_Match_Accuracy\n"
+        "autoplay 200\nuntil LobbyButton\ntap LobbyButton\nuntil SoloMode\n",
+        kEmail, kPassword);
+    WriteFileSafely(serverFolder.Path() + "/script", script);
+    test::Process other({"/bin/sh", "-c", "$0 --server $1 --data-dir $2 <$3", BuildPath("skewer-drive"), options.server,
+                         otherDevice.Path(), serverFolder.Path() + "/script"});
+    ASSERT_EQ(other.Wait(), 0) << other.output;
+  }
+
+  // What the other device saved, as its next start finds it.
+  auto ProgressOnTheOtherDevice() {
+    const std::string kept = options.dataDir;
+    Quit();
+    options.dataDir = otherDevice.Path();
+    StartAtTitle();
+    // A later sign-in by password on the first device has replaced its token.
+    Drive().Until([&] { return Drive().CanTap("TouchButton") || Drive().CanTap("EmailLoginButton"); }, "the title");
+    if (!Drive().CanTap("TouchButton")) SignInByEmail();
+    EnterLobby();
+    const auto progress = Progress();
+    Quit();
+    options.dataDir = kept;
+    return progress;
+  }
+
+  bool HasUnsentSaves() const {
+    namespace fs = std::filesystem;
+    const fs::path folder = dataFolder.Path() + "/Unsent";
+    return fs::exists(folder) && !fs::is_empty(folder);
   }
 
   IdentityIssuer issuer;
@@ -177,6 +222,109 @@ TEST_F(SignInTest, ASecondDeviceGetsTheProgressAndTheFirstIsToldAtItsNextSave) {
   StartAtTitle();
   EnterLobby();
   EXPECT_EQ(Progress(), progress);
+}
+
+// One account on two devices. What one did while it could not reach the server never writes over what the other saved
+// since: the server refuses it as stale, and the device says so and shows what the server holds.
+TEST_F(SignInTest, WhatADeviceDidOutOfReachDoesNotWriteOverTheOtherDevicesGame) {
+  for (const bool staysUp : {false, true}) {
+    SCOPED_TRACE(staysUp ? "stays up" : "quits");
+    if (staysUp) {
+      Quit();
+      running.reset();
+      for (const TemporaryFolder* folder : {&serverFolder, &dataFolder, &otherDevice}) {
+        std::filesystem::remove_all(folder->Path());
+        std::filesystem::create_directories(folder->Path());
+      }
+      running.emplace(serverFolder.Path(), serverSettings);
+    }
+    StartAtTitle();
+    SignUpByEmail();
+    EnterLobby();
+    PassWelcome(Drive());
+    MakeProgress();
+    Settle();
+
+    running.reset();
+    wallet::Add(GT_GOLD, 20'000);
+    Settle();
+    EXPECT_TRUE(HasUnsentSaves());
+    if (!staysUp) {
+      Quit();
+      EXPECT_TRUE(HasUnsentSaves());
+    }
+
+    running.emplace(serverFolder.Path(), serverSettings);
+    PlayOnTheOtherDevice();
+    std::optional<decltype(Progress())> theirs;
+    if (staysUp) {
+      // The device that kept on going hears of the other's sign-in when it sends its unsent save again.
+      ExpectMessage("ui_notification_duplicate_login");
+      Press("ServerOkButton");
+    } else {
+      theirs = ProgressOnTheOtherDevice();
+      StartAtTitle();
+    }
+    SignInByEmail();
+    EnterLobby();
+    ExpectMessage("ui_notification_saves_stale");
+    EXPECT_FALSE(HasUnsentSaves());
+    const auto mine = Progress();
+    Press("ServerOkButton");
+    Settle();
+    EXPECT_EQ(Progress(), mine);
+    // The other device's game is there, and the gold that this one added out of reach is not.
+    EXPECT_GT(std::get<5>(mine), 0);
+    EXPECT_LT(std::get<0>(mine), 20'000);
+    if (theirs) EXPECT_EQ(mine, *theirs);
+    EXPECT_EQ(ProgressOnTheOtherDevice(), mine);
+  }
+}
+
+// A save that arrived, but whose answer was lost, is sent again at the next start: the server answers it as it did,
+// and nothing is told.
+TEST_F(SignInTest, ASaveWhoseAnswerWasLostIsAnsweredAsAppliedWhenSentAgain) {
+  WatchedBackend& backend = StartWatched();
+  Drive().Until("EmailLoginButton");
+  SignUpByEmail();
+  EnterLobby();
+  PassWelcome(Drive());
+  Settle();
+
+  // The answers to the saves by their ids. The first of the gold is lost on its way back.
+  std::map<std::string, std::vector<Json>> answers;
+  bool losing = true;
+  backend.lose = [&](const BackendCall& call, const BackendResult& answer) -> std::optional<BackendResult> {
+    const auto save = call.As<calls::SaveRows>();
+    if (!save) return std::nullopt;
+    answers[save->id].push_back(answer.IsSuccess() ? answer.Body() : Json(answer.ErrorCode()));
+    if (!std::exchange(losing, false)) return std::nullopt;
+    return BackendResult::Failure(0, backend_error::kTimeout, "the answer was lost");
+  };
+  wallet::Add(GT_GOLD, 500);
+  Settle();
+  EXPECT_TRUE(HasUnsentSaves());
+  // The outbox sends it again a second later.
+  for (int i = 0; i < 200 && HasUnsentSaves(); ++i) {
+    Drive().RunFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const auto progress = Progress();
+  Quit();
+  std::vector<std::vector<Json>> sentAgain;
+  for (const auto& [id, each] : answers) {
+    if (each.size() > 1) sentAgain.push_back(each);
+  }
+  ASSERT_EQ(sentAgain.size(), 1u);
+  ASSERT_EQ(sentAgain[0].size(), 2u);
+  EXPECT_EQ(sentAgain[0][1], sentAgain[0][0]) << "Not answered as it was when it was applied";
+  EXPECT_FALSE(HasUnsentSaves());
+
+  StartAtTitle();
+  EnterLobby();
+  Settle();
+  EXPECT_EQ(Progress(), progress);
+  EXPECT_FALSE(Drive().IsVisible("ServerOkButton"));
 }
 
 TEST_F(SignInTest, EachRefusalOfAnAddressHasItsMessageAndAGuestDoesNotInheritTheAddress) {

@@ -22,20 +22,26 @@ class WatchedBackend final : public BackendClient {
   std::function<std::optional<BackendResult>(const BackendCall&)> intercept;
   // Where set, it is handed each answer's delivery and decides when that happens.
   std::function<void(std::function<void()> deliver)> carry;
+  // Runs on each answer of the server, which the game then gets only if this gives none in its place: a call that
+  // arrived but whose answer was lost.
+  std::function<std::optional<BackendResult>(const BackendCall&, const BackendResult&)> lose;
   std::map<std::string, int> counts;
 
   void Send(BackendCall call, BackendCompletion done) override {
-    done = Carried(done);
+    done = Carried(call, done);
     if (!Intercept(call, done)) m_real.Send(std::move(call), done);
   }
   void Enqueue(BackendCall call, BackendCompletion done) override {
-    done = Carried(done);
+    done = Carried(call, done);
     if (!Intercept(call, done)) m_real.Enqueue(std::move(call), done);
   }
 
   void Initialize(BackendCompletion done) override { m_real.Initialize(done); }
   bool IsInitialized() const override { return m_real.IsInitialized(); }
-  BackendResult SendAndWait(BackendCall call) override { return m_real.SendAndWait(std::move(call)); }
+  BackendResult SendAndWait(BackendCall call) override {
+    const BackendResult answer = m_real.SendAndWait(call);
+    return lose ? lose(call, answer).value_or(answer) : answer;
+  }
   QueueState GetQueueState() const override { return m_real.GetQueueState(); }
   QueueResult InitializeQueue(Completion<const std::string&> onError) override {
     return m_real.InitializeQueue(onError);
@@ -46,9 +52,13 @@ class WatchedBackend final : public BackendClient {
   std::string GuestPassword() override { return m_real.GuestPassword(); }
 
  private:
-  BackendCompletion Carried(const BackendCompletion& done) {
-    if (!carry) return done;
-    return {&m_real, [this, done](const BackendResult& result) { carry([=] { done(result); }); }};
+  BackendCompletion Carried(const BackendCall& call, const BackendCompletion& done) {
+    if (!carry && !lose) return done;
+    return {&m_real, [this, call, done](const BackendResult& answer) {
+              const BackendResult result = lose ? lose(call, answer).value_or(answer) : answer;
+              if (!carry) return done(result);
+              carry([=] { done(result); });
+            }};
   }
 
   bool Intercept(const BackendCall& call, const BackendCompletion& done) {

@@ -1,11 +1,16 @@
 #include "player/storage/back_end_game_infomation.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "base/log.h"
 #include "framework/game_manager.h"
 #include "framework/language/localize.h"
 #include "gameplay/in_game_manager.h"
 #include "platform/application.h"
 #include "platform/backend.h"
+#include "platform/multiplayer.h"
 #include "platform/time.h"
 #include "player/records/columns.h"
 #include "player/records/record_titles.h"
@@ -50,12 +55,15 @@ bool IsRefusedForGood(const BackendResult& result) {
   namespace error = backend_error;
   const std::string& code = result.ErrorCode();
   return code == error::kLimitExceeded || code == error::kUndefinedParameter || code == error::kNotFound ||
-         code == error::kForbidden;
+         code == error::kForbidden || code == error::kStaleRows;
 }
+
+bool IsStale(const BackendResult& result) { return result.ErrorCode() == backend_error::kStaleRows; }
 
 SaveProblem ProblemOf(const BackendResult& result) {
   if (result.IsSuccess()) return SaveProblem::Refused;  // An answer that lacks a row's key.
   if (IsUndelivered(result)) return SaveProblem::Unreachable;
+  if (IsStale(result)) return SaveProblem::Stale;
   if (result.ErrorCode() == backend_error::kServerFault) return SaveProblem::ServerFault;
   return SaveProblem::Refused;
 }
@@ -67,6 +75,20 @@ constexpr float kToldAfter = 45;
 
 void StopQueue() {
   if (Backend().GetQueueState() == QueueState::Running) Backend().StopQueue();
+}
+
+// Names this device to the server, the same at every start and for every account: a save that finds its row last
+// written by it was based on its own write. A hash, so that the rows hold nothing that signs in.
+std::string WriterOfThisDevice() {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const unsigned char c : "writer " + Application::DeviceId()) hash = (hash ^ c) * 1099511628211u;
+  return fmt::format("{:016x}", hash);
+}
+
+// Not from the seeded generator: two devices that play the same seed still make saves of their own.
+std::string NewSaveId() {
+  std::random_device device;
+  return fmt::format("{:08x}{:08x}{:08x}", device(), device(), device());
 }
 
 }  // namespace
@@ -82,6 +104,7 @@ BackEndGameInfomation::BackEndGameInfomation() = default;
 BackEndGameInfomation::~BackEndGameInfomation() = default;
 
 void BackEndGameInfomation::Init() {
+  if (m_writer.empty()) m_writer = WriterOfThisDevice();
   if (Backend().GetQueueState() == QueueState::Running) return;
   const auto onError = [this](const std::string& message) { AsyncQueueExceptionEvent(message); };
   log::Debug("InitializeAsyncQueue : {}", NameOf(Backend().InitializeQueue({this, onError})));
@@ -94,6 +117,8 @@ void BackEndGameInfomation::Release() {
   m_unsaved.clear();
   m_refused.clear();
   m_bFailedUpdateData = m_bFailedLoadData = false;
+  m_versions.clear();
+  m_rowsRead = m_stale = m_staleShown = false;
   m_outbox.reset();
   m_byTable.clear();
   m_savesUnderway = 0;
@@ -175,7 +200,7 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
   std::vector<Part> parts(1);
   parts.front().call.settledReceipts = std::move(receipts);
   for (BackEndData* record : records) {
-    calls::RowWrite row{record->tableName, record->inDate, record->GetParam()};
+    calls::RowWrite row{record->tableName, record->inDate, record->GetParam(), VersionOf(record->tableName)};
     const std::size_t bytes = row.columns.Cells().Dump().size() + row.table.size() + row.inDate.size() + 64;
     if (parts.back().bytes + bytes > kRowBytes && !parts.back().records.empty()) parts.emplace_back();
     parts.back().call.rows.push_back(std::move(row));
@@ -191,6 +216,8 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
   for (std::size_t part = 0; part < parts.size(); ++part) {
     const bool last = part + 1 == parts.size();
     ++m_savesUnderway;
+    parts[part].call.id = NewSaveId();
+    parts[part].call.writer = m_writer;
     calls::SaveRows call = parts[part].call;
     // Kept before it goes, since the game may be closed before the answer comes.
     if (m_outbox) m_outbox->Keep(call, m_lastSerial + 1);
@@ -203,13 +230,16 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
               const bool saved = result.IsSuccess() && keys.size() == records.size();
               for (std::size_t i = 0; i < records.size(); ++i) {
                 NoteOutcome(*records[i], result);
-                if (saved && records[i]->inDate.empty()) records[i]->inDate = keys[i].TextOr("inDate");
+                if (!saved) continue;
+                if (records[i]->inDate.empty()) records[i]->inDate = keys[i].TextOr("inDate");
+                HeardVersion(records[i]->tableName, keys[i]);
               }
               if (!saved) {
                 log::Debug("Failed SaveRows\n{}", result.ToString());
                 for (const BackEndData* record : records)
                   OnUpdateDataFailed.Raise(result.ErrorCode(), record->tableName);
                 if (result.ErrorCode() == backend_error::kBadUnauthorized) m_bFailedUpdateData = true;
+                if (IsStale(result)) NoteStale();
               }
               if (!saved && *problem == SaveProblem::None) *problem = ProblemOf(result);
               if (onDone) onDone(*problem);
@@ -245,6 +275,7 @@ void BackEndGameInfomation::KeepOrForget(const calls::SaveRows& save, std::uint6
 
 void BackEndGameInfomation::SendOutbox() {
   auto [save, serial] = m_outbox->Pending();
+  save.writer = m_writer;
   ++m_savesUnderway;
   Request(Route::Queued, save, [this, save, serial](const BackendResult& result) {
     --m_savesUnderway;
@@ -252,17 +283,56 @@ void BackEndGameInfomation::SendOutbox() {
       log::Info("The {} rows that had not reached the server have", save.rows.size());
       m_outbox->Forget(save, serial);
       const std::vector<BackendRow> keys = result.Rows();
-      for (std::size_t i = 0; i < save.rows.size(); ++i) {
+      for (std::size_t i = 0; i < save.rows.size() && i < keys.size(); ++i) {
+        HeardVersion(save.rows[i].table, keys[i]);
         const auto record = m_byTable.find(save.rows[i].table);
         if (record == m_byTable.end()) continue;
         NoteOutcome(*record->second, result);
-        if (record->second->inDate.empty() && i < keys.size()) record->second->inDate = keys[i].TextOr("inDate");
+        if (record->second->inDate.empty()) record->second->inDate = keys[i].TextOr("inDate");
       }
       if (m_outbox->Empty()) StopFailing();
       return;
     }
     RetryLater(result);
   });
+}
+
+std::int64_t BackEndGameInfomation::VersionOf(std::string_view table) const {
+  const auto found = m_versions.find(table);
+  return found == m_versions.end() ? 0 : found->second;
+}
+
+void BackEndGameInfomation::HeardVersion(const std::string& table, const BackendRow& answer) {
+  try {
+    m_versions[table] = answer.Long("version");
+  } catch (const JsonError&) {
+    // A server that keeps no versions takes any.
+  }
+}
+
+void BackEndGameInfomation::NoteStale() {
+  m_stale = true;
+  m_staleShown = m_staleShown || m_rowsRead;
+}
+
+bool BackEndGameInfomation::CanTellStale() const {
+  // Not over a game in play, whose result the server would refuse as well: it is told when the game ends. Nor over
+  // another notice, nor while the lobby connects to the relay, which takes the popup away once it has.
+  const Ref<InGameManager> game = InGameManager::Instance();
+  if (game && game->IngInGame()) return false;
+  if (Game().UIServerNotificationCanvas().IsShown() || Scenes::IsLoaded("LoadingScene")) return false;
+  return !Scenes::IsLoaded("LobbyScene") || Multiplayer().IsReady();
+}
+
+void BackEndGameInfomation::ShowStale() {
+  auto& popup = Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_saves_stale"));
+  // What this device shows holds what the server refused, until the rows are read again. Before they had been read,
+  // the reads that followed brought the server's.
+  if (m_staleShown) {
+    popup.ShowOkFunc(Completion<>(this, [] { Game().Restart_APP(); }));
+  } else {
+    popup.ShowOkFunc();
+  }
 }
 
 void BackEndGameInfomation::StopFailing() {
@@ -273,6 +343,13 @@ void BackEndGameInfomation::StopFailing() {
 void BackEndGameInfomation::RetryLater(const BackendResult& result) {
   namespace error = backend_error;
   const std::string& code = result.ErrorCode();
+  if (IsStale(result)) {
+    log::Warning("The saves that had not reached the server are older than what it holds: {}", result.ToString());
+    m_outbox->Drop();
+    StopFailing();
+    NoteStale();
+    return;
+  }
   if (IsRefusedForGood(result)) {
     log::Warning("The server refuses the saves that had not reached it: {}", result.ToString());
     m_outbox->Drop();
@@ -308,6 +385,8 @@ void BackEndGameInfomation::Request(Route route, BackendCall call, std::function
 void BackEndGameInfomation::Read(Route route, BackendCall call, BackEndData& record, Completion<> onRead,
                                  Completion<> onInserted) {
   const char* access = call.name == calls::GetPrivateRows::kName ? "Private" : "Public";
+  // The account's own row, whose version its writes are based on.
+  const bool isOwn = call.name == calls::GetPrivateRows::kName || call.name == calls::GetMyPublicRows::kName;
   log::Debug("Load{}Data{}", access, record.tableName);
   Request(route, std::move(call), [=, this, &record](const BackendResult& result) {
     if (!result.IsSuccess()) {
@@ -319,6 +398,16 @@ void BackEndGameInfomation::Read(Route route, BackendCall call, BackEndData& rec
     if (SaysThereIsNoRow(result)) {
       Insert({route, &record, record.GetParam(), onInserted ? onInserted : onRead});
     } else if (LoadFirstRow(record, result)) {
+      if (isOwn) {
+        m_rowsRead = true;
+        if (const Json* versions = result.Body().Find("versions"); versions && versions->IsArray()) {
+          try {
+            m_versions[record.tableName] = versions->AsArray().at(0).AsInteger();
+          } catch (const std::exception&) {
+            m_versions.erase(record.tableName);
+          }
+        }
+      }
       onRead();
     } else if (m_unreadableTable.empty()) {
       m_unreadableTable = record.tableName;
@@ -334,12 +423,14 @@ void BackEndGameInfomation::Insert(Write write) {
     return;
   }
 
-  const calls::InsertRow call{record.tableName, std::move(write.columns)};
+  const calls::InsertRow call{record.tableName, std::move(write.columns), m_writer};
   Request(write.route, call, [this, &record, onDone = write.onDone](const BackendResult& result) {
     NoteOutcome(record, result);
     if (result.IsSuccess()) {
       log::Debug("Success Insert {}", record.tableName);
       record.inDate = result.InDate();
+      m_rowsRead = true;
+      HeardVersion(record.tableName, BackendRow(result.Body()));
     } else {
       log::Debug("Failed Insert {}\n{}", record.tableName, result.StatusCode());
     }
@@ -352,13 +443,16 @@ void BackEndGameInfomation::Insert(Write write) {
 
 void BackEndGameInfomation::Update(Write write) {
   BackEndData& record = *write.record;
-  const calls::UpdateRow call{record.tableName, record.inDate, std::move(write.columns)};
+  const calls::UpdateRow call{record.tableName, record.inDate, std::move(write.columns), VersionOf(record.tableName),
+                              m_writer};
   Request(write.route, call, [this, &record, route = write.route, onDone = write.onDone](const BackendResult& result) {
     NoteOutcome(record, result);
     if (result.IsSuccess()) {
       log::Debug("Success Update {}", record.tableName);
+      HeardVersion(record.tableName, BackendRow(result.Body()));
       return onDone();
     }
+    if (IsStale(result)) NoteStale();
     log::Debug("Failed Update {}\n{}", record.tableName, result.ToString());
     onDone();
     OnUpdateDataFailed.Raise(result.ErrorCode(), record.tableName);
@@ -414,6 +508,10 @@ void BackEndGameInfomation::OnFrame() {
   }
   if (std::exchange(m_bFailedLoadData, false)) Game().ShowRestartPopup("ui_notification_load_fail");
   if (std::exchange(m_bFailedUpdateData, false)) Game().DuplacateLogin();
+  if (m_stale && CanTellStale()) {
+    m_stale = false;
+    ShowStale();
+  }
 }
 
 // Stopping the queue still sends what this frame put into it, such as the save of all records.
@@ -428,7 +526,9 @@ void BackEndGameInfomation::OnBackground(bool inBackground) {
 void BackEndGameInfomation::OnQuit() {
   SendHeldWrites();
   if (HasUnsentSaves()) {
-    const auto [save, serial] = m_outbox->Pending();
+    auto [save, serial] = m_outbox->Pending();
+    save.writer = m_writer;
+    // A stale one is told at the next start, which sends it again.
     if (Backend().SendAndWait(save).IsSuccess()) m_outbox->Forget(save, serial);
   }
   StopQueue();

@@ -100,6 +100,13 @@ class BackEndGameInfomation final : public Component {
   void KeepOrForget(const calls::SaveRows& save, std::uint64_t serial, const BackendResult& result);
   void SendOutbox();
   void RetryLater(const BackendResult& result);
+  // The version of the row of the table that this device last heard of.
+  std::int64_t VersionOf(std::string_view table) const;
+  void HeardVersion(const std::string& table, const BackendRow& answer);
+  // A save was refused as stale: it is told once it can be, and what the server holds is shown.
+  void NoteStale();
+  bool CanTellStale() const;
+  void ShowStale();
   // The outbox is empty: a later failure is told anew.
   void StopFailing();
 
@@ -111,6 +118,16 @@ class BackEndGameInfomation final : public Component {
   std::set<const BackEndData*> m_refused;
   bool m_bFailedUpdateData = false;
   bool m_bFailedLoadData = false;
+  // The version of each of the account's rows that this device last read or wrote, by table: what its next write of
+  // the row is based on.
+  std::map<std::string, std::int64_t, std::less<>> m_versions;
+  bool m_rowsRead = false;
+  // This device, as its writes name it.
+  std::string m_writer;
+  // A save, or what the outbox held, came too late: the account was saved from another device meanwhile.
+  bool m_stale = false;
+  // And what this device shows holds some of it, so the rows must be read again.
+  bool m_staleShown = false;
   // A row that the server gave but that makes no sense: no connection mends that, and nothing may overwrite it.
   std::string m_unreadableTable;
 

@@ -27,21 +27,28 @@ class Outbox {
   void Drop();
 
   bool Empty() const { return m_rows.empty() && m_receipts.empty(); }
-  // What to send again, and the serial of its newest row.
+  // What to send again, and the serial of its newest row. Its id is that of the save it holds, when it holds what is
+  // left of only one; otherwise one made of theirs, the same each time it is sent until it changes.
   std::pair<calls::SaveRows, std::uint64_t> Pending() const;
   const std::string& Path() const { return m_path; }
 
  private:
+  // Each row and receipt with the id of the save that it came from.
   struct Kept {
     calls::RowWrite row;
     std::uint64_t serial = 0;
+    std::string save;
+  };
+  struct KeptReceipt {
+    std::string key;
+    std::string save;
   };
   void Write();
 
   std::string m_path;
   std::string m_owner;
   std::vector<Kept> m_rows;
-  std::vector<std::string> m_receipts;
+  std::vector<KeptReceipt> m_receipts;
 };
 
 }  // namespace skewer
