@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
+#include "base/files.h"
 #include "framework/language/localize.h"
 #include "gameplay/clock/in_game_time_manager.h"
 #include "gameplay/game_state.h"
 #include "gameplay/in_game_manager.h"
+#include "platform/application.h"
 #include "player/action.h"
 #include "player/belongings.h"
 #include "player/player_test.h"
@@ -187,6 +190,62 @@ TEST_F(BackendStorage, ASaveThatGetsNoAnswerIsSentAgainUntilItLandsAndSurvivesAR
   EXPECT_EQ(StoredGold(), gold + 1111);
   EXPECT_EQ(wallet::Balance(GT_GOLD), gold + 1111);
   EXPECT_FALSE(Storage().HasUnsentSaves());
+}
+
+// What the outbox kept, but can no longer be read at the next start, is not sent: it is set aside where the player can
+// find it, and the player is told so once.
+TEST_F(BackendStorage, AnUnsentSaveThatCannotBeReadIsSetAsideAndTold) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::function<void(const std::string& path, std::string kept)> damage;
+  } cases[] = {
+      {"cut short",
+       [](const std::string& path, std::string kept) { WriteFileSafely(path, kept.substr(0, kept.size() / 2)); }},
+      {"empty", [](const std::string& path, std::string) { WriteFileSafely(path, ""); }},
+      {"zeros",
+       [](const std::string& path, std::string kept) { WriteFileSafely(path, std::string(kept.size(), '\0')); }},
+      {"a flipped byte",
+       [](const std::string& path, std::string kept) {
+         kept[0] ^= 0x40;
+         WriteFileSafely(path, kept);
+       }},
+      {"garbage", [](const std::string& path, std::string) { WriteFileSafely(path, "\x89PNG\r\n not a save"); }},
+      {"a folder",
+       [](const std::string& path, std::string) {
+         fs::remove(path);
+         fs::create_directories(path + "/inside");
+       }},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    LoadRecords();
+    const double gold = StoredGold();
+    Server().failures["UpdateRow UserGoodsData"] = backend_error::kTimeout;
+    wallet::Add(GT_GOLD, 1000);
+    Answer();
+    ASSERT_TRUE(Storage().HasUnsentSaves());
+    // Closing the game tries it once more, in vain.
+    const fs::path folder = Application::DataFolder() + "/Unsent";
+    Quit();
+
+    std::vector<std::string> kept;
+    for (const auto& file : fs::directory_iterator(folder)) {
+      if (file.path().extension() == ".json") kept.push_back(file.path().string());
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    each.damage(kept[0], ReadFile(kept[0]).value_or(""));
+
+    Launch();
+    LoadRecords();
+    Drive().RunFrames(10);
+    EXPECT_TRUE(Drive().Shows(Localize("ui_notification_unsent_set_aside", folder.string())));
+    EXPECT_EQ(StoredGold(), gold);
+    EXPECT_FALSE(Storage().HasUnsentSaves());
+    EXPECT_TRUE(fs::exists(kept[0] + ".unreadable"));
+    fs::remove_all(folder);
+    Relaunch();
+  }
 }
 
 // A server that keeps silent is still tried, and the player is told, once, that the results wait on the device.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <random>
 
 #include "base/log.h"
@@ -119,6 +120,7 @@ void BackEndGameInfomation::Release() {
   m_bFailedUpdateData = m_bFailedLoadData = false;
   m_versions.clear();
   m_rowsRead = m_stale = m_staleShown = false;
+  m_unsentSetAside.clear();
   m_outbox.reset();
   m_byTable.clear();
   m_savesUnderway = 0;
@@ -251,6 +253,7 @@ void BackEndGameInfomation::SendUnsentSaves() {
   const std::string owner =
       Application::Settings().serverIdentity + " " + Game().BackEndManager().BackEndUserInfo->inDate;
   m_outbox = std::make_unique<Outbox>(Application::DataFolder() + "/Unsent", owner);
+  m_unsentSetAside = m_outbox->TakeSetAside();
   if (!m_outbox->Empty()) SendOutbox();
 }
 
@@ -315,7 +318,7 @@ void BackEndGameInfomation::NoteStale() {
   m_staleShown = m_staleShown || m_rowsRead;
 }
 
-bool BackEndGameInfomation::CanTellStale() const {
+bool BackEndGameInfomation::CanTell() const {
   // Not over a game in play, whose result the server would refuse as well: it is told when the game ends. Nor over
   // another notice, nor while the lobby connects to the relay, which takes the popup away once it has.
   const Ref<InGameManager> game = InGameManager::Instance();
@@ -508,7 +511,11 @@ void BackEndGameInfomation::OnFrame() {
   }
   if (std::exchange(m_bFailedLoadData, false)) Game().ShowRestartPopup("ui_notification_load_fail");
   if (std::exchange(m_bFailedUpdateData, false)) Game().DuplacateLogin();
-  if (m_stale && CanTellStale()) {
+  if (!m_unsentSetAside.empty() && CanTell()) {
+    const std::string folder = std::filesystem::path(std::exchange(m_unsentSetAside, {})).parent_path().string();
+    Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_unsent_set_aside", folder)).ShowOkFunc();
+  }
+  if (m_stale && CanTell()) {
     m_stale = false;
     ShowStale();
   }

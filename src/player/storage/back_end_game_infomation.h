@@ -105,7 +105,8 @@ class BackEndGameInfomation final : public Component {
   void HeardVersion(const std::string& table, const BackendRow& answer);
   // A save was refused as stale: it is told once it can be, and what the server holds is shown.
   void NoteStale();
-  bool CanTellStale() const;
+  // Whether a notice of the saves can be shown now.
+  bool CanTell() const;
   void ShowStale();
   // The outbox is empty: a later failure is told anew.
   void StopFailing();
@@ -128,6 +129,8 @@ class BackEndGameInfomation final : public Component {
   bool m_stale = false;
   // And what this device shows holds some of it, so the rows must be read again.
   bool m_staleShown = false;
+  // What the outbox held but could not be read, to be told once it can be.
+  std::string m_unsentSetAside;
   // A row that the server gave but that makes no sense: no connection mends that, and nothing may overwrite it.
   std::string m_unreadableTable;
 

@@ -36,8 +36,14 @@ std::vector<std::string> TextsOr(const Json& kept, std::string_view key, std::si
 
 Outbox::Outbox(const std::string& folder, const std::string& owner)
     : m_path(folder + "/" + FileName(owner)), m_owner(owner) {
+  if (!FileExists(m_path)) return;
   const std::optional<std::string> text = ReadFile(m_path);
-  if (!text) return;
+  // A folder in its place, or a file that cannot be read, holds nothing that can be sent, and is kept aside as well.
+  if (!text) {
+    m_setAside = SetAside(m_path, "it cannot be read");
+    if (m_setAside.empty()) m_setAside = m_path;
+    return;
+  }
   try {
     const Json kept = Json::Parse(*text);
     // Another owner whose name gives the same hash: theirs stays on disk, and this one starts empty.
@@ -61,7 +67,8 @@ Outbox::Outbox(const std::string& folder, const std::string& owner)
   } catch (const JsonError& error) {
     m_rows.clear();
     m_receipts.clear();
-    SetAside(m_path, error.what());
+    m_setAside = SetAside(m_path, error.what());
+    if (m_setAside.empty()) m_setAside = m_path;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/backend_calls.h"
@@ -31,6 +32,9 @@ class Outbox {
   // left of only one; otherwise one made of theirs, the same each time it is sent until it changes.
   std::pair<calls::SaveRows, std::uint64_t> Pending() const;
   const std::string& Path() const { return m_path; }
+  // Where what was kept lies, when it could not be read at the start and was set aside: the player must hear that it
+  // was not sent. Empty otherwise, and once taken.
+  std::string TakeSetAside() { return std::exchange(m_setAside, {}); }
 
  private:
   // Each row and receipt with the id of the save that it came from.
@@ -49,6 +53,7 @@ class Outbox {
   std::string m_owner;
   std::vector<Kept> m_rows;
   std::vector<KeptReceipt> m_receipts;
+  std::string m_setAside;
 };
 
 }  // namespace skewer
