@@ -1,3 +1,4 @@
+#include <map>
 #include <thread>
 
 #include "app/road_to_lobby.h"
@@ -120,6 +121,9 @@ class SignInTest : public ServicesTest {
                       profile.signUpType, Player().m_UserMatchData.maxScore);
   }
 
+  // All that the player holds: goods, and the cards and level of each item.
+  using Held = std::map<int, std::pair<double, int>>;
+
   // Another device signs in to the same account and saves a game of its own, as its player would.
   void PlayOnTheOtherDevice() {
     const std::string script = fmt::format(
@@ -143,10 +147,50 @@ class SignInTest : public ServicesTest {
     Drive().Until([&] { return Drive().CanTap("TouchButton") || Drive().CanTap("EmailLoginButton"); }, "the title");
     if (!Drive().CanTap("TouchButton")) SignInByEmail();
     EnterLobby();
-    const auto progress = Progress();
+    const auto progress = std::pair(Holdings(), Progress());
     Quit();
     options.dataDir = kept;
     return progress;
+  }
+
+  static Held Holdings() {
+    Held held;
+    for (const EGOODS_TPYE goods : {GT_GOLD, GT_BILL, GT_GRUME_POINT})
+      held[700000 + goods] = {wallet::Balance(goods), 0};
+    for (const EITEM_TYPE kind : {IT_STICK, IT_ACC, IT_GAS, IT_FOOD, IT_SKILL, IT_EMOJI}) {
+      for (const OwnedItem& item : Player().ItemList(kind)->userItemDataList)
+        held[item->id] = {item->count, item->level};
+    }
+    return held;
+  }
+
+  // On this device, through the store and the fridge: a box of bills, and a level more for a stick.
+  void ShopOnTheOtherDevice() {
+    const std::string kept = options.dataDir;
+    options.dataDir = otherDevice.Path();
+    StartAtTitle();
+    SignInByEmail();
+    EnterLobby();
+    PassWelcome(Drive());
+    for (const char* step : {"StoreMenu", "BoxTab", "RandomBox3/BuyButton", "PurchaseButton", "RewardButton"}) {
+      Press(step);
+      Drive().Wait(0.7f);
+    }
+    Drive().Until("BoxOpenPopup/OkButton");
+    for (const char* step : {"BoxOpenPopup/OkButton", "NoticeOkButton"}) {
+      Press(step);
+      Drive().Wait(0.7f);
+    }
+    Drive().Back();
+    for (const std::string& step :
+         std::vector<std::string>{"FridgeMenu", fmt::format("Card{}", kStick), "UpGradeButton", "UpgradeButton"}) {
+      Press(step);
+      Drive().Wait(0.25f);
+    }
+    EXPECT_EQ(belongings::Find(kStick)->level, 2);
+    Settle();
+    Quit();
+    options.dataDir = kept;
   }
 
   bool HasUnsentSaves() const {
@@ -243,6 +287,7 @@ TEST_F(SignInTest, WhatADeviceDidOutOfReachDoesNotWriteOverTheOtherDevicesGame) 
     EnterLobby();
     PassWelcome(Drive());
     MakeProgress();
+    wallet::Add(GT_BILL, 500);
     Settle();
 
     running.reset();
@@ -255,13 +300,14 @@ TEST_F(SignInTest, WhatADeviceDidOutOfReachDoesNotWriteOverTheOtherDevicesGame) 
     }
 
     running.emplace(serverFolder.Path(), serverSettings);
-    PlayOnTheOtherDevice();
-    std::optional<decltype(Progress())> theirs;
+    std::optional<decltype(ProgressOnTheOtherDevice())> theirs;
     if (staysUp) {
+      PlayOnTheOtherDevice();
       // The device that kept on going hears of the other's sign-in when it sends its unsent save again.
       ExpectMessage("ui_notification_duplicate_login");
       Press("ServerOkButton");
     } else {
+      ShopOnTheOtherDevice();
       theirs = ProgressOnTheOtherDevice();
       StartAtTitle();
     }
@@ -269,14 +315,18 @@ TEST_F(SignInTest, WhatADeviceDidOutOfReachDoesNotWriteOverTheOtherDevicesGame) 
     EnterLobby();
     ExpectMessage("ui_notification_saves_stale");
     EXPECT_FALSE(HasUnsentSaves());
-    const auto mine = Progress();
+    const auto mine = std::pair(Holdings(), Progress());
     Press("ServerOkButton");
     Settle();
-    EXPECT_EQ(Progress(), mine);
-    // The other device's game is there, and the gold that this one added out of reach is not.
-    EXPECT_GT(std::get<5>(mine), 0);
-    EXPECT_LT(std::get<0>(mine), 20'000);
-    if (theirs) EXPECT_EQ(mine, *theirs);
+    EXPECT_EQ(std::pair(Holdings(), Progress()), mine);
+    // The other device's box and stick, or its game, are there, and the gold that this one added out of reach is not.
+    EXPECT_LT(std::get<0>(mine.second), 20'000);
+    if (staysUp) {
+      EXPECT_GT(std::get<5>(mine.second), 0);
+    } else {
+      EXPECT_EQ(mine.first.at(kStick).second, 2);
+      EXPECT_EQ(*theirs, mine);
+    }
     EXPECT_EQ(ProgressOnTheOtherDevice(), mine);
   }
 }
