@@ -362,6 +362,28 @@ TEST_F(BackendStorage, ARecordThatCouldNotBeReadIsNeverSavedOver) {
   }
 }
 
+// A save that the server refuses as stale, once the records have been read, leaves what this device shows unlike what
+// the server holds: the player is told why, with no other notice, and its button reads the records anew.
+TEST_F(BackendStorage, AStaleSaveIsUndoneAndToldAndTheRecordsAreReadAgain) {
+  LoadRecords();
+  const double gold = wallet::Balance(GT_GOLD);
+  Server().failures["UpdateRow UserGoodsData"] = backend_error::kStaleRows;
+  wallet::Add(GT_GOLD, 300);
+  Answer();
+  Drive().RunFrames(5);
+  EXPECT_EQ(wallet::Balance(GT_GOLD), gold);
+  EXPECT_TRUE(Tells("ui_notification_saves_stale"));
+  EXPECT_FALSE(Storage().HasUnsentSaves());
+
+  Server().failures.clear();
+  rows["UserGoodsData"][0].Set("gold", Json().Set("S", "7.000000E+003"));
+  Drive().Tap("ServerOkButton");
+  Drive().Until([] { return Scenes::IsLoaded("TitleScene") && !Scenes::IsLoaded("LoadingScene"); });
+  LoadRecords();
+  EXPECT_EQ(wallet::Balance(GT_GOLD), 7000);
+  EXPECT_FALSE(Tells("ui_notification_saves_stale"));
+}
+
 TEST_F(BackendStorage, EveryRefusedSaveReportsAnotherSignIn) {
   LoadRecords();
   Scope test;

@@ -157,13 +157,13 @@ TEST_P(Backend, ASaveSentAgainIsAnsweredAsItWasAndAppliedOnce) {
           .Error(),
       kStaleRows);
 
-  // The server remembers the newest saves of each account only.
-  for (int i = 0; i < 70; ++i) {
+  // A row tells of the last few saves that wrote it: one older than those is written as any other would be.
+  for (int i = 0; i < 40; ++i) {
     kim(SaveRows{.rows = {{"Goods", goods, Gold(i), 3 + i}}, .id = "more-" + std::to_string(i), .writer = "b"});
   }
-  server::Database db(database);
-  EXPECT_EQ(db.Get<std::int64_t>("SELECT COUNT(*) FROM applied_saves"), 64);
-  EXPECT_EQ(db.Get<std::int64_t>("SELECT COUNT(*) FROM applied_saves WHERE id = 'more-69'"), 1);
+  EXPECT_EQ(kim(once).Error(), kStaleRows);
+  EXPECT_EQ(kim(SaveRows{.rows = {{"Goods", goods, Gold(1), 3}}, .id = "save:1;", .writer = "a"}).Error(),
+            kUndefinedParameter);
 }
 
 // The single sign-in keeps two devices from saving at the same moment: the one whose session went is refused, and when

@@ -1,10 +1,16 @@
 #include "server/backend/rows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
+
+#include "base/text.h"
 
 namespace skewer::server {
 namespace {
+
+// How much of the ids of the saves that wrote a row it keeps: the last eight or so.
+constexpr int kSavesKept = 256;
 
 // The one table that other accounts can read, and its column that they cannot: it holds the owner's sign-in id.
 constexpr std::string_view kPublicTable = "UserInfoData";
@@ -81,7 +87,7 @@ std::string Storable(Context& context, const BackendParam& columns) {
 }  // namespace
 
 std::int64_t InsertOwnRow(Context& context, const std::string& table, const std::string& cells, int mostRows,
-                          const std::string& writer) {
+                          const std::string& writer, const std::string& save) {
   const auto [rows, newest] =
       context.db
           .Find<std::int64_t, std::int64_t>(
@@ -102,19 +108,29 @@ std::int64_t InsertOwnRow(Context& context, const std::string& table, const std:
   // Reads give the greatest key first, so the new one must be that even after the clock was set back.
   const std::int64_t key = std::max(NewKey(), newest + 1);
   context.db.Execute(
-      "INSERT INTO saved_rows (account, table_name, id, cells, version, writer) VALUES (?, ?, ?, ?, 1, ?)",
-      context.account, table, key, cells, writer);
+      "INSERT INTO saved_rows (account, table_name, id, cells, version, writer, saves) VALUES (?, ?, ?, ?, 1, ?, ?)",
+      context.account, table, key, cells, writer, save.empty() ? std::string() : save + ":1;");
   return key;
 }
 
 std::optional<std::int64_t> UpdateOwnRow(Context& context, const std::string& table, std::int64_t key,
-                                         const std::string& cells, std::int64_t base, const std::string& writer) {
-  // One statement, so that of two writes based on the same version only the first finds it.
-  const auto written = context.db.Query<std::int64_t>(
-      "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ? "
-      "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
-      "RETURNING version",
-      cells, writer, context.account, table, key, base, writer);
+                                         const std::string& cells, std::int64_t base, const std::string& writer,
+                                         const std::string& save) {
+  // One statement, so that of two writes based on the same version only the first finds it. The row keeps the ids of
+  // the saves that wrote it last, newest first, each with the version that it gave the row.
+  const auto written =
+      save.empty()
+          ? context.db.Query<std::int64_t>(
+                "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ? "
+                "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
+                "RETURNING version",
+                cells, writer, context.account, table, key, base, writer)
+          : context.db.Query<std::int64_t>(
+                "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ?, "
+                "saves = ? || CAST(version + 1 AS TEXT) || ';' || SUBSTR(saves, 1, ?) "
+                "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
+                "RETURNING version",
+                cells, writer, save + ":", kSavesKept, context.account, table, key, base, writer);
   if (!written.empty()) return std::get<0>(written.front());
   if (!context.db.Get<std::int64_t>("SELECT 1 FROM saved_rows WHERE account = ? AND table_name = ? AND id = ?",
                                     context.account, table, key)) {
@@ -151,7 +167,8 @@ Json Handle(Context& context, const calls::GetPublicRowsOfGamer& call) {
 
 Json Handle(Context& context, const calls::InsertRow& call) {
   const std::string cells = Storable(context, call.columns);
-  const std::int64_t key = InsertOwnRow(context, call.table, cells, context.settings.limits.rowsPerTable, call.writer);
+  const std::int64_t key =
+      InsertOwnRow(context, call.table, cells, context.settings.limits.rowsPerTable, call.writer, {});
   Json answer = ObjectWith("inDate", KeyText(key));
   answer.Set("version", 1);
   return answer;
@@ -159,55 +176,57 @@ Json Handle(Context& context, const calls::InsertRow& call) {
 
 Json Handle(Context& context, const calls::UpdateRow& call) {
   const auto version = UpdateOwnRow(context, call.table, ParseKey(call.inDate), Storable(context, call.columns),
-                                    call.version, call.writer);
+                                    call.version, call.writer, {});
   if (!version) throw Refusal::Stale({call.table});
   return ObjectWith("version", *version);
 }
 
 namespace {
 
-// A save is remembered by its id with what it answered, for as long as it is one of the account's newest.
-constexpr int kRememberedSaves = 64;
+// The version that the save with that id gave the row, if it is one of the row's last.
+std::optional<std::int64_t> VersionBy(const std::string& saves, const std::string& id) {
+  // The last entry may have been cut short, and then it has no end.
+  for (std::size_t start = 0, end; (end = saves.find(';', start)) != std::string::npos;) {
+    const std::string_view entry = std::string_view(saves).substr(start, end - start);
+    const std::size_t colon = entry.rfind(':');
+    if (colon != std::string_view::npos && entry.substr(0, colon) == id) {
+      return ParseNumber<std::int64_t>(entry.substr(colon + 1));
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
+}
 
-// What the save with that id answered, for the same tables as this call, if it was applied.
+// The row that a row of a save writes: its key, its writer and its last saves, if it is there.
+std::optional<std::tuple<std::int64_t, std::string, std::string>> Target(Context& context, const calls::RowWrite& row) {
+  if (row.inDate.empty()) {
+    return context.db.Find<std::int64_t, std::string, std::string>(
+        "SELECT id, writer, saves FROM saved_rows WHERE account = ? AND table_name = ? ORDER BY id DESC LIMIT 1",
+        context.account, row.table);
+  }
+  return context.db.Find<std::int64_t, std::string, std::string>(
+      "SELECT id, writer, saves FROM saved_rows WHERE account = ? AND table_name = ? AND id = ?", context.account,
+      row.table, ParseKey(row.inDate));
+}
+
+// What the save answered when it was applied, which its first row tells: a save is applied whole or not at all.
 std::optional<Json> AnswerOfApplied(Context& context, const calls::SaveRows& call) {
-  if (call.id.empty()) return std::nullopt;
-  const auto answer = context.db.Get<std::string>("SELECT answer FROM applied_saves WHERE account = ? AND id = ?",
-                                                  context.account, call.id);
-  if (!answer) return std::nullopt;
-  // Kept as the answer's rows, each with the table that it was written to.
-  const Json kept = Json::Parse(*answer);
+  if (call.id.empty() || call.rows.empty()) return std::nullopt;
   Json::Array rows;
   for (const calls::RowWrite& row : call.rows) {
-    const Json* found = nullptr;
-    for (const Json& keptRow : kept.AsArray()) {
-      if (keptRow.At("table").AsString() == row.table) found = &keptRow;
-    }
-    // Not the same save after all: it is written as any other would be.
-    if (!found) return std::nullopt;
-    Json written = ObjectWith("inDate", found->At("inDate"));
-    written.Set("version", found->At("version"));
+    const auto target = Target(context, row);
+    const std::optional<std::int64_t> version = target ? VersionBy(std::get<2>(*target), call.id) : std::nullopt;
+    // Not applied, or so long ago that the row no longer tells: it is written as any other would be.
+    if (!version) return std::nullopt;
+    Json written = ObjectWith("inDate", KeyText(std::get<0>(*target)));
+    written.Set("version", *version);
     rows.push_back(std::move(written));
   }
   return ObjectWith("rows", std::move(rows));
 }
 
-void RememberApplied(Context& context, const calls::SaveRows& call, const Json::Array& keys) {
-  if (call.id.empty()) return;
-  Json::Array kept;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    Json row = keys[i];
-    row.Set("table", call.rows[i].table);
-    kept.push_back(std::move(row));
-  }
-  const std::int64_t order = NewKey();
-  context.db.Execute("INSERT INTO applied_saves (account, id, applied, answer) VALUES (?, ?, ?, ?)", context.account,
-                     call.id, order, Json(std::move(kept)).Dump());
-  if (const auto oldest = context.db.Get<std::int64_t>(
-          "SELECT applied FROM applied_saves WHERE account = ? ORDER BY applied DESC LIMIT 1 OFFSET ?", context.account,
-          kRememberedSaves)) {
-    context.db.Execute("DELETE FROM applied_saves WHERE account = ? AND applied <= ?", context.account, *oldest);
-  }
+bool IsSaveId(std::string_view id) {
+  return std::ranges::all_of(id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; });
 }
 
 }  // namespace
@@ -219,6 +238,7 @@ Json Handle(Context& context, const calls::SaveRows& call) {
   if (std::ssize(call.settledReceipts) > limits.receiptsPerAccount) {
     throw Refusal::OverLimit("too many receipts in one call");
   }
+  if (!IsSaveId(call.id)) throw Refusal::Malformed("this cannot be a save's id");
   if (std::optional<Json> answer = AnswerOfApplied(context, call)) return std::move(*answer);
 
   Json::Array keys;
@@ -228,22 +248,20 @@ Json Handle(Context& context, const calls::SaveRows& call) {
     std::int64_t key = ParseKey(row.inDate);
     std::optional<std::int64_t> version;
     if (row.inDate.empty()) {
-      const auto newest = context.db.Find<std::int64_t, std::string>(
-          "SELECT id, writer FROM saved_rows WHERE account = ? AND table_name = ? ORDER BY id DESC LIMIT 1",
-          context.account, row.table);
+      const auto newest = Target(context, row);
       if (!newest) {
-        key = InsertOwnRow(context, row.table, cells, limits.rowsPerTable, call.writer);
+        key = InsertOwnRow(context, row.table, cells, limits.rowsPerTable, call.writer, call.id);
         version = 1;
       } else {
         key = std::get<0>(*newest);
         // The device made it itself, with a write whose answer it has not heard: any other's is news to it.
         const std::string& writer = std::get<1>(*newest);
         if (!writer.empty() && writer == call.writer) {
-          version = UpdateOwnRow(context, row.table, key, cells, -1, call.writer);
+          version = UpdateOwnRow(context, row.table, key, cells, -1, call.writer, call.id);
         }
       }
     } else {
-      version = UpdateOwnRow(context, row.table, key, cells, row.version, call.writer);
+      version = UpdateOwnRow(context, row.table, key, cells, row.version, call.writer, call.id);
     }
     if (!version) {
       stale.push_back(row.table);
@@ -259,7 +277,6 @@ Json Handle(Context& context, const calls::SaveRows& call) {
     context.db.Execute("DELETE FROM saved_rows WHERE account = ? AND table_name = ? AND id = ?", context.account,
                        std::string_view(calls::kReceiptTable), ParseKey(receipt));
   }
-  RememberApplied(context, call, keys);
   return ObjectWith("rows", std::move(keys));
 }
 

@@ -133,17 +133,11 @@ const std::vector<std::vector<Sql>> kMigrations = {
     },
     {
         // Each write of a row raises its version, and names the device that made it. A row of before is at 0.
+        // `saves` holds the ids of the last saves that wrote it, newest first, each with the version that it gave the
+        // row ("id:7;id:6;"), so that a save sent again is answered as it was and not applied twice.
         "ALTER TABLE saved_rows ADD COLUMN version BIGINT NOT NULL DEFAULT 0",
         "ALTER TABLE saved_rows ADD COLUMN writer TEXT NOT NULL DEFAULT ''",
-        // The newest saves of each account by their ids, with what they answered, so that one sent again is answered
-        // the same and not applied twice. `applied` orders them.
-        R"(CREATE TABLE applied_saves (
-             account BIGINT NOT NULL REFERENCES accounts ON DELETE CASCADE,
-             id TEXT NOT NULL,
-             applied BIGINT NOT NULL,
-             answer TEXT NOT NULL,
-             PRIMARY KEY (account, id)))",
-        "CREATE INDEX applied_saves_in_order ON applied_saves (account, applied)",
+        "ALTER TABLE saved_rows ADD COLUMN saves TEXT NOT NULL DEFAULT ''",
     },
 };
 
