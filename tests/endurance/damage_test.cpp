@@ -193,7 +193,8 @@ TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {
   ExpectNothingLostOf(achieved);
 }
 
-// As root no file is unreadable for want of permission, but a folder in a file's place cannot be read either.
+// As root no file is unreadable for want of permission, so the reads are failed as they would be for another user;
+// a folder in a file's place is no credential either.
 TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
   PlayAndQuit();
   const auto folderInstead = [this](const std::string& name) {
@@ -209,7 +210,8 @@ TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
   };
   const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
       {"guest-password", "ui_notification_guest_key_unreadable", [&] { folderInstead("guest-password"); }},
-      {"device-id", "ui_notification_guest_key_unreadable", [&] { folderInstead("device-id"); }},
+      {"device-id", "ui_notification_guest_key_unreadable",
+       [&] { fault_moments::Watch({.fault = fault_moments::Fault::FailFromThen, .at = 1, .error = EACCES, .only = "read"}); }},
       {"servers", "ui_notification_guest_key_unreadable", [&] { fileInstead("servers"); }},
       {"guest-password", "ui_notification_guest_sign_in_failed", [&] { fs::remove(PathOf("guest-password")); }},
   };
@@ -226,6 +228,7 @@ TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
     EXPECT_TRUE(Drive().CanTap("GuestLoginButton"));
     EXPECT_EQ(fs::is_directory(PathOf(name)), wasFolder);
     if (wasFolder) EXPECT_TRUE(fs::exists(PathOf(name) + "/kept"));
+    fault_moments::StopWatching();
     Quit();
   }
 }

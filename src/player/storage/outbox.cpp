@@ -23,10 +23,12 @@ std::string FileName(const std::string& owner) {
 
 Outbox::Outbox(const std::string& folder, const std::string& owner)
     : m_path(folder + "/" + FileName(owner)), m_owner(owner) {
-  const std::optional<std::string> text = ReadFile(m_path);
-  if (!text) return;
+  const SavedFile file = ReadSavedFile(m_path);
+  if (file.kind == SavedFile::Missing) return;
   try {
-    const Json kept = Json::Parse(*text);
+    // One that cannot be read is set aside too, so that the next save does not write over what it may hold.
+    if (file.kind != SavedFile::Read) throw JsonError(file.why);
+    const Json kept = Json::Parse(file.contents);
     // Another owner whose name gives the same hash: theirs stays on disk, and this one starts empty.
     if (kept.At("owner").AsString() != m_owner) {
       log::Warning("The unsent saves in {} are another account's", m_path);

@@ -23,7 +23,11 @@ std::string ReceiptFile() { return Application::DataFolder() + "/sandbox_receipt
 
 std::vector<SandboxStore::Receipt> ReadReceipts() {
   try {
-    return FromJson<std::vector<SandboxStore::Receipt>>(Json::Parse(ReadFile(ReceiptFile()).value_or("[]")));
+    // One that cannot be read is set aside too: a rename keeps what it holds, where a write would lose it.
+    const SavedFile file = ReadSavedFile(ReceiptFile());
+    if (file.kind == SavedFile::Damaged || file.kind == SavedFile::Unreadable) throw JsonError(file.why);
+    return FromJson<std::vector<SandboxStore::Receipt>>(
+        Json::Parse(file.kind == SavedFile::Read ? file.contents : std::string("[]")));
   } catch (const JsonError& error) {
     SetAside(ReceiptFile(), error.what());
     return {};
