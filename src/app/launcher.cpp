@@ -83,7 +83,8 @@ void CheckNotEmptied(const std::string& folder) {
     return missing ? std::uintmax_t{0} : size;
   };
   std::error_code unknown;
-  const bool missing = !std::filesystem::exists(std::filesystem::symlink_status(database, unknown)) && !unknown;
+  const bool missing =
+      std::filesystem::symlink_status(database, unknown).type() == std::filesystem::file_type::not_found;
   if (!missing && (sizeOf(database) > 0 || sizeOf(database + "-wal") > 0)) return;
   if (DeviceCredentials(folder, server::EmbeddedServer::kIdentity).IsKept()) {
     throw server::DatabaseError(missing ? "server.db is missing, though a sign-in to it is kept"

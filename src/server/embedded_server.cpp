@@ -1,6 +1,9 @@
 #include "server/embedded_server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <initializer_list>
 
 #include "base/log.h"
 #include "server/storage/database.h"
@@ -12,12 +15,14 @@ constexpr int kPageBytes = 4096;
 
 // In the player's terms, what SQLite says when it may not open, read or write a file, or the disk fails; nothing for
 // anything else, which is the file's fault.
-std::string_view InaccessibleBecause(std::string_view error) {
-  if (error.find("readonly") != error.npos) return "server.db, or a file beside it, may not be written";
-  if (error.find("unable to open") != error.npos || error.find("permission denied") != error.npos) {
-    return "server.db, or a file beside it, may not be opened";
-  }
-  if (error.find("disk I/O error") != error.npos) return "the disk failed";
+std::string_view InaccessibleBecause(std::string error) {
+  std::ranges::transform(error, error.begin(), [](unsigned char c) { return std::tolower(c); });
+  const auto says = [&](std::initializer_list<std::string_view> causes) {
+    return std::ranges::any_of(causes, [&](std::string_view cause) { return error.find(cause) != error.npos; });
+  };
+  if (says({"readonly", "read-only", "permission denied"})) return "server.db, or a file beside it, may not be written";
+  if (says({"unable to open"})) return "server.db, or a file beside it, may not be opened";
+  if (says({"disk i/o error", "input/output error"})) return "the disk failed";
   return {};
 }
 
@@ -25,12 +30,14 @@ struct Probed {};
 
 // SQLite notices a bad page only when it comes to read it. One player's file is small enough to be read whole.
 std::string Checked(std::string file) {
+  // It takes the missing end of a last page for zeros. While there is a log beside the file, the page may be in that;
+  // so this is looked at before the database is open, which makes a log.
+  std::error_code missing;
+  const std::uintmax_t size = std::filesystem::file_size(file, missing);
+  const bool cutShort = !missing && !std::filesystem::exists(file + "-wal") && size % kPageBytes != 0;
   try {
     Database database(file);
     const bool sound = database.Get<std::string>("PRAGMA integrity_check(1)") == "ok";
-    // It takes the missing end of a last page for zeros. While there is a log beside the file, the page may be in
-    // that.
-    const bool cutShort = !std::filesystem::exists(file + "-wal") && std::filesystem::file_size(file) % kPageBytes != 0;
     if (!sound || cutShort) throw DatabaseError("The database is damaged");
     // SQLite opens a file that it may not write, or beside a log that it may not write, to read it only; then every
     // save would fail. A write that is taken back at once finds that out, and leaves nothing.
