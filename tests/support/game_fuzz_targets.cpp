@@ -1,13 +1,6 @@
 #include "support/game_fuzz_targets.h"
 
 #include <atomic>
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -33,6 +26,7 @@
 #include "player/storage/back_end_game_infomation.h"
 #include "player/storage/local_files.h"
 #include "scenes/title_scene.h"
+#include "server_support/stand_in_server.h"
 #include "services/backend/back_end_account.h"
 #include "services/backend/back_end_coupon.h"
 #include "services/backend/back_end_game_user_country.h"
@@ -45,11 +39,6 @@
 namespace skewer::test {
 namespace {
 
-namespace asio = boost::asio;
-namespace http = boost::beast::http;
-namespace websocket = boost::beast::websocket;
-using asio::ip::tcp;
-
 constexpr char kVersion[] = "1.0.0";
 
 void Promise(bool kept, const std::string& what) {
@@ -60,74 +49,6 @@ void ExpectNoFaults() {
   const std::vector<std::string> faults = Engine::Current().TakeFaults();
   Promise(faults.empty(), faults.empty() ? "" : "no fault: " + faults.front());
 }
-
-// Says what the input says, to each connection in turn: on a WebSocket a message for each line, and then it closes;
-// to an HTTP request those bytes as they stand, and then it hangs up.
-class StandInServer {
- public:
-  StandInServer() : m_thread([this] { Run(); }) {}
-
-  ~StandInServer() {
-    m_stopping = true;
-    // Wakes the accept.
-    asio::io_context io;
-    tcp::socket waker(io);
-    boost::system::error_code ignored;
-    waker.connect(m_acceptor.local_endpoint(), ignored);
-    m_thread.join();
-  }
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_acceptor.local_endpoint().port()); }
-
-  void Say(std::string_view bytes) {
-    const std::lock_guard lock(m_mutex);
-    m_script = bytes;
-  }
-
- private:
-  void Run() {
-    while (!m_stopping) {
-      tcp::socket socket(m_io);
-      boost::system::error_code error;
-      m_acceptor.accept(socket, error);
-      if (error || m_stopping) continue;
-      try {
-        Serve(socket);
-      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the client has hung up
-      }
-    }
-  }
-
-  void Serve(tcp::socket& socket) {
-    boost::beast::flat_buffer buffer;
-    http::request<http::string_body> request;
-    http::read(socket, buffer, request);
-    std::string script;
-    {
-      const std::lock_guard lock(m_mutex);
-      script = m_script;
-    }
-    if (!websocket::is_upgrade(request)) {
-      asio::write(socket, asio::buffer(script));
-      return;
-    }
-    websocket::stream<tcp::socket&> relay(socket);
-    relay.text(true);
-    relay.accept(request);
-    for (const std::string& line : Split(script, '\n')) {
-      if (!line.empty()) relay.write(asio::buffer(line));
-    }
-    // Reads on to the client's answer, so that nothing it sent is left unread.
-    relay.close(websocket::close_code::normal);
-  }
-
-  asio::io_context m_io;
-  tcp::acceptor m_acceptor{m_io, {asio::ip::make_address("127.0.0.1"), 0}};
-  std::atomic<bool> m_stopping = false;
-  std::mutex m_mutex;
-  std::string m_script;
-  std::thread m_thread;
-};
 
 // Receives the calls of the match as its components do, with the same kinds of arguments. What the values mean is
 // the match's own to check; the records go through the game's reading of a peer's record.
