@@ -1,5 +1,7 @@
 #include "support/game_fuzz_targets.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <filesystem>
 #include <mutex>
@@ -25,6 +27,7 @@
 #include "player/records/user_item_data.h"
 #include "player/storage/back_end_game_infomation.h"
 #include "player/storage/local_files.h"
+#include "player/wallet.h"
 #include "scenes/title_scene.h"
 #include "server_support/stand_in_server.h"
 #include "services/backend/back_end_account.h"
@@ -111,6 +114,7 @@ struct Services {
   BackEndOperationManagement& notices;
   BackEndGameUserCountry& country;
   UserInfoData rival;
+  UserGoodsData rivalGoods;
 };
 
 void WaitUntil(const std::function<bool()>& condition, const char* what) {
@@ -208,6 +212,18 @@ void FuzzedGame::Answer(std::string_view input) {
       [&] { services.notices.EventList(10, done, done); },
       [&] { services.country.GetMyCountryCode(done, done); },
       [&] { services.ranking.GetRankRewardList(); },
+      [&] {
+        UserGoodsData& goods = services.rivalGoods;
+        goods.Init();
+        goods.inDate = "rival";
+        services.records.GetPublicDataByGamerIndate(
+            goods, {services.records, [&](bool loaded) {
+                      answered = true;
+                      Promise(!loaded || (wallet::IsHoldable(goods.gold) && wallet::IsHoldable(goods.bill) &&
+                                          wallet::IsHoldable(goods.grumePoint)),
+                              "an amount that was read is one that the wallet holds");
+                    }});
+      },
   };
   requests[static_cast<unsigned char>(input[0]) % std::size(requests)]();
   // Some raise only an event that nobody here hears, so the request's end is what counts.
@@ -288,13 +304,30 @@ void FuzzSaves(std::string_view input) {
       contents += (contents.empty() ? "" : "\n") + line;
     }
   }
+  // What lies beside the folder, where a link in it may lead.
+  const TemporaryFolder outside;
+  WriteFileSafely(outside.Path() + "/kept", "kept");
   for (const auto& [file, contents] : files) {
     if (file == "commit.journal" && !NamesStayInside(contents)) continue;
     const std::string path = file == "preferences"      ? folder.Path() + "/preferences.json"
                              : file == "receipts"       ? folder.Path() + "/sandbox_receipts.json"
                              : file == "commit.journal" ? records + "/" + file
                                                         : records + "/" + file + ".json";
-    WriteFileSafely(path, contents);
+    // A file's contents may instead say what else lies in its place: what no game writes, and a copied folder may
+    // hold all the same.
+    if (contents == "<pipe>") {
+      Promise(::mkfifo(path.c_str(), 0600) == 0, "the fixture makes a pipe");
+    } else if (contents == "<link to zeros>") {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else if (contents == "<link outside>") {
+      std::filesystem::create_symlink(outside.Path() + "/kept", path);
+    } else if (contents == "<folder>") {
+      std::filesystem::create_directory(path);
+    } else if (contents.starts_with("<larger than any save>")) {
+      WriteFileSafely(path, contents + std::string(kMostSavedBytes, ' '));
+    } else {
+      WriteFileSafely(path, contents);
+    }
   }
 
   Driver driver({.dataDir = folder.Path(), .assetDir = BuildPath("assets"), .version = kVersion, .local = true});
@@ -332,6 +365,7 @@ void FuzzSaves(std::string_view input) {
       shopper);
   driver.RunFrames(2);
   Promise(shopper.initialized, "the store starts whatever its receipts say");
+  Promise(ReadFile(outside.Path() + "/kept") == "kept", "nothing outside the folder is written");
   ExpectNoFaults();
 }
 
