@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,7 +41,18 @@ class Launcher::FolderLock {
   explicit FolderLock(const std::string& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    m_file = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A folder copied in from elsewhere may hold a link, or anything else, by that name: that is never followed, but
+    // removed, and the lock made anew.
+    const std::string lock = folder + "/lock";
+    m_file = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (struct stat status{}; m_file >= 0 && (::fstat(m_file, &status) != 0 || !S_ISREG(status.st_mode))) {
+      ::close(m_file);
+      m_file = -1;
+      errno = ELOOP;
+    }
+    if (m_file < 0 && errno == ELOOP && ::unlink(lock.c_str()) == 0) {
+      m_file = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
     if (m_file < 0 || ::access(folder.c_str(), W_OK) != 0) {
       throw FatalError(fmt::format("Cannot save in {} ({}). Make it writable, or name another folder with --data-dir.",
                                    folder, error ? error.message() : std::strerror(errno)));
@@ -61,8 +73,8 @@ class Launcher::FolderLock {
 
 namespace {
 
-// An empty database is a new one only where nobody has signed in to it yet. Beside the sign-in that a player kept, it
-// is one that lost all it held, which a new one in its place would hide.
+// An empty or missing database is a new one only where nobody has signed in to it yet. Beside the sign-in that a player
+// kept, it is one that lost all it held, which a new one in its place would hide.
 void CheckNotEmptied(const std::string& folder) {
   const std::string database = folder + "/server.db";
   const auto sizeOf = [](const std::string& file) {
@@ -70,9 +82,13 @@ void CheckNotEmptied(const std::string& folder) {
     const auto size = std::filesystem::file_size(file, missing);
     return missing ? std::uintmax_t{0} : size;
   };
-  if (!std::filesystem::exists(database) || sizeOf(database) > 0 || sizeOf(database + "-wal") > 0) return;
+  std::error_code unknown;
+  const bool missing =
+      std::filesystem::symlink_status(database, unknown).type() == std::filesystem::file_type::not_found;
+  if (!missing && (sizeOf(database) > 0 || sizeOf(database + "-wal") > 0)) return;
   if (DeviceCredentials(folder, server::EmbeddedServer::kIdentity).IsKept()) {
-    throw server::DatabaseError("server.db is empty, though a sign-in to it is kept");
+    throw server::DatabaseError(missing ? "server.db is missing, though a sign-in to it is kept"
+                                        : "server.db is empty, though a sign-in to it is kept");
   }
 }
 
@@ -97,9 +113,10 @@ Launcher::Launcher(const Options& options, const server::ServerSettings& embedde
   if (!options.server.empty()) return;
 
   // A large save takes a while to be checked, which need not hold up the window or the first scenes.
-  m_starting = std::async(std::launch::async, [folder = m_settings.dataDir, embedded] {
-    CheckNotEmptied(folder);
-    return std::make_unique<server::EmbeddedServer>(folder, embedded);
+  // With the records in local files, the server is there for the relay alone, and its saves are not needed.
+  m_starting = std::async(std::launch::async, [folder = m_settings.dataDir, embedded, local = options.local] {
+    if (!local) CheckNotEmptied(folder);
+    return std::make_unique<server::EmbeddedServer>(folder, embedded, !local);
   });
   m_settings.serverIdentity = server::EmbeddedServer::kIdentity;
   m_settings.awaitServerUrl = [this] { return AwaitServerUrl(); };
@@ -113,6 +130,11 @@ std::string Launcher::AwaitServerUrl() const {
       log::Info("The server was up when it was first needed, after a wait of {:.3f} s",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
       return m_server->Url();
+    } catch (const server::InaccessibleDatabase& error) {
+      m_failure = fmt::format(
+          "The saves in {} cannot be read or written ({}). Give the game back the right to read and write server.db "
+          "there, and the server.db-wal and server.db-shm beside it, or free some disk space, then start again.",
+          m_settings.dataDir, error.what());
     } catch (const std::exception& error) {
       m_failure = fmt::format(
           "The saves in {} cannot be opened ({}). Free some disk space, restore server.db from a backup, or name "

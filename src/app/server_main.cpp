@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -53,7 +54,22 @@ void LetMatchesEnd(Server& server, const sigset_t& signals) {
   log::Warning("{} rooms were still under way after {} minutes", server.RoomsUnderWay(), kLongestWait.count());
 }
 
+// A database is a file or a URL: SQLite would take a device or a pipe as well, and leave its journal beside it.
+void RefuseWhatIsNoDatabase(const std::string& database) {
+  if (Database::IsPostgreSql(database) || !std::filesystem::exists(database)) return;
+  if (!std::filesystem::is_regular_file(database)) {
+    throw std::runtime_error(fmt::format("{} is no database file", database));
+  }
+}
+
 void ServeUntilSignalled(const ServerSettings& settings) {
+  RefuseWhatIsNoDatabase(settings.database);
+  // A pipe would hold the start where nothing but SIGKILL could stop it, once the signals below are blocked.
+  for (const std::string& file : {settings.tlsCertificate, settings.tlsKey}) {
+    if (!file.empty() && !std::filesystem::is_regular_file(file)) {
+      throw std::runtime_error(fmt::format("{} is no file of PEM", file));
+    }
+  }
   // Blocked before any thread starts, so that only the wait below gets them.
   sigset_t signals;
   ::sigemptyset(&signals);
@@ -105,6 +121,7 @@ class CommandLine {
     if (!Database::IsPostgreSql(m_settings.database) && !FileExists(m_settings.database)) {
       throw std::runtime_error(fmt::format("There is no database at {}", m_settings.database));
     }
+    RefuseWhatIsNoDatabase(m_settings.database);
     return Operator(m_settings.database);
   }
 

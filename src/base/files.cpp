@@ -1,12 +1,15 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "base/fault_points.h"
@@ -68,6 +71,43 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 bool FileExists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+SavedFile ReadSavedFile(const std::string& path, std::size_t most) {
+  const auto unreadable = [&](int error) {
+    return SavedFile{.kind = SavedFile::Unreadable, .why = std::strerror(error), .error = error};
+  };
+  const auto damaged = [](std::string why) { return SavedFile{.kind = SavedFile::Damaged, .why = std::move(why)}; };
+  // A pipe would hold the open until a writer came, so it opens without waiting, and is refused below.
+  const Descriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (file.Get() < 0) {
+    switch (errno) {
+      case ENOENT:
+        return {};
+      case ELOOP:
+        return damaged("it is a link");
+      case ENXIO:
+      case EISDIR:
+        return damaged("it is not a file");
+      default:
+        return unreadable(errno);
+    }
+  }
+  struct stat status{};
+  if (::fstat(file.Get(), &status) != 0) return unreadable(errno);
+  if (!S_ISREG(status.st_mode)) return damaged("it is not a file");
+  if (static_cast<std::uintmax_t>(status.st_size) > most) return damaged("it is larger than any save");
+  if (const int error = fault_points::Reach("read")) return unreadable(error);
+  SavedFile read{.kind = SavedFile::Read};
+  read.contents.reserve(status.st_size);
+  char block[1 << 16];
+  for (ssize_t count; (count = ::read(file.Get(), block, sizeof block)) != 0;) {
+    if (count < 0 && errno != EINTR) return unreadable(errno);
+    if (count > 0) read.contents.append(block, count);
+    // It may grow while it is read.
+    if (read.contents.size() > most) return damaged("it is larger than any save");
+  }
+  return read;
+}
 
 namespace {
 
@@ -142,12 +182,24 @@ std::string JournalText(const std::vector<FileContents>& files) {
   return Json(Json::Object{{"mark", kJournalMark}, {"files", std::move(entries)}}).Dump();
 }
 
+// Each file once, with the contents of its last entry, in the order of those entries.
+std::vector<const FileContents*> LastOfEach(const std::vector<FileContents>& files) {
+  std::vector<const FileContents*> last;
+  std::set<std::string_view> seen;
+  for (auto entry = files.rbegin(); entry != files.rend(); ++entry) {
+    if (seen.insert(entry->first).second) last.push_back(&*entry);
+  }
+  std::ranges::reverse(last);
+  return last;
+}
+
 // Writes every file that can be written, even when one cannot, and then removes the journal. Throws the first failure,
 // and then the journal stays, to be tried again.
 void Apply(const std::string& journal, const std::vector<FileContents>& files, FileAccess access) {
   const std::filesystem::path folder = FolderOf(journal);
   std::exception_ptr failure;
-  for (const auto& [name, contents] : files) {
+  for (const FileContents* file : LastOfEach(files)) {
+    const auto& [name, contents] = *file;
     try {
       WriteBesideAndRename((folder / name).string(), contents, access);
     } catch (const std::system_error&) {
@@ -175,10 +227,14 @@ bool WriteFilesTogether(const std::string& journal, const std::vector<FileConten
   }
 
   // A journal that waits holds the newest contents of its files, so they come along, unless this write has newer.
-  const std::optional<std::string> waiting = ReadFile(journal);
-  if (!waiting && FileExists(journal)) {
-    throw std::system_error(EISDIR, std::generic_category(), "Cannot read the waiting journal " + journal);
+  const SavedFile read = ReadSavedFile(journal);
+  if (read.kind == SavedFile::Unreadable) {
+    throw UnreadableFile(read.error, journal);
   }
+  if (read.kind == SavedFile::Damaged) {
+    throw std::system_error(EILSEQ, std::generic_category(), "The waiting journal is damaged: " + read.why);
+  }
+  const std::optional<std::string> waiting = read.kind == SavedFile::Read ? std::optional(read.contents) : std::nullopt;
   std::vector<FileContents> merged;
   if (waiting) {
     try {
@@ -221,19 +277,18 @@ bool WriteFilesTogether(const std::string& journal, const std::vector<FileConten
 }
 
 JournalOutcome FinishWritesTogether(const std::string& journal, FileAccess access, const KnownName& known) {
-  std::error_code noFile;
-  const std::filesystem::file_status status = std::filesystem::symlink_status(journal, noFile);
-  if (status.type() == std::filesystem::file_type::not_found) return {};
+  const SavedFile read = ReadSavedFile(journal);
+  if (read.kind == SavedFile::Missing) return {};
+  // What cannot be read now may be read once the disk or the rights are mended, so it stays where it is.
+  if (read.kind == SavedFile::Unreadable) {
+    throw UnreadableFile(read.error, journal);
+  }
 
   std::vector<FileContents> files;
-  std::string why;
-  if (status.type() != std::filesystem::file_type::regular) {
-    why = "it is not a file";
-  } else if (const std::optional<std::string> text = ReadFile(journal); !text) {
-    why = "it cannot be read";
-  } else {
+  std::string why = read.why;
+  if (read.kind == SavedFile::Read) {
     try {
-      files = ReadJournal(*text, known);
+      files = ReadJournal(read.contents, known);
     } catch (const JsonError& error) {
       why = error.what();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,33 @@ namespace skewer {
 
 // Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
+
+// The most that a saved file may hold. Anything larger is no file that the game wrote.
+inline constexpr std::size_t kMostSavedBytes = std::size_t{16} << 20;
+
+// What was found where a saved file is read.
+struct SavedFile {
+  enum Kind {
+    Missing,
+    Read,
+    // Whatever lies there is no file that the game could have written: a link, a folder, a pipe, a device, or a file
+    // larger than the bound. It is to be set aside like a file that makes no sense.
+    Damaged,
+    // It could not be read for want of the right to, or because the disk failed, which says nothing of what it holds:
+    // it is to be left as it is, and nothing written over it.
+    Unreadable,
+  };
+  Kind kind = Missing;
+  // What a file that was read holds.
+  std::string contents;
+  // Why it is damaged or unreadable, for the log.
+  std::string why;
+  // The errno with which an unreadable file could not be read.
+  int error = 0;
+};
+// Reads a file that the game saved, without following a link in its place, without waiting on a pipe, and no more than
+// `most` bytes. A test can fail the read at the moment "read" of `fault_points`.
+SavedFile ReadSavedFile(const std::string& path, std::size_t most = kMostSavedBytes);
 bool FileExists(const std::string& path);
 
 enum class FileAccess { Everyone, OwnerOnly };
@@ -24,6 +52,17 @@ void WriteFileSafely(const std::string& path, std::string_view contents, FileAcc
 class UnsyncedRename : public std::system_error {
  public:
   using std::system_error::system_error;
+};
+
+// A file that may hold what was saved could not be read, for want of the right to or because the disk failed.
+class UnreadableFile : public std::system_error {
+ public:
+  UnreadableFile(int error, const std::string& path)
+      : std::system_error(error, std::generic_category(), "Cannot read " + path), m_path(path) {}
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
 };
 
 // A file's name and what it is to hold.
@@ -49,9 +88,10 @@ struct JournalOutcome {
   std::string copy;
   std::string why;
 };
-// Completes the writes of a journal that a crash or a failure interrupted, and removes it. One that is not a journal of
-// known names (a folder, garbage, a name that leads elsewhere) is set aside, and every file stays as it was. Should a
-// file fail, the others are written all the same, the journal stays, and the first failure is thrown.
+// Completes the writes of a journal that a crash or a failure interrupted, and removes it, each file once with its last
+// contents. One that is not a journal of known names (a folder, garbage, a name that leads elsewhere) is set aside, and
+// every file stays as it was; one that cannot be read throws UnreadableFile, and stays. Should a file fail, the others
+// are written all the same, the journal stays, and the first failure is thrown.
 JournalOutcome FinishWritesTogether(const std::string& journal, FileAccess access = FileAccess::Everyone,
                                     const KnownName& known = {});
 

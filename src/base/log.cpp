@@ -3,6 +3,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <iostream>
@@ -33,7 +35,14 @@ spdlog::logger MakeLogger(const Destinations& destinations) {
   spdlog::logger logger("skewer");
   if (destinations.terminal) logger.sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
   if (!destinations.file.empty()) {
-    logger.sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(destinations.file, kFileLimit, 1));
+    // A folder copied in from elsewhere may hold a link by the log's name: it is removed, never appended to.
+    spdlog::file_event_handlers ownFileOnly;
+    ownFileOnly.before_open = [](const spdlog::filename_t& file) {
+      struct stat status{};
+      if (::lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) ::unlink(file.c_str());
+    };
+    logger.sinks().push_back(
+        std::make_shared<spdlog::sinks::rotating_file_sink_st>(destinations.file, kFileLimit, 1, false, ownFileOnly));
   }
   logger.set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
   logger.set_level(ToSpdlog(destinations.least));

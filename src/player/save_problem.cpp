@@ -27,6 +27,10 @@ SaveProblem ProblemOfError(int error) {
   }
 }
 
+SaveProblem ProblemOfReading(int error) {
+  return error == EACCES || error == EPERM ? SaveProblem::NotReadable : SaveProblem::ReadFailed;
+}
+
 SaveProblem ProblemOfFolder(const std::string& folder) {
   // A database needs a few pages more than what it holds for its log.
   constexpr unsigned long long kLeastRoom = 1 << 20;
@@ -53,6 +57,10 @@ std::string_view ReasonKey(SaveProblem problem) {
       return "ui_save_reason_server";
     case SaveProblem::Unreachable:
       return "ui_save_reason_unreachable";
+    case SaveProblem::NotReadable:
+      return "ui_save_reason_not_readable";
+    case SaveProblem::ReadFailed:
+      return "ui_save_reason_read_failed";
     case SaveProblem::None:
     case SaveProblem::DiskError:
       break;

@@ -24,9 +24,15 @@ enum class SaveProblem {
   Unreachable,
   // The account was saved from another device since this one last read or wrote it, so the server kept none of it.
   Stale,
+  // A saved file could not be read for want of the right to read it.
+  NotReadable,
+  // The disk failed while a saved file was read.
+  ReadFailed,
 };
 
 SaveProblem ProblemOfError(int error);
+// Why a saved file that is there could not be read.
+SaveProblem ProblemOfReading(int error);
 // What keeps a folder from being written, as far as can be seen from outside: a full disk, or no right to write. The
 // server inside the game keeps its database there, and tells only that it could not.
 SaveProblem ProblemOfFolder(const std::string& folder);

@@ -103,6 +103,8 @@ void UserManager::LinkEquipment() {
 void UserManager::LoadDataAtLocal() {
   // What the files hold may be older than what the player was shown, so nothing is read until the journal is done.
   m_unfinishedCommit = local_files::FinishInterruptedCommit();
+  m_unreadableFile.clear();
+  if (const auto unreadable = local_files::TakeUnreadable()) m_unreadableFile = unreadable->path;
   if (m_unfinishedCommit != SaveProblem::None) return;
   {
     // The files that a first start lacks are written in one commit.
@@ -124,6 +126,17 @@ void UserManager::LoadDataAtLocal() {
     LoadUserAgilityData();
     LoadUserMatchSkillData();
     LoadMedalData();
+    // A file that could not be read may still hold the player's progress, so nothing is written in its place, nor
+    // anything else that would then be saved without it.
+    if (const auto unreadable = local_files::TakeUnreadable()) {
+      m_unfinishedCommit = unreadable->problem;
+      m_unreadableFile = unreadable->path;
+    }
+  }
+  if (m_unfinishedCommit != SaveProblem::None) {
+    ResetRecords();
+    GrantDefaultItems();
+    return;
   }
   LinkEquipment();
   // The ladder's file may not be there yet, and then the defaults are what the next start finds too.
@@ -264,7 +277,10 @@ void UserManager::ShowUnfinishedCommit() {
   const Completion<> quit(this, [] { Game().Quit_APP(); });
   Game()
       .UIServerNotificationCanvas()
-      .ShowPopup(Localize("ui_notification_save_unfinished", Localize(ReasonKey(m_unfinishedCommit))))
+      .ShowPopup(
+          m_unreadableFile.empty()
+              ? Localize("ui_notification_save_unfinished", Localize(ReasonKey(m_unfinishedCommit)))
+              : Localize("ui_notification_save_unreadable", Localize(ReasonKey(m_unfinishedCommit)), m_unreadableFile))
       .ShowOkFunc(again, "ui_button_try_again", true)
       .ShowCancleFunc(quit, "ui_button_exit");
 }
@@ -391,7 +407,8 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
         const std::int64_t count = receipt.Long("itemCount");
         // A receipt is settled only by the commit that grants its goods; one that grants nothing stays for the
         // operator.
-        if (count > 0 && wallet::AddById(goodsId, count)) {
+        // A count past what a wallet holds is the server's fault, and pays nothing.
+        if (count > 0 && wallet::IsHoldable(count) && wallet::AddById(goodsId, count)) {
           action.Settle(key);
           paid.emplace(goodsId, count);
         } else {

@@ -191,8 +191,11 @@ class UserManager final : public Component {
   int m_lastCommit = 0;
   // A commit failed since the last `ConfirmSaves`.
   bool m_failedSinceConfirm = false;
-  // The journal of a local commit could not be completed at the start, so no file may be read or written.
+  // The journal of a local commit could not be completed at the start, or a saved file could not be read, so no file
+  // may be read or written.
   SaveProblem m_unfinishedCommit = SaveProblem::None;
+  // The file that could not be read, if that is what stopped the start.
+  std::string m_unreadableFile;
   bool m_unfinishedCommitShown = false;
   int m_openActions = 0;
   Gathered m_action;

@@ -43,7 +43,8 @@ void Add(EGOODS_TPYE type, Money amount) { Add({{type, amount}}); }
 
 void Add(std::initializer_list<Amount> amounts) {
   for (const auto& [type, value] : amounts) {
-    Player().m_UserGoodsData.Amount(type) = std::max(Held(type) + value, Money()).ToDouble();
+    // Earnings stop at the most that the wallet holds, as a penalty stops at nothing.
+    Player().m_UserGoodsData.Amount(type) = std::clamp(Held(type) + value, Money(), Money::Most()).ToDouble();
   }
   Player().SaveGoodsInfo();
 }

@@ -31,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Garbage(std::size_t size) {
   RandomStream chance(size);
@@ -193,7 +194,8 @@ TEST_F(Damage, AGuestComesBackByTheTokenOrByThePasswordWhicheverIsWhole) {
   ExpectNothingLostOf(achieved);
 }
 
-// As root no file is unreadable for want of permission, but a folder in a file's place cannot be read either.
+// As root no file is unreadable for want of permission, so the reads are failed as they would be for another user;
+// a folder in a file's place is no credential either.
 TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
   PlayAndQuit();
   const auto folderInstead = [this](const std::string& name) {
@@ -209,7 +211,10 @@ TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
   };
   const std::tuple<const char*, const char*, std::function<void()>> cases[] = {
       {"guest-password", "ui_notification_guest_key_unreadable", [&] { folderInstead("guest-password"); }},
-      {"device-id", "ui_notification_guest_key_unreadable", [&] { folderInstead("device-id"); }},
+      {"device-id", "ui_notification_guest_key_unreadable",
+       [&] {
+         fault_moments::Watch({.fault = fault_moments::Fault::FailFromThen, .at = 1, .error = EACCES, .only = "read"});
+       }},
       {"servers", "ui_notification_guest_key_unreadable", [&] { fileInstead("servers"); }},
       {"guest-password", "ui_notification_guest_sign_in_failed", [&] { fs::remove(PathOf("guest-password")); }},
   };
@@ -226,6 +231,7 @@ TEST_F(Damage, ACredentialThatCannotBeReadIsLeftAloneAndTheTitleSaysWhy) {
     EXPECT_TRUE(Drive().CanTap("GuestLoginButton"));
     EXPECT_EQ(fs::is_directory(PathOf(name)), wasFolder);
     if (wasFolder) EXPECT_TRUE(fs::exists(PathOf(name) + "/kept"));
+    fault_moments::StopWatching();
     Quit();
   }
 }
@@ -306,6 +312,120 @@ TEST_F(Damage, ABadCellOnTheServerIsNamedAndLeftAsItIs) {
 }
 
 using fault_moments::Fault;
+
+// Every file of the folder but the log, the lock and the database's own log, with what it holds.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+  std::map<std::string, std::string> kept;
+  for (const auto& file : fs::recursive_directory_iterator(folder)) {
+    const std::string name = file.path().filename();
+    if (file.is_regular_file() && name != "skewer.log" && name != "lock" && !name.starts_with("server.db-")) {
+      kept[file.path()] = ReadFile(file.path()).value();
+    }
+  }
+  return kept;
+}
+
+// A file that cannot be read, for want of the right to or because the disk fails, says nothing of what it holds: the
+// start stops with the reason and the file, nothing is read or written, and once it can be read again, Try again
+// finds all that was kept. As root no file is unreadable for want of permission, so the reads are failed as they would
+// be for another user.
+TEST_F(Damage, AFileThatCannotBeReadStopsTheStartAndWritesNothing) {
+  options.local = true;
+  PlayAndQuit();
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"UserInfoData.json", EACCES, "ui_save_reason_not_readable"},
+      {"UserInfoData.json", EIO, "ui_save_reason_read_failed"},
+      {"commit.journal", EACCES, "ui_save_reason_not_readable"},
+  };
+  for (const auto& [name, error, reason] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", name, error));
+    Restore();
+    // A journal waits to be completed; it is the first file that a start reads.
+    if (std::string(name) == "commit.journal") {
+      WriteFileSafely(
+          PathOf("Data/commit.journal"),
+          Json(Json::Object{
+                   {"mark", "skewer-journal-1"},
+                   {"files", Json::Array{Json::Object{{"name", "UserGoodsData.json"},
+                                                      {"contents", ReadFile(PathOf("UserGoodsData.json")).value()}}}}})
+              .Dump());
+    }
+    const auto before = FilesOf(dataFolder.Path());
+    // Every read fails, so the first file that the start reads is the one that it names.
+    fault_moments::Watch({.fault = Fault::FailFromThen, .at = 1, .error = error, .only = "read"});
+    Start();
+    Drive().Until("ServerOkButton");
+    const std::string file = PathOf(name);
+    EXPECT_TRUE(Drive().Shows(Localize("ui_notification_save_unreadable", Localize(reason), file)));
+    EXPECT_FALSE(Drive().Shows(Localize("ui_notification_progress_set_aside", "", "").substr(0, 20)));
+    EXPECT_EQ(wallet::Balance(GT_BILL), 0);
+    // Nothing can be bought over it either.
+    wallet::Add(GT_GOLD, 6000);
+    Drive().Wait(1);
+    const auto after = FilesOf(dataFolder.Path());
+    for (const auto& [path, bytes] : before) EXPECT_TRUE(after.contains(path) && after.at(path) == bytes) << path;
+    EXPECT_EQ(after.size(), before.size());
+
+    fault_moments::StopWatching();
+    Play("tap ServerOkButton");
+    FindWayToPlay();
+    ExpectNothingLostOf(achieved);
+    Quit();
+  }
+}
+
+// The server inside the game keeps the saves of a player who signs in to it. One whose database cannot be opened,
+// read or written is told so in those terms, with nothing written, where advice to restore a backup would only lose
+// what it holds; a missing one beside a kept sign-in is told like an empty one. With the records in local files, the
+// server is there for the relay alone, and nothing of its database stops the start.
+TEST_F(Damage, AServerDatabaseThatCannotBeUsedIsNamedForWhatItIs) {
+  PlayAndQuit();
+  const auto failStatements = [](int error) {
+    return
+        [error] { fault_moments::Watch({.fault = Fault::FailFromThen, .at = 1, .error = error, .only = "statement"}); };
+  };
+  const struct {
+    const char* what;
+    bool local;
+    std::function<void()> harm;
+    const char* told;
+  } cases[] = {
+      {"cannot be written", false, failStatements(EROFS), "may not be written"},
+      {"no right to it", false, failStatements(EACCES), "may not be written"},
+      {"disk fails", false, failStatements(EIO), "the disk failed"},
+      {"missing", false, [this] { fs::remove(PathOf("server.db")); }, "server.db is missing"},
+      {"damaged, local", true, [this] { Harm("server.db", CutInHalf); }, nullptr},
+      {"missing, local", true, [this] { fs::remove(PathOf("server.db")); }, nullptr},
+  };
+  for (const auto& [what, local, harm, told] : cases) {
+    SCOPED_TRACE(what);
+    Restore();
+    harm();
+    options.local = local;
+    const auto before = FilesOf(dataFolder.Path());
+    if (told) {
+      Start();
+      // Only what may have lost what it held calls for a backup.
+      const bool lost = std::string(what) == "missing";
+      EXPECT_THAT([&] { PassTitle(Drive()); },
+                  testing::ThrowsMessage<FatalError>(
+                      testing::AllOf(HasSubstr(told), lost ? testing::Matcher<std::string>(HasSubstr("backup"))
+                                                           : testing::Matcher<std::string>(Not(HasSubstr("backup"))))));
+    } else {
+      StartAtLobbyDoor();
+    }
+    fault_moments::StopWatching();
+    Quit();
+    const auto after = FilesOf(dataFolder.Path());
+    for (const auto& [path, bytes] : before) {
+      if (!local) EXPECT_TRUE(after.contains(path) && after.at(path) == bytes) << path;
+    }
+    if (!local) EXPECT_EQ(after.size(), before.size());
+    if (local && before.contains(PathOf("server.db"))) {
+      EXPECT_TRUE(ReadFile(PathOf("server.db")) == before.at(PathOf("server.db")));
+    }
+  }
+}
 
 // Counts the moments of saving a file from now, and fails the one or those of the fault as a full disk would, whatever
 // the place, since a full disk is what the player is to be told of. The server's database, which the relay needs, is

@@ -10,6 +10,7 @@
 #include "server/embedded_server.h"
 #include "server/storage/database.h"
 #include "server_support/process.h"
+#include "server_support/stand_in_server.h"
 
 namespace skewer {
 namespace {
@@ -190,6 +191,35 @@ TEST_F(BackendClientTest, SaysWhyItCannotUseAServer) {
   client->Initialize(Keep());
   EXPECT_THAT(Settle(), ElementsAre(""));
   EXPECT_TRUE(client->IsInitialized());
+}
+
+// A session of 300,000 characters in the answer to a save made every later call fail until a restart. Only a sign-in
+// gives the session, and only one that the server could have given out.
+TEST_F(BackendClientTest, OnlyASignInGivesTheSessionAndOnlyOneThatCanBeSentBack) {
+  test::StandInServer server;
+  StartClient({server.Url()});
+  const auto answer = [&](const Json& body) {
+    const std::string text = body.Dump();
+    server.Say(
+        fmt::format("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+                    "Connection: close\r\n\r\n{}",
+                    text.size(), text));
+  };
+  const std::string huge(300'000, 'x');
+  answer(Json::Object{{"session", huge}, {"token", "1.abc"}, {"utcTime", "x"}});
+  EXPECT_TRUE(Ask(GetServerTime{}).IsSuccess());
+  EXPECT_TRUE(Ask(GetServerTime{}).IsSuccess());
+
+  answer(Json::Object{{"session", huge}, {"token", "1.abc"}});
+  EXPECT_EQ(Ask(SignIn{"kim", "pw"}).ErrorCode(), kServerFault);
+  answer(Json::Object{{"session", "1.a b"}, {"token", "1.abc"}});
+  EXPECT_EQ(Ask(SignIn{"kim", "pw"}).ErrorCode(), kServerFault);
+  EXPECT_TRUE(Ask(GetServerTime{}).IsSuccess());
+
+  answer(Json::Object{{"session", "1.session"}, {"token", "1.token"}});
+  EXPECT_TRUE(Ask(SignIn{"kim", "pw"}).IsSuccess());
+  EXPECT_TRUE(Ask(GetServerTime{}).IsSuccess());
+  EXPECT_THAT(server.Sessions(), ElementsAre("", "", "", "", "", "", "1.session"));
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "base/main_queue.h"
+#include "protocol/relay_messages.h"
 #include "protocol/wire/relay_socket.h"
 #include "server/embedded_server.h"
 #include "server_support/process.h"
+#include "server_support/stand_in_server.h"
 #include "support/engine_test.h"
 
 namespace skewer {
@@ -285,6 +287,33 @@ TEST_F(MultiplayerTest, AViewChecksItsCallsAndMissesNoneWhileItsLevelLoads) {
   view.Call("Throw", CallTarget::All, 11, std::vector<std::string>{"fish"}, 0.3f, Vec2(0, 2));
   view.Call("End", CallTarget::Master);
   EXPECT_THAT(heard, ElementsAre("11 fish 0.3 2 from 1", "end"));
+}
+
+// A relay that took the client out of its room unasked left a match waiting for good on its versus screen: nobody is
+// left to play with, so the connection ends, as when it is lost, and the match with it.
+TEST(MultiplayerRoomLeft, OneThatWasNotAskedForEndsTheConnection) {
+  test::StandInServer standIn;
+  const auto say = [&](bool asked) {
+    std::string script =
+        relay::EncodeAnswer(relay::Welcome{.token = std::string(32, 'a'), .run = std::string(32, 'b')}) + "\n";
+    script +=
+        relay::Encode(relay::RoomEntered{.room = {.name = "room", .playerCount = 2},
+                                         .members = {{.id = 1, .nickname = "rival"}, {.id = 2, .nickname = "me"}}});
+    if (!asked) script += "\n" + relay::Encode(relay::RoomLeft{});
+    standIn.Say(script, true);
+  };
+  say(false);
+  Peer peer({standIn.Url()}, "me");
+  EXPECT_THAT(peer.Hears(3), ElementsAre("ready", "joined", "disconnected ConnectionLost"));
+  EXPECT_FALSE(peer.client.InRoom());
+
+  // Asked for, it is the answer, and the connection stays.
+  say(true);
+  Peer asking({standIn.Url()}, "me");
+  EXPECT_THAT(asking.Hears(2), ElementsAre("ready", "joined"));
+  asking.client.LeaveRoom();
+  EXPECT_FALSE(asking.client.InRoom());
+  EXPECT_TRUE(asking.client.IsConnected());
 }
 
 }  // namespace

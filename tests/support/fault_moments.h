@@ -20,7 +20,8 @@ struct Plan {
   int at = 0;
   // The errno of a failure, or 0 for that of the place.
   int error = 0;
-  // When set, only the moments at this place count, or only those at every other place.
+  // When set, only the moments at this place count, or only those at every other place. The reads of saved files
+  // ("read") count only when they are named here.
   const char* only = nullptr;
   const char* except = nullptr;
 };
@@ -41,6 +42,8 @@ inline int Reach(std::string_view where) {
   const char* only = g_only;
   const char* except = g_except;
   if ((only != nullptr && where != only) || (except != nullptr && where == except)) return 0;
+  // Reads are no moments of saving: they count only for a plan that asks for them alone.
+  if (where == "read" && only == nullptr) return 0;
   const int reached = ++g_reached;
   const int at = g_at;
   if (at == 0 || reached < at) return 0;

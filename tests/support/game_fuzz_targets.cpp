@@ -1,13 +1,8 @@
 #include "support/game_fuzz_targets.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/write.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -32,7 +27,9 @@
 #include "player/records/user_item_data.h"
 #include "player/storage/back_end_game_infomation.h"
 #include "player/storage/local_files.h"
+#include "player/wallet.h"
 #include "scenes/title_scene.h"
+#include "server_support/stand_in_server.h"
 #include "services/backend/back_end_account.h"
 #include "services/backend/back_end_coupon.h"
 #include "services/backend/back_end_game_user_country.h"
@@ -45,11 +42,6 @@
 namespace skewer::test {
 namespace {
 
-namespace asio = boost::asio;
-namespace http = boost::beast::http;
-namespace websocket = boost::beast::websocket;
-using asio::ip::tcp;
-
 constexpr char kVersion[] = "1.0.0";
 
 void Promise(bool kept, const std::string& what) {
@@ -60,74 +52,6 @@ void ExpectNoFaults() {
   const std::vector<std::string> faults = Engine::Current().TakeFaults();
   Promise(faults.empty(), faults.empty() ? "" : "no fault: " + faults.front());
 }
-
-// Says what the input says, to each connection in turn: on a WebSocket a message for each line, and then it closes;
-// to an HTTP request those bytes as they stand, and then it hangs up.
-class StandInServer {
- public:
-  StandInServer() : m_thread([this] { Run(); }) {}
-
-  ~StandInServer() {
-    m_stopping = true;
-    // Wakes the accept.
-    asio::io_context io;
-    tcp::socket waker(io);
-    boost::system::error_code ignored;
-    waker.connect(m_acceptor.local_endpoint(), ignored);
-    m_thread.join();
-  }
-
-  std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_acceptor.local_endpoint().port()); }
-
-  void Say(std::string_view bytes) {
-    const std::lock_guard lock(m_mutex);
-    m_script = bytes;
-  }
-
- private:
-  void Run() {
-    while (!m_stopping) {
-      tcp::socket socket(m_io);
-      boost::system::error_code error;
-      m_acceptor.accept(socket, error);
-      if (error || m_stopping) continue;
-      try {
-        Serve(socket);
-      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the client has hung up
-      }
-    }
-  }
-
-  void Serve(tcp::socket& socket) {
-    boost::beast::flat_buffer buffer;
-    http::request<http::string_body> request;
-    http::read(socket, buffer, request);
-    std::string script;
-    {
-      const std::lock_guard lock(m_mutex);
-      script = m_script;
-    }
-    if (!websocket::is_upgrade(request)) {
-      asio::write(socket, asio::buffer(script));
-      return;
-    }
-    websocket::stream<tcp::socket&> relay(socket);
-    relay.text(true);
-    relay.accept(request);
-    for (const std::string& line : Split(script, '\n')) {
-      if (!line.empty()) relay.write(asio::buffer(line));
-    }
-    // Reads on to the client's answer, so that nothing it sent is left unread.
-    relay.close(websocket::close_code::normal);
-  }
-
-  asio::io_context m_io;
-  tcp::acceptor m_acceptor{m_io, {asio::ip::make_address("127.0.0.1"), 0}};
-  std::atomic<bool> m_stopping = false;
-  std::mutex m_mutex;
-  std::string m_script;
-  std::thread m_thread;
-};
 
 // Receives the calls of the match as its components do, with the same kinds of arguments. What the values mean is
 // the match's own to check; the records go through the game's reading of a peer's record.
@@ -190,6 +114,7 @@ struct Services {
   BackEndOperationManagement& notices;
   BackEndGameUserCountry& country;
   UserInfoData rival;
+  UserGoodsData rivalGoods;
 };
 
 void WaitUntil(const std::function<bool()>& condition, const char* what) {
@@ -287,6 +212,18 @@ void FuzzedGame::Answer(std::string_view input) {
       [&] { services.notices.EventList(10, done, done); },
       [&] { services.country.GetMyCountryCode(done, done); },
       [&] { services.ranking.GetRankRewardList(); },
+      [&] {
+        UserGoodsData& goods = services.rivalGoods;
+        goods.Init();
+        goods.inDate = "rival";
+        services.records.GetPublicDataByGamerIndate(
+            goods, {services.records, [&](bool loaded) {
+                      answered = true;
+                      Promise(!loaded || (wallet::IsHoldable(goods.gold) && wallet::IsHoldable(goods.bill) &&
+                                          wallet::IsHoldable(goods.grumePoint)),
+                              "an amount that was read is one that the wallet holds");
+                    }});
+      },
   };
   requests[static_cast<unsigned char>(input[0]) % std::size(requests)]();
   // Some raise only an event that nobody here hears, so the request's end is what counts.
@@ -367,13 +304,30 @@ void FuzzSaves(std::string_view input) {
       contents += (contents.empty() ? "" : "\n") + line;
     }
   }
+  // What lies beside the folder, where a link in it may lead.
+  const TemporaryFolder outside;
+  WriteFileSafely(outside.Path() + "/kept", "kept");
   for (const auto& [file, contents] : files) {
     if (file == "commit.journal" && !NamesStayInside(contents)) continue;
     const std::string path = file == "preferences"      ? folder.Path() + "/preferences.json"
                              : file == "receipts"       ? folder.Path() + "/sandbox_receipts.json"
                              : file == "commit.journal" ? records + "/" + file
                                                         : records + "/" + file + ".json";
-    WriteFileSafely(path, contents);
+    // A file's contents may instead say what else lies in its place: what no game writes, and a copied folder may
+    // hold all the same.
+    if (contents == "<pipe>") {
+      Promise(::mkfifo(path.c_str(), 0600) == 0, "the fixture makes a pipe");
+    } else if (contents == "<link to zeros>") {
+      std::filesystem::create_symlink("/dev/zero", path);
+    } else if (contents == "<link outside>") {
+      std::filesystem::create_symlink(outside.Path() + "/kept", path);
+    } else if (contents == "<folder>") {
+      std::filesystem::create_directory(path);
+    } else if (contents.starts_with("<larger than any save>")) {
+      WriteFileSafely(path, contents + std::string(kMostSavedBytes, ' '));
+    } else {
+      WriteFileSafely(path, contents);
+    }
   }
 
   Driver driver({.dataDir = folder.Path(), .assetDir = BuildPath("assets"), .version = kVersion, .local = true});
@@ -411,6 +365,7 @@ void FuzzSaves(std::string_view input) {
       shopper);
   driver.RunFrames(2);
   Promise(shopper.initialized, "the store starts whatever its receipts say");
+  Promise(ReadFile(outside.Path() + "/kept") == "kept", "nothing outside the folder is written");
   ExpectNoFaults();
 }
 

@@ -19,7 +19,7 @@ DeviceCredentials::DeviceCredentials(const std::string& dataDir, const std::stri
   m_guestFile = folder + "/guest-password";
 }
 
-std::string DeviceCredentials::Token() const { return ReadFile(m_tokenFile).value_or(""); }
+std::string DeviceCredentials::Token() const { return ReadSavedFile(m_tokenFile).contents; }
 
 void DeviceCredentials::SaveToken(const std::string& token) const {
   if (token != Token()) WriteFileSafely(m_tokenFile, token, FileAccess::OwnerOnly);
@@ -32,7 +32,7 @@ bool DeviceCredentials::IsKept() const { return FileExists(m_tokenFile) || FileE
 // A file that is there but cannot be read is left alone: a new password would lose the account for good.
 std::string DeviceCredentials::GuestPassword() const {
   if (!FileExists(m_guestFile)) WriteFileSafely(m_guestFile, RandomSecret(kPasswordBytes), FileAccess::OwnerOnly);
-  std::string password = ReadFile(m_guestFile).value_or("");
+  std::string password = ReadSavedFile(m_guestFile).contents;
   if (password.size() != 2 * kPasswordBytes || password.find_first_not_of("0123456789abcdef") != std::string::npos) {
     log::Error("{} is damaged. Restore it, or remove it and device-id to start again as a new guest.", m_guestFile);
     return {};

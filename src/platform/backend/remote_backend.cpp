@@ -34,6 +34,11 @@ BackendResult ToResult(const std::string& call, const wire::HttpAnswer& answer) 
   return BackendResult::Failure(answer.status, backend_error::kServerFault, "the answer is not the backend's");
 }
 
+bool IsSignIn(std::string_view call) {
+  return call == calls::SignUp::kName || call == calls::SignIn::kName || call == calls::SignInWithToken::kName ||
+         call == calls::SignInWithFederation::kName;
+}
+
 }  // namespace
 
 RemoteBackend::RemoteBackend(ServerAddress server, DeviceCredentials credentials, std::shared_ptr<MainQueue> queue,
@@ -167,9 +172,19 @@ BackendResult RemoteBackend::Exchange(BackendCall call, Clock::time_point deadli
   m_lastAnswer = Clock::now();
   if (!result.IsSuccess()) return result;
 
-  if (const BackendRow answer(result.m_body); answer.Has("session")) {
-    m_session = answer.TextOr("session");
-    result.m_signInToken = answer.TextOr("token");
+  // Only a sign-in gives the session that signs the calls after it: a session in any other answer is no business of
+  // the client's, and one that could not be sent back is the server's fault.
+  if (IsSignIn(call.name)) {
+    const BackendRow answer(result.m_body);
+    const std::string session = answer.TextOr("session");
+    const std::string token = answer.TextOr("token");
+    if (!IsSecretText(session) || !IsSecretText(token)) {
+      log::Warning("The answer to {} holds no session or token that could be used", call.name);
+      return BackendResult::Failure(result.m_status, backend_error::kServerFault,
+                                    "the sign-in answered no session that could be used");
+    }
+    m_session = session;
+    result.m_signInToken = token;
     result.m_body = Json::Object();
   } else if (call.name == calls::LogOut::kName || call.name == calls::SignOut::kName) {
     m_session.clear();

@@ -29,15 +29,16 @@ std::string CacheFolder() {
 std::string DeviceId() {
   constexpr std::size_t kLength = 32;
   const std::string path = DataFolder() + "/device-id";
-  const std::optional<std::string> read = ReadFile(path);
+  const SavedFile read = ReadSavedFile(path);
   // A file that is there but cannot be read is left alone: a new identifier would part the device from its guest.
-  if (!read && FileExists(path)) {
-    log::Error("{} cannot be read. Give the game back the right to read it.", path);
+  if (read.kind == SavedFile::Unreadable) {
+    log::Error("{} cannot be read ({}). Give the game back the right to read it.", path, read.why);
     return {};
   }
-  std::string id = read.value_or("");
+  std::string id = read.contents;
   if (id.size() == kLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) return id;
-  if (FileExists(path)) SetAside(path, "it is not an identifier");
+  if (read.kind != SavedFile::Missing)
+    SetAside(path, read.kind == SavedFile::Damaged ? read.why : "it is not an identifier");
 
   // Not from the seeded generator: two games with one seed are still two devices.
   std::random_device device;

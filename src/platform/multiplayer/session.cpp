@@ -170,6 +170,13 @@ void MultiplayerClient::Session::On(relay::RoomEntered entered) {
 }
 
 void MultiplayerClient::Session::On(relay::RoomLeft) {
+  // Taken out of a room that it did not ask to leave, whatever the relay meant by it, nobody is left to play with or
+  // to wait for: the connection ends, as it does when it is lost, and with it the match.
+  if (state == State::InRoom || state == State::Entering) {
+    log::Warning("The relay took this client out of its room unasked");
+    return End(DisconnectCause::ConnectionLost);
+  }
+  if (state != State::Leaving) return;
   state = State::Ready;
   members.clear();
   quietMembers.clear();

@@ -18,8 +18,11 @@ void Columns::Amount(const char* name, double& field) {
   if (!IsReading()) {
     m_target->Add(name, AmountToText(field));
   } else if (m_row->Has(name)) {
-    // Exact to the hundredth; an older save may hold the noise of a float that was on the way.
-    field = m_row->Has(name, "S") || m_row->Has(name, "N") ? wallet::ToHundredth(m_row->Double(name)) : 0;
+    // Exact to the hundredth; an older save may hold the noise of a float that was on the way. What no wallet holds
+    // is no amount that the game saved.
+    const double amount = m_row->Has(name, "S") || m_row->Has(name, "N") ? m_row->Double(name) : 0;
+    if (!wallet::IsHoldable(amount)) throw JsonError(fmt::format("column \"{}\" is past what the wallet holds", name));
+    field = wallet::ToHundredth(amount);
   }
 }
 

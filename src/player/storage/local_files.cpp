@@ -1,6 +1,7 @@
 #include "player/storage/local_files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 #include "base/files.h"
@@ -50,9 +51,25 @@ void Normalise(UserItemDataList& list) { std::erase(list.userItemDataList, nullp
 // Kept with the running game, so that a game that ends before its lobby leaves nothing for the next.
 struct SetAsideNotes : EngineService {
   std::vector<SetAsideFile> files;
+  std::optional<UnreadableSave> unreadable;
 };
 
 std::vector<SetAsideFile>& SetAsideFiles() { return Engine::Current().Service<SetAsideNotes>().files; }
+
+void NoteUnreadable(const std::string& path, int error) {
+  log::Warning("{} cannot be read, and is left as it is: {}", path, std::strerror(error));
+  std::optional<UnreadableSave>& unreadable = Engine::Current().Service<SetAsideNotes>().unreadable;
+  if (!unreadable) unreadable = UnreadableSave{path, ProblemOfReading(error)};
+}
+
+// Amounts that no wallet holds are no amounts that the game saved.
+void Check(const BackEndData&) {}
+
+void Check(const UserGoodsData& goods) {
+  for (const double amount : {goods.grumePoint, goods.gold, goods.bill}) {
+    if (!wallet::IsHoldable(amount)) throw JsonError("it holds an amount past what the wallet holds");
+  }
+}
 
 // Amounts are exact to the hundredth; an older save may hold the noise of a float that was on the way.
 void Normalise(UserGoodsData& goods) {
@@ -113,6 +130,9 @@ SaveProblem FinishInterruptedCommit() {
       SetAsideFiles().push_back({"commit.journal", outcome.copy});
     }
     return SaveProblem::None;
+  } catch (const UnreadableFile& error) {
+    NoteUnreadable(error.Path(), error.code().value());
+    return ProblemOfReading(error.code().value());
   } catch (const std::system_error& error) {
     log::Warning("An interrupted save could not be completed: {}", error.what());
     return ProblemOfError(error.code().value());
@@ -121,12 +141,19 @@ SaveProblem FinishInterruptedCommit() {
 
 bool Read(BackEndData& record) {
   const std::string path = PathOf(record);
-  if (!FileExists(path)) return false;
+  const SavedFile file = ReadSavedFile(path);
+  if (file.kind == SavedFile::Missing) return false;
+  if (file.kind == SavedFile::Unreadable) {
+    NoteUnreadable(path, file.error);
+    return false;
+  }
   try {
-    const Json json = Json::Parse(ReadFile(path).value_or(""));
+    if (file.kind == SavedFile::Damaged) throw JsonError(file.why);
+    const Json json = Json::Parse(file.contents);
     WithFields(record, [&](auto& typed) {
       auto read = typed;
       ReadJson(json, read);
+      Check(read);
       if (const Json* transaction = json.Find(kTransactionKey)) read.lastTransactionId = transaction->AsString();
       Normalise(read);
       // The name decides where the record is written, so a file has no say in it.
@@ -175,5 +202,9 @@ void PutBack(BackEndData& record, const Json& copy) {
 }
 
 std::vector<SetAsideFile> TakeSetAside() { return std::exchange(SetAsideFiles(), {}); }
+
+std::optional<UnreadableSave> TakeUnreadable() {
+  return std::exchange(Engine::Current().Service<SetAsideNotes>().unreadable, std::nullopt);
+}
 
 }  // namespace skewer::local_files

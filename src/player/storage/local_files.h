@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,22 @@ bool Write(const BackEndData& record);
 // the journal for the next commit or start; otherwise why not, and then every file is as it was.
 SaveProblem WriteTogether(const std::vector<BackEndData*>& records);
 // Completes the files of a commit that a crash or a failure interrupted. A journal that makes no sense is set aside and
-// told like an unreadable file. Anything but nothing means that the files are not to be read: they may be older than
-// what the player was shown.
+// told like a damaged file; one that cannot be read is kept as an `Unreadable` file. Anything but nothing means that
+// the files are not to be read: they may be older than what the player was shown.
 SaveProblem FinishInterruptedCommit();
 
 // False, with the record unchanged, when there is no file or it cannot be understood. Such a file is renamed, so that
-// what the player had in it can still be recovered by hand.
+// what the player had in it can still be recovered by hand. A file that is there but cannot be read (see
+// `ReadSavedFile`) stays as it is, and is kept as the `Unreadable` one.
 bool Read(BackEndData& record);
+
+struct UnreadableSave {
+  std::string path;
+  SaveProblem problem = SaveProblem::None;
+};
+// The first saved file since the last call that may hold what the player had but could not be read. Until it can,
+// nothing is to be read or written.
+std::optional<UnreadableSave> TakeUnreadable();
 
 // The record's fields as they stand, to be put back should a commit of it fail.
 Json CopyOf(const BackEndData& record);

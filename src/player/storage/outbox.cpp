@@ -36,16 +36,12 @@ std::vector<std::string> TextsOr(const Json& kept, std::string_view key, std::si
 
 Outbox::Outbox(const std::string& folder, const std::string& owner)
     : m_path(folder + "/" + FileName(owner)), m_owner(owner) {
-  if (!FileExists(m_path)) return;
-  const std::optional<std::string> text = ReadFile(m_path);
-  // A folder in its place, or a file that cannot be read, holds nothing that can be sent, and is kept aside as well.
-  if (!text) {
-    m_setAside = SetAside(m_path, "it cannot be read");
-    if (m_setAside.empty()) m_setAside = m_path;
-    return;
-  }
+  const SavedFile file = ReadSavedFile(m_path);
+  if (file.kind == SavedFile::Missing) return;
   try {
-    const Json kept = Json::Parse(*text);
+    // One that cannot be read is set aside too, so that the next save does not write over what it may hold.
+    if (file.kind != SavedFile::Read) throw JsonError(file.why);
+    const Json kept = Json::Parse(file.contents);
     // Another owner whose name gives the same hash: theirs stays on disk, and this one starts empty.
     if (kept.At("owner").AsString() != m_owner) {
       log::Warning("The unsent saves in {} are another account's", m_path);

@@ -21,9 +21,17 @@ constexpr char kBackKeyEntry[] = "SandboxStore";
 
 std::string ReceiptFile() { return Application::DataFolder() + "/sandbox_receipts.json"; }
 
-std::vector<SandboxStore::Receipt> ReadReceipts() {
+// Nothing when the file is there but cannot be read: then it is not to be written over either.
+std::optional<std::vector<SandboxStore::Receipt>> ReadReceipts() {
+  const SavedFile file = ReadSavedFile(ReceiptFile());
+  if (file.kind == SavedFile::Unreadable) {
+    log::Warning("The sandbox store's receipts cannot be read, and none are kept meanwhile: {}", file.why);
+    return std::nullopt;
+  }
   try {
-    return FromJson<std::vector<SandboxStore::Receipt>>(Json::Parse(ReadFile(ReceiptFile()).value_or("[]")));
+    if (file.kind == SavedFile::Damaged) throw JsonError(file.why);
+    return FromJson<std::vector<SandboxStore::Receipt>>(
+        Json::Parse(file.kind == SavedFile::Read ? file.contents : std::string("[]")));
   } catch (const JsonError& error) {
     SetAside(ReceiptFile(), error.what());
     return {};
@@ -57,7 +65,9 @@ void SandboxStore::Initialize(std::vector<ProductDefinition> catalogue, StoreLis
     const std::string& price = m_prices[definition.id];
     m_products.push_back({definition, definition.id, price, !price.empty()});
   }
-  m_receipts = ReadReceipts();
+  const auto receipts = ReadReceipts();
+  m_receiptsUnreadable = !receipts;
+  m_receipts = receipts.value_or(std::vector<Receipt>());
   MarkReceipts();
   StartRoutine(InNextFrame([this] {
     m_listener->OnInitialized();
@@ -123,6 +133,7 @@ void SandboxStore::RestoreTransactions(Completion<bool> done) {
 }
 
 bool SandboxStore::KeepReceipts(std::vector<Receipt> receipts) {
+  if (m_receiptsUnreadable) return false;
   try {
     WriteFileSafely(ReceiptFile(), ToJson(receipts).DumpIndented());
   } catch (const std::system_error& error) {

@@ -58,6 +58,8 @@ class SandboxStore final : public PurchaseService {
   StoreListener* m_listener = nullptr;
   std::vector<Product> m_products;
   std::vector<Receipt> m_receipts;
+  // The file of receipts was there but could not be read, so nothing is written over it.
+  bool m_receiptsUnreadable = false;
   const Product* m_offered = nullptr;
 };
 
