@@ -96,6 +96,15 @@ struct RoomFlags {
   }
 };
 
+// How the match in the last room of the client that `Welcome` gave the token to has ended, asked by a client that lost
+// that connection. Answered by `Verdict`, or refused when the relay holds nothing for that token. A client that is still
+// held in its room by that token is let go, as though its connection had ended.
+struct AskVerdict {
+  static constexpr char kName[] = "AskVerdict";
+  std::string token;
+  void Declare(Fields& f) { f.Text("token", token, kResumeToken); }
+};
+
 // A client runs its own copy of a call to all, so the relay treats `All` like `Others`.
 struct Call {
   static constexpr char kName[] = "Call";
@@ -161,6 +170,19 @@ struct RoomLeft {
   static constexpr char kName[] = "RoomLeft";
 };
 
+// Set when the first member left a room of two: "finished" when it asked to, so that each side judges the match by its
+// own scores; when the relay lost it while it still heard the other, "lost" for it and "won" for the other; "void" for
+// both when it lost it while the other was quiet too, or while the relay itself had stalled.
+struct Verdict {
+  static constexpr char kName[] = "Verdict";
+  std::string outcome;
+  void Declare(Fields& f) { f.Text("outcome", outcome, {1, 16}); }
+};
+inline constexpr char kFinished[] = "finished";
+inline constexpr char kWon[] = "won";
+inline constexpr char kLost[] = "lost";
+inline constexpr char kVoid[] = "void";
+
 struct Accepted {
   static constexpr char kName[] = "Accepted";
 };
@@ -195,9 +217,13 @@ struct MemberLeft {
   int id = 0;
   // Its connection ended, where it did not ask to leave.
   bool lost = false;
+  // Lost while the receiver was quiet too, or while the relay had stalled: the match counts for neither side (its
+  // `Verdict` is "void"), where otherwise the one lost forfeits.
+  bool voided = false;
   void Declare(Fields& f) {
     f.Number("id", id, kMemberId);
     f.Flag("lost", lost);
+    f.OptionalFlag("void", voided);
   }
 };
 
