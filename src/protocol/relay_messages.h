@@ -14,6 +14,8 @@ inline constexpr FieldRange kCallName{1, 64};
 // Messages that either side has taken from the other, over all the connections of one client.
 inline constexpr FieldRange kMessageCount{0, std::int64_t{1} << 52};
 inline constexpr FieldRange kResumeToken{32, 32};
+// Why a relay that is stopping refuses a new room, and a place in one.
+inline constexpr char kStopping[] = "the server is stopping";
 
 // Requests. `Hello` or `Resume` comes first. Each but `Call` and `Ping` gets one answer, in order: the one named here
 // or `Refused`. Both sides count the messages that they take from the other, leaving out `Resume`, `Ping`, `Resumed`

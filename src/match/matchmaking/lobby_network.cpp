@@ -15,6 +15,7 @@
 #include "match/result/game_records.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/multiplayer.h"
+#include "protocol/relay_messages.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "services/notification/ui_server_notification_canvas.h"
@@ -54,6 +55,9 @@ void LobbyNetwork::OnStart() {
   relay.onJoinedRoom.Subscribe(this, &LobbyNetwork::OnJoinedRoom);
   relay.onLeftRoom.Subscribe(this, &LobbyNetwork::OnLeftRoom);
   relay.onDisconnected.Subscribe(this, [this](DisconnectCause) { OnDisconnected(); });
+  relay.onVerdict.Subscribe(this, &LobbyNetwork::OnVerdict);
+  relay.onCreateRoomFailed.Subscribe(this, &LobbyNetwork::OnRoomRefused);
+  relay.onJoinRoomFailed.Subscribe(this, &LobbyNetwork::OnRoomRefused);
 
   Versa().ReleaseProperties();
   SettleUnfinishedMatch();
@@ -70,22 +74,40 @@ void LobbyNetwork::OnConnectedToMaster() {
   Game().UIServerNotificationCanvas().ClosePopUp();
 }
 
-// A match against another player waits for the relay to say whether it still is the one that held the room.
+// A match against another player waits for the relay to say whether it still is the one that held the room, and if so,
+// how it ended as the relay saw it: a side that lost its link does not judge the match alone.
 void LobbyNetwork::SettleUnfinishedMatch() {
-  if (Versa().HasMatchBegun() || (results::NeedsRelayRun() && Multiplayer().RelayRun().empty())) return;
-  const results::Unfinished unfinished = results::SettleUnfinishedMatch(Multiplayer().RelayRun());
+  if (Versa().HasMatchBegun() || m_bAskingVerdict) return;
+  if (results::NeedsRelayRun() && Multiplayer().RelayRun().empty()) return;
+  if (const std::string ticket = results::VerdictTicket(Multiplayer().RelayRun()); !ticket.empty()) {
+    m_bAskingVerdict = Multiplayer().AskVerdict(ticket);
+    return;
+  }
+  OnVerdict({});
+}
+
+void LobbyNetwork::OnVerdict(const std::string& verdict) {
+  m_bAskingVerdict = false;
+  const results::Unfinished unfinished = results::SettleUnfinishedMatch(Multiplayer().RelayRun(), verdict);
   if (unfinished.kind == results::Unfinished::kNone) return;
   // The lobby's counters were filled before the match was settled.
   RefreshGoodsCounters();
-  const std::string map = unfinished.map ? Localize(unfinished.map->textcode_name) : std::string();
-  const std::string fee = UtilsClass::DoubleToString(unfinished.fee);
-  const bool lost = unfinished.kind == results::Unfinished::kForfeited;
-  m_unfinishedNotice = Localize(lost ? "ui_notification_match_forfeited" : "ui_notification_match_void", map, fee);
+  m_unfinishedNotice = results::Describe(unfinished);
 }
 
 void LobbyNetwork::OnDisconnected() {
   m_RoomList.reset();
+  m_bAskingVerdict = false;
   m_MatchPopup->OnClickMatchingCancelButton();
+}
+
+// A server that is stopping makes no room: the search ends at once, back at the map that was chosen.
+void LobbyNetwork::OnRoomRefused(const std::string& reason) {
+  if (reason != relay::kStopping || !m_bWantsMatch) return;
+  m_bWantsMatch = false;
+  ReleaseMatchData();
+  m_MatchPopup->OnClickMatchingCancelButton();
+  Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_server_stopping")).ShowOkFunc();
 }
 
 void LobbyNetwork::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
@@ -192,7 +214,7 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun(), Versa().MatchRelayToken());
   ReleaseMatchData();
   CountGameForMission();
   PlayEffect("Match_Found");

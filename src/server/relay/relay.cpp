@@ -218,7 +218,7 @@ void Relay::On(Peer& peer, relay::JoinLobby) {
 
 void Relay::On(Peer& peer, relay::CreateRoom request) {
   if (peer.m_room) throw Denial{"in a room already"};
-  if (!m_takesRooms) throw Denial{"the server is stopping"};
+  if (!m_takesRooms) throw Denial{relay::kStopping};
   if (m_roomCount >= m_limits.rooms) throw Denial{"the server is full"};
   if (request.room.properties.Dump().size() > m_limits.roomPropertyBytes) throw Denial{"the properties are too large"};
   const auto [place, isNew] = peer.m_lobby->rooms.try_emplace(request.room.name);
@@ -230,7 +230,7 @@ void Relay::On(Peer& peer, relay::CreateRoom request) {
 
 void Relay::On(Peer& peer, relay::JoinRoom request) {
   if (peer.m_room) throw Denial{"in a room already"};
-  if (!m_takesRooms) throw Denial{"the server is stopping"};
+  if (!m_takesRooms) throw Denial{relay::kStopping};
   const auto found = peer.m_lobby->rooms.find(request.name);
   if (found == peer.m_lobby->rooms.end()) throw Denial{"no such room"};
   Room& room = found->second;
