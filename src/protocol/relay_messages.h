@@ -99,8 +99,8 @@ struct RoomFlags {
 };
 
 // How the match in the last room of the client that `Welcome` gave the token to has ended, asked by a client that lost
-// that connection. Answered by `Verdict`, or refused when the relay holds nothing for that token. A client that is still
-// held in its room by that token is let go, as though its connection had ended.
+// that connection. Answered by `Verdict`, or refused when the relay holds nothing for that token. A client that is
+// still held in its room by that token is let go, as though its connection had ended.
 struct AskVerdict {
   static constexpr char kName[] = "AskVerdict";
   std::string token;

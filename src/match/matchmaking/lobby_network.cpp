@@ -8,6 +8,8 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/utils_class.h"
 #include "gameplay/game_state.h"
+#include "lobby/frame/lobby_panel.h"
+#include "lobby/frame/lobby_sub_popup.h"
 #include "match/matchmaking/match_popup.h"
 #include "match/matchmaking/match_room.h"
 #include "match/network/versa_network_manager.h"
@@ -15,11 +17,12 @@
 #include "match/result/game_records.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/multiplayer.h"
-#include "protocol/relay_messages.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
+#include "protocol/relay_messages.h"
 #include "services/notification/ui_server_notification_canvas.h"
 #include "ui/common/goods/goods_counters.h"
+#include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 namespace {
@@ -107,7 +110,10 @@ void LobbyNetwork::OnRoomRefused(const std::string& reason) {
   m_bWantsMatch = false;
   ReleaseMatchData();
   m_MatchPopup->OnClickMatchingCancelButton();
-  Game().UIServerNotificationCanvas().ShowPopup(Localize("ui_notification_server_stopping")).ShowOkFunc();
+  LobbyPopups()
+      .UILobbyNotificationPopup()
+      .ShowNoticePopup(Localize("ui_notification_server_stopping"))
+      .ShowNoticeOkFunc();
 }
 
 void LobbyNetwork::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
@@ -214,7 +220,8 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun(), Versa().MatchRelayToken());
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun(),
+                          Versa().MatchRelayToken());
   ReleaseMatchData();
   CountGameForMission();
   PlayEffect("Match_Found");

@@ -131,7 +131,8 @@ bool NeedsRelayRun() {
 
 std::string VerdictTicket(const std::string& relayRun) {
   const UserMatchData& overall = Player().m_UserMatchData;
-  const bool asks = overall.unfinishedMap != 0 && !overall.unfinishedRelay.empty() && overall.unfinishedRelay == relayRun;
+  const bool asks =
+      overall.unfinishedMap != 0 && !overall.unfinishedRelay.empty() && overall.unfinishedRelay == relayRun;
   return asks ? overall.unfinishedTicket : std::string();
 }
 

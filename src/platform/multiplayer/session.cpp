@@ -111,8 +111,8 @@ void MultiplayerClient::Session::Drain() {
     const Json message = std::move(m_arrived.front());
     m_arrived.pop_front();
     try {
-      Decode<Called, Welcome, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Verdict, Accepted, Refused,
-             RoomFlags, MemberEntered, MemberLeft, MemberQuiet>(
+      Decode<Called, Welcome, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Verdict, Accepted, Refused, RoomFlags,
+             MemberEntered, MemberLeft, MemberQuiet>(
           message, [this](auto decoded) { Guard(decoded.kName, [&] { On(std::move(decoded)); }); });
     } catch (const JsonError& error) {
       log::Warning("The relay sent something unknown: {}", error.what());
