@@ -499,15 +499,22 @@ class JudgedOnce : public CutLink, public testing::WithParamInterface<bool> {
     const std::vector<std::string> screen = player.PrintedUntil({"MatchConfirmButton", "ServerOkButton"});
     const bool lost = std::ranges::find(screen, kLost) != screen.end();
     const Shown result = ShownIn(screen);
-    if (!lost) {
+    if (screen.back().find("ServerOkButton") == std::string::npos) {
       ConfirmTheResult(player);
+      return result;
+    }
+    if (!lost) {
+      // Told in the game that the match counts for neither side, and taken back to the lobby.
+      EXPECT_EQ(result, Shown::kVoid) << player.nickname << ": " << fmt::format("{}", fmt::join(screen, " | "));
+      player.Do("tap ServerOkButton\nuntil TouchButton\ntap TouchButton\nuntil PlayMenu\ngreetings");
+      player.CatchUp();
       return result;
     }
     // Never a result under the popup.
     EXPECT_EQ(result, Shown::kNothing) << player.nickname << ": " << fmt::format("{}", fmt::join(screen, " | "));
     player.Do("tap ServerOkButton\nuntil TouchButton\ntap TouchButton\nuntil ServerOkButton\ntexts\nbuttons");
     const Shown notice = ShownIn(player.PrintedUntil({"ServerOkButton"}));
-    player.Do("tap ServerOkButton");
+    player.Do("greetings");
     player.CatchUp();
     return notice;
   }
@@ -550,6 +557,7 @@ class JudgedOnce : public CutLink, public testing::WithParamInterface<bool> {
       guests.push_back(&Join(fmt::format("guest{}", pair), 101 + 2 * pair));
     }
     for (int round = 0; round < kRounds; ++round) {
+      if (round > 0) StartAgain();
       std::vector<std::pair<Side, Side>> matches(kPairs);
       std::vector<std::jthread> playing;
       for (int pair = 0; pair < kPairs; ++pair) {
@@ -577,38 +585,39 @@ class JudgedOnce : public CutLink, public testing::WithParamInterface<bool> {
       std::cerr << fmt::format("host shown {}, guest shown {}: {} matches\n", static_cast<int>(shown.first),
                                static_cast<int>(shown.second), count);
     }
-    // And the next start holds the same.
+    StartAgain();
+    for (RemotePlayer& player : players) player.Quit();
+  }
+
+  // Each game is started again on its data, where the records are what they were: what its next start holds.
+  void StartAgain() {
     for (RemotePlayer& player : players) {
       const auto now = [&] {
         return std::tuple(Value(player, "UserMatchData", "victory"), Value(player, "UserMatchData", "defeat"),
-                          Value(player, "UserGoodsData", "gold"));
+                          Value(player, "UserMatchData", "unfinishedMap"), Value(player, "UserGoodsData", "gold"));
       };
       const auto before = now();
       player.Restart();
       player.Do("lobby");
       player.CatchUp();
-      player.Quit();
       EXPECT_EQ(now(), before) << player.nickname;
     }
   }
 
-  // The host plays, and wins on its scores; the guest sits still. The versus screen counts 15 s, the game 50 s.
+  // The host plays, and wins on its scores; the guest sits still. The game lasts 50 s of the host's clock, which keeps
+  // the match's: autoplay counts from its start.
   void PlayToACut(Side& host, Side& guest, const std::string& cut, bool cutHost) {
-    const auto start = std::chrono::steady_clock::now();
     guest.player->Do("wait 110");
-    if (cutHost) {
-      // Two seconds before the end of the host's clock, which keeps the match's.
-      host.player->Do("autoplay 20 63");
-      host.player->AwaitText(Standing());
-      Note("cut " + cut);
-      net->Cut(cut);
+    host.player->Do(cutHost ? "autoplay 20 48" : "autoplay 20 1");
+    host.player->AwaitText(Standing());
+    const auto started = std::chrono::steady_clock::now() - (cutHost ? 48s : 1s);
+    if (!cutHost) {
       host.player->Do("autoplay 20\nwait 30");
-    } else {
-      host.player->Do("autoplay 20\nwait 30");
-      std::this_thread::sleep_until(start + 63s);
-      Note("cut " + cut);
-      net->Cut(cut);
+      std::this_thread::sleep_until(started + 48s);
     }
+    Note("cut " + cut);
+    net->Cut(cut);
+    if (cutHost) host.player->Do("autoplay 20\nwait 30");
     std::this_thread::sleep_for(14s);
     net->Mend(cut);
     Note("mended " + cut);
