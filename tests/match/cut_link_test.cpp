@@ -112,20 +112,24 @@ class Namespaces {
 
   // What arrives at either end of its link is dropped, as it comes in: neither side's own stack knows, as with a cable
   // that is cut, and both go on sending into nothing.
-  void Cut(const std::string& which) {
+  void Cut(const std::string& which) { Drop(which, Ends(which)); }
+  // Only what comes to the game is dropped: the server hears it, and it hears nothing.
+  void Deafen(const std::string& which) { Drop(which, {Ends(which).front()}); }
+  void Mend(const std::string& which) {
     for (const auto& [where, device] : Ends(which)) {
+      test::Process({"ip", "netns", "exec", Name(where), "nft", "delete table netdev cut_" + which}).Wait();
+    }
+  }
+
+ private:
+  void Drop(const std::string& which, const std::vector<std::pair<std::string, std::string>>& ends) {
+    for (const auto& [where, device] : ends) {
       Run({"ip", "netns", "exec", Name(where), "nft",
            fmt::format(
                "table netdev cut_{} {{ chain in {{ type filter hook ingress device {} priority 0; policy drop; }}; }}",
                which, device)});
     }
   }
-  void Mend(const std::string& which) {
-    for (const auto& [where, device] : Ends(which))
-      Run({"ip", "netns", "exec", Name(where), "nft", "delete table netdev cut_" + which});
-  }
-
- private:
   std::string Name(const std::string& which) const { return fmt::format("skewer-{}-{}", ::getpid(), which); }
   // The namespace and the interface at each end of one's link.
   static std::vector<std::pair<std::string, std::string>> Ends(const std::string& which) {
@@ -458,9 +462,10 @@ class JudgedOnce : public CutLink, public testing::WithParamInterface<bool> {
     Shown shown = Shown::kNothing;
   };
 
-  RemotePlayer& Join(const std::string& which, int seed) {
+  RemotePlayer& Join(const std::string& which, int seed, const std::string& language = {}) {
     std::vector<std::string> options = {"--server-ca", certificate.file};
     if (Local()) options.emplace_back("--local");
+    if (!language.empty()) options.insert(options.end(), {"--language", language});
     // Signed up one after the other, each is refused the names taken before.
     const auto count = static_cast<int>(players.size());
     const std::string nickname = Local() || count == 0 ? "Chef" : fmt::format("Chef{}", count + 1);

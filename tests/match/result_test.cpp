@@ -68,7 +68,8 @@ TEST_F(Records, AnUnfinishedMatchIsSettledByTheRelayThatHeldIt) {
                        {"run", "run", true, "void", won, Unfinished::kCalledOff, fee, 0},
                        {"run", "run", false, "won", {}, Unfinished::kWon, prize - fee, 1},
                        {"run", "run", true, "finished", won, Unfinished::kJudged, prize, 1},
-                       {"run", "run", true, "finished", {}, Unfinished::kForfeited, 0, 0}}) {
+                       {"run", "run", true, "finished", {}, Unfinished::kForfeited, 0, 0},
+                       {"run", "run", true, "finished", results::kLoss, Unfinished::kJudged, 12, 0}}) {
     SCOPED_TRACE(testing::Message() << c.noted << " " << c.now << " " << c.paid << " " << c.verdict);
     results::NoteMatchBegun(GM_MATCH_AGILITY, map, c.noted, std::string(32, 't'));
     if (c.paid) results::PayEntranceFee(map);
@@ -83,7 +84,8 @@ TEST_F(Records, AnUnfinishedMatchIsSettledByTheRelayThatHeldIt) {
     EXPECT_EQ(settled.fee, voided ? c.goldChange : fee);
     EXPECT_EQ(Gold(), gold + c.goldChange);
     const UserMatchData& after = Player().m_UserMatchData;
-    EXPECT_EQ(after.defeat, before.defeat + (c.kind == Unfinished::kForfeited ? 1 : 0));
+    const bool lost = c.kind == Unfinished::kForfeited || (c.kind == Unfinished::kJudged && c.ending == results::kLoss);
+    EXPECT_EQ(after.defeat, before.defeat + (lost ? 1 : 0));
     EXPECT_EQ(after.victory, before.victory + c.wins);
     EXPECT_EQ(std::tuple(after.unfinishedMap, after.unfinishedFee, after.unfinishedRelay, after.unfinishedTicket,
                          after.unfinishedEnding),

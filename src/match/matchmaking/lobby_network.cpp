@@ -6,7 +6,6 @@
 #include "framework/language/localize.h"
 #include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/utils_class.h"
 #include "gameplay/game_state.h"
 #include "lobby/frame/lobby_panel.h"
 #include "lobby/frame/lobby_sub_popup.h"

@@ -107,7 +107,7 @@ void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRu
 void NoteEndJudgedAlone(Outcome outcome, int score, int combo) {
   UserMatchData& overall = Player().m_UserMatchData;
   if (overall.unfinishedMap == 0) return;
-  overall.unfinishedEnding = 1 + outcome;
+  overall.unfinishedEnding = 2 + outcome;
   overall.unfinishedScore = score;
   overall.unfinishedCombo = combo;
   Player().SaveMatchData();
@@ -174,7 +174,7 @@ Unfinished SettleUnfinishedMatch(const std::string& relayRun, const std::string&
     settled.outcome = kWin;
   } else if (verdict == relay::kFinished && overall.unfinishedEnding != 0) {
     settled.kind = Unfinished::kJudged;
-    settled.outcome = static_cast<Outcome>(overall.unfinishedEnding - 1);
+    settled.outcome = static_cast<Outcome>(overall.unfinishedEnding - 2);
     score = overall.unfinishedScore;
     combo = overall.unfinishedCombo;
     log::Info("Both sides of the match on map {} stayed to its end: it counts as its scores said, {}",

@@ -38,7 +38,7 @@ class UserMatchData final : public BackEndData {
   std::string unfinishedRelay;
   // The token of the relay connection that played it, by which the relay tells how it ended (relay::AskVerdict).
   std::string unfinishedTicket;
-  // What this side's own scores said at the end, 1 + the result's `WinIdx` (0 before the end), with its score and best
+  // What this side's own scores said at the end, 2 + the result's `WinIdx` (0 before the end), with its score and best
   // combo: it counts if the relay says that both sides stayed to the end.
   int unfinishedEnding = 0;
   int unfinishedScore = 0;
