@@ -131,9 +131,12 @@ struct Welcome {
   // Made at random when the relay starts. A client that finds another one after losing its connection knows that the
   // rooms of before are gone with the relay that held them.
   std::string run;
+  // It answers `AskVerdict`, which an older relay would take for a broken client.
+  bool judges = false;
   void Declare(Fields& f) {
     f.Text("token", token, kResumeToken);
     f.OptionalText("run", run, kResumeToken);
+    f.OptionalFlag("judges", judges);
   }
 };
 

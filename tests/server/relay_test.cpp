@@ -229,6 +229,7 @@ TEST(JudgingRelay, TheFirstToGoSettlesTheMatchForBoth) {
     hello(hostAgain);
     relay.Receive(hostAgain, Encode(relay::AskVerdict{hostToken}), now);
     relay.Receive(hostAgain, Encode(relay::AskVerdict{std::string(32, 'b')}), now);
+    EXPECT_EQ(guestAgain.messages.at(0).At("judges"), Json(true));
     EXPECT_EQ(guestAgain.messages.at(1).At("outcome"), Json(c.guest));
     EXPECT_EQ(hostAgain.messages.at(1).At("outcome"), Json(c.host));
     EXPECT_EQ(hostAgain.messages.at(2).At("reason"), Json("no such match"));

@@ -81,7 +81,8 @@ void LobbyNetwork::OnConnectedToMaster() {
 void LobbyNetwork::SettleUnfinishedMatch() {
   if (Versa().HasMatchBegun() || m_bAskingVerdict) return;
   if (results::NeedsRelayRun() && Multiplayer().RelayRun().empty()) return;
-  if (const std::string ticket = results::VerdictTicket(Multiplayer().RelayRun()); !ticket.empty()) {
+  const std::string ticket = results::VerdictTicket(Multiplayer().RelayRun());
+  if (!ticket.empty() && Multiplayer().RelayJudges()) {
     m_bAskingVerdict = Multiplayer().AskVerdict(ticket);
     return;
   }

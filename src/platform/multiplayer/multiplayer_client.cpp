@@ -34,6 +34,7 @@ bool MultiplayerClient::Connect(const std::string& gameVersion) {
   if (m_session) return false;
   m_relayRun.clear();
   m_relayToken.clear();
+  m_relayJudges = false;
   m_session = std::make_shared<Session>(*this);
   m_session->Open(gameVersion);
   return true;
@@ -43,6 +44,7 @@ void MultiplayerClient::Disconnect() {
   if (!m_session) return;
   m_relayRun.clear();
   m_relayToken.clear();
+  m_relayJudges = false;
   m_session.reset();
   m_queue->Post([self = Ref(this)] {
     if (self) self->onDisconnected.Raise(DisconnectCause::ByClient);
@@ -101,7 +103,7 @@ bool MultiplayerClient::LeaveRoom() {
 }
 
 bool MultiplayerClient::AskVerdict(const std::string& token) {
-  if (!IsReady() || token.size() != static_cast<std::size_t>(relay::kResumeToken.least)) return false;
+  if (!IsReady() || !m_relayJudges || token.size() != static_cast<std::size_t>(relay::kResumeToken.least)) return false;
   m_session->Request(relay::AskVerdict{token});
   return true;
 }

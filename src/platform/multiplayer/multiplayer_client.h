@@ -52,6 +52,8 @@ class MultiplayerClient final : public Referable {
   const std::string& RelayRun() const { return m_relayRun; }
   // What this connection was welcomed with, for asking how its match ended should it be lost. Empty before that.
   const std::string& RelayToken() const { return m_relayToken; }
+  // Whether the relay of this connection answers `AskVerdict`.
+  bool RelayJudges() const { return m_relayJudges; }
   // How the match in the last room of the connection that had that token ended, as the relay judged it: answered by
   // `onVerdict`. While connected and in no room.
   bool AskVerdict(const std::string& token);
@@ -135,6 +137,7 @@ class MultiplayerClient final : public Referable {
   std::string m_nickname;
   std::string m_relayRun;
   std::string m_relayToken;
+  bool m_relayJudges = false;
   float m_keepAliveInBackground = 60;
   bool m_holding = false;
   std::map<std::pair<int, std::string>, CallHandler> m_handlers;

@@ -125,6 +125,7 @@ void MultiplayerClient::Session::End(DisconnectCause cause) {
   if (!IsCurrent()) return;
   m_client.m_relayRun.clear();
   m_client.m_relayToken.clear();
+  m_client.m_relayJudges = false;
   m_client.m_session.reset();
   m_client.onDisconnected.Raise(cause);
 }
@@ -133,6 +134,7 @@ void MultiplayerClient::Session::On(relay::Welcome welcome) {
   state = State::Ready;
   m_client.m_relayRun = std::move(welcome.run);
   m_client.m_relayToken = std::move(welcome.token);
+  m_client.m_relayJudges = welcome.judges;
   m_client.onConnected.Raise();
   if (IsCurrent()) m_client.onConnectedToMaster.Raise();
 }

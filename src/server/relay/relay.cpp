@@ -162,7 +162,7 @@ void Relay::On(Peer& peer, relay::Hello hello) {
   peer.m_hearsQuiet = hello.hearsQuiet;
   do peer.m_token = RandomSecret(kTokenBytes);
   while (!m_byToken.try_emplace(peer.m_token, &peer).second);
-  Answer(peer, relay::Welcome{peer.m_token, m_run});
+  Answer(peer, relay::Welcome{peer.m_token, m_run, true});
 }
 
 // The client may have lost its old connection without either side noticing yet: that one is then left without a
