@@ -113,8 +113,6 @@ class Namespaces {
   // What arrives at either end of its link is dropped, as it comes in: neither side's own stack knows, as with a cable
   // that is cut, and both go on sending into nothing.
   void Cut(const std::string& which) { Drop(which, Ends(which)); }
-  // Only what comes to the game is dropped: the server hears it, and it hears nothing.
-  void Deafen(const std::string& which) { Drop(which, {Ends(which).front()}); }
   void Mend(const std::string& which) {
     for (const auto& [where, device] : Ends(which)) {
       test::Process({"ip", "netns", "exec", Name(where), "nft", "delete table netdev cut_" + which}).Wait();
