@@ -81,6 +81,7 @@ Commands MakeCommands(Driver& driver, Monkey& monkey, std::ostream& out) {
       {"wait", [&](const std::string& rest) { driver.Wait(Numbers(rest, 1)[0]); }},
       {"until", [&](const std::string& rest) { driver.Until(rest); }},
       {"lobby", lobby},
+      {"greetings", [&](const std::string&) { PassWelcome(driver); }},
       {"tap", tap},
       {"drag", drag},
       {"type", [&](const std::string& rest) { driver.Type(rest); }},

@@ -19,6 +19,7 @@
 #include "gameplay/stage_look/stage_back_ground_effect.h"
 #include "gameplay/throwing/thrower_manager.h"
 #include "match/network/versa_network_manager.h"
+#include "match/result/game_records.h"
 #include "match/scoring/in_game_match_manager.h"
 #include "match/skills/skill_manager.h"
 #include "platform/application.h"
@@ -116,12 +117,23 @@ void InGameManager::InGameResult() {
   EventManager().InitEvent();
   LocalStage().BackGroundEffect().ReleaseMultiPleBackGroundEffect();
   if (InMatch()) {
-    Versa().InGameEnd({this, ShowResult});
+    Versa().InGameEnd({this, [this](bool heard) { heard ? ShowResult() : KeepOwnJudgement(); }});
   } else if (GAME_STATE == GAME_STATE_BOOM) {
     InGameTimeManager().AddFunc({this, ShowResult}, kExplosionShowSeconds);
   } else {
     ShowResult();
   }
+}
+
+// No result is shown: the relay's verdict settles the match in the next lobby, where these count if it says that both
+// sides stayed to the end.
+void InGameManager::KeepOwnJudgement() {
+  if (Versa().IsMatchVoided()) return;
+  ::skewer::InGameMatchManager& match = InGameMatchManager();
+  match.MatchAward();
+  const ScoreAndComboManager& keeper = LocalStage().ScoreCenter();
+  results::NoteEndJudgedAlone(static_cast<results::Outcome>(match.WinIdx), match.m_iMyScore,
+                              keeper.m_iCurrentBestCombo);
 }
 
 void InGameManager::InGameContinue() {

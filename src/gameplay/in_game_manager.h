@@ -79,6 +79,8 @@ class InGameManager final : public Component {
  private:
   void ManagerInit();
   void ShowMatchMap();
+  // For a match whose end the relay did not hear from this side.
+  void KeepOwnJudgement();
 
   static inline Ref<InGameManager> m_Instance;
 

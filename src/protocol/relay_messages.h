@@ -14,6 +14,8 @@ inline constexpr FieldRange kCallName{1, 64};
 // Messages that either side has taken from the other, over all the connections of one client.
 inline constexpr FieldRange kMessageCount{0, std::int64_t{1} << 52};
 inline constexpr FieldRange kResumeToken{32, 32};
+// Why a relay that is stopping refuses a new room, and a place in one.
+inline constexpr char kStopping[] = "the server is stopping";
 
 // Requests. `Hello` or `Resume` comes first. Each but `Call` and `Ping` gets one answer, in order: the one named here
 // or `Refused`. Both sides count the messages that they take from the other, leaving out `Resume`, `Ping`, `Resumed`
@@ -96,6 +98,15 @@ struct RoomFlags {
   }
 };
 
+// How the match in the last room of the client that `Welcome` gave the token to has ended, asked by a client that lost
+// that connection. Answered by `Verdict`, or refused when the relay holds nothing for that token. A client that is
+// still held in its room by that token is let go, as though its connection had ended.
+struct AskVerdict {
+  static constexpr char kName[] = "AskVerdict";
+  std::string token;
+  void Declare(Fields& f) { f.Text("token", token, kResumeToken); }
+};
+
 // A client runs its own copy of a call to all, so the relay treats `All` like `Others`.
 struct Call {
   static constexpr char kName[] = "Call";
@@ -120,9 +131,12 @@ struct Welcome {
   // Made at random when the relay starts. A client that finds another one after losing its connection knows that the
   // rooms of before are gone with the relay that held them.
   std::string run;
+  // It answers `AskVerdict`, which an older relay would take for a broken client.
+  bool judges = false;
   void Declare(Fields& f) {
     f.Text("token", token, kResumeToken);
     f.OptionalText("run", run, kResumeToken);
+    f.OptionalFlag("judges", judges);
   }
 };
 
@@ -161,6 +175,19 @@ struct RoomLeft {
   static constexpr char kName[] = "RoomLeft";
 };
 
+// Set when the first member left a room of two: "finished" when it asked to, so that each side judges the match by its
+// own scores; when the relay lost it while it still heard the other, "lost" for it and "won" for the other; "void" for
+// both when it lost it while the other was quiet too, or while the relay itself had stalled.
+struct Verdict {
+  static constexpr char kName[] = "Verdict";
+  std::string outcome;
+  void Declare(Fields& f) { f.Text("outcome", outcome, {1, 16}); }
+};
+inline constexpr char kFinished[] = "finished";
+inline constexpr char kWon[] = "won";
+inline constexpr char kLost[] = "lost";
+inline constexpr char kVoid[] = "void";
+
 struct Accepted {
   static constexpr char kName[] = "Accepted";
 };
@@ -195,9 +222,13 @@ struct MemberLeft {
   int id = 0;
   // Its connection ended, where it did not ask to leave.
   bool lost = false;
+  // Lost while the receiver was quiet too, or while the relay had stalled: the match counts for neither side (its
+  // `Verdict` is "void"), where otherwise the one lost forfeits.
+  bool voided = false;
   void Declare(Fields& f) {
     f.Number("id", id, kMemberId);
     f.Flag("lost", lost);
+    f.OptionalFlag("void", voided);
   }
 };
 

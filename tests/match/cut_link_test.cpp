@@ -11,9 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <deque>
 #include <iostream>
+#include <map>
 #include <thread>
 
+#include "base/files.h"
+#include "base/json.h"
 #include "base/text.h"
 #include "match/remote_player.h"
 #include "server_support/process.h"
@@ -69,13 +73,16 @@ void Run(const std::vector<std::string>& command) {
   }
 }
 
-// "server", "host" and "guest", each with one interface on the bridge, which lies in the server's.
+// "server" and the games' ("host" and "guest" unless told otherwise), each with one interface on the bridge, which lies
+// in the server's.
 class Namespaces {
  public:
-  Namespaces() {
+  explicit Namespaces(const std::vector<std::string>& games = {"host", "guest"}) {
     RemoveAbandoned();
     try {
-      for (const char* which : {"server", "host", "guest"}) {
+      std::vector<std::string> all = games;
+      all.insert(all.begin(), "server");
+      for (const std::string& which : all) {
         Run({"ip", "netns", "add", Name(which)});
         m_made.push_back(which);
         Run({"ip", "-n", Name(which), "link", "set", "lo", "up"});
@@ -85,7 +92,7 @@ class Namespaces {
       Run({"ip", "-n", server, "addr", "add", fmt::format("{}/24", kServerAddress), "dev", "bridge"});
       Run({"ip", "-n", server, "link", "set", "bridge", "up"});
       int last = 1;
-      for (const char* which : {"host", "guest"}) {
+      for (const std::string& which : games) {
         Run({"ip", "link", "add", which, "netns", server, "type", "veth", "peer", "name", "eth0", "netns",
              Name(which)});
         Run({"ip", "-n", server, "link", "set", which, "master", "bridge", "up"});
@@ -105,20 +112,22 @@ class Namespaces {
 
   // What arrives at either end of its link is dropped, as it comes in: neither side's own stack knows, as with a cable
   // that is cut, and both go on sending into nothing.
-  void Cut(const std::string& which) {
-    for (const auto& [where, device] : Ends(which)) {
-      Run({"ip", "netns", "exec", Name(where), "nft",
-           fmt::format(
-               "table netdev cut {{ chain in {{ type filter hook ingress device {} priority 0; policy drop; }}; }}",
-               device)});
-    }
-  }
+  void Cut(const std::string& which) { Drop(which, Ends(which)); }
   void Mend(const std::string& which) {
-    for (const auto& [where, device] : Ends(which))
-      Run({"ip", "netns", "exec", Name(where), "nft", "delete table netdev cut"});
+    for (const auto& [where, device] : Ends(which)) {
+      test::Process({"ip", "netns", "exec", Name(where), "nft", "delete table netdev cut_" + which}).Wait();
+    }
   }
 
  private:
+  void Drop(const std::string& which, const std::vector<std::pair<std::string, std::string>>& ends) {
+    for (const auto& [where, device] : ends) {
+      Run({"ip", "netns", "exec", Name(where), "nft",
+           fmt::format(
+               "table netdev cut_{} {{ chain in {{ type filter hook ingress device {} priority 0; policy drop; }}; }}",
+               which, device)});
+    }
+  }
   std::string Name(const std::string& which) const { return fmt::format("skewer-{}-{}", ::getpid(), which); }
   // The namespace and the interface at each end of one's link.
   static std::vector<std::pair<std::string, std::string>> Ends(const std::string& which) {
@@ -132,7 +141,7 @@ class Namespaces {
     for (const std::string& line : Split(list.output, '\n')) {
       int pid = 0;
       char which[16] = {};
-      if (std::sscanf(line.c_str(), "skewer-%d-%15[a-z]", &pid, which) != 2) continue;
+      if (std::sscanf(line.c_str(), "skewer-%d-%15[a-z0-9]", &pid, which) != 2) continue;
       if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) {
         test::Process({"ip", "netns", "del", fmt::format("skewer-{}-{}", pid, which)}).Wait();
       }
@@ -153,7 +162,7 @@ class CutLink : public testing::Test {
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "Only root can make the network namespaces that this test needs";
     try {
-      net.emplace();
+      net.emplace(games);
     } catch (const std::exception& error) {
       GTEST_SKIP() << "Cannot make network namespaces: " << error.what();
     }
@@ -212,6 +221,8 @@ class CutLink : public testing::Test {
     EXPECT_NEAR(gold, goldBefore - kFee + (won ? kPrize : mode.Double("earnGold")), 0.999);
   }
 
+  // Those that the test's games play in, each with a link of its own.
+  std::vector<std::string> games = {"host", "guest"};
   std::optional<Namespaces> net;
   test::Certificate certificate{fmt::format("IP:{}", kServerAddress)};
   TemporaryFolder folder;
@@ -397,6 +408,290 @@ TEST_P(MatchEnds, AMatchWhoseServerDiedCountsForNeitherSide) {
 
 INSTANTIATE_TEST_SUITE_P(, MatchEnds, testing::Bool(),
                          [](const auto& info) { return info.param ? "Skill" : "Agility"; });
+
+// What a game showed of a match: its result, or the notice of a match that it did not see to its end.
+enum class Shown { kNothing, kWin, kLoss, kDraw, kVoid };
+
+Shown ShownIn(const std::vector<std::string>& lines) {
+  const std::vector<std::pair<const char*, Shown>> kTexts = {
+      {"You win!", Shown::kWin},
+      {"You lose", Shown::kLoss},
+      {"Draw", Shown::kDraw},
+      {"was lost when the connection dropped", Shown::kLoss},
+      {"you win by forfeit, and", Shown::kWin},
+      {"You won, and", Shown::kWin},
+      {"You lost, and", Shown::kLoss},
+      {"ended in a draw while", Shown::kDraw},
+      {"lost touch with both sides", Shown::kVoid},
+  };
+  Shown shown = Shown::kNothing;
+  for (const std::string& line : lines) {
+    for (const auto& [text, what] : kTexts) {
+      if (line.find(text) == std::string::npos) continue;
+      EXPECT_EQ(shown, Shown::kNothing) << "shown twice: " << fmt::format("{}", fmt::join(lines, " | "));
+      shown = what;
+    }
+  }
+  return shown;
+}
+
+// Each match is judged once, as the relay saw it, whichever side loses its link near the end or when the server itself
+// stalls. Played with the records on the server and, with --local, in the games' own files.
+class JudgedOnce : public CutLink, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr int kPairs = 5;
+  static constexpr int kRounds = 2;
+
+  JudgedOnce() {
+    games.clear();
+    for (int pair = 0; pair < kPairs; ++pair) {
+      games.push_back(fmt::format("host{}", pair));
+      games.push_back(fmt::format("guest{}", pair));
+    }
+  }
+
+  static bool Local() { return GetParam(); }
+
+  struct Side {
+    RemotePlayer* player = nullptr;
+    double gold = 0;
+    double wins = 0;
+    double losses = 0;
+    Shown shown = Shown::kNothing;
+  };
+
+  RemotePlayer& Join(const std::string& which, int seed, const std::string& language = {}) {
+    std::vector<std::string> options = {"--server-ca", certificate.file};
+    if (Local()) options.emplace_back("--local");
+    if (!language.empty()) options.insert(options.end(), {"--language", language});
+    // Signed up one after the other, each is refused the names taken before.
+    const auto count = static_cast<int>(players.size());
+    const std::string nickname = Local() || count == 0 ? "Chef" : fmt::format("Chef{}", count + 1);
+    RemotePlayer& player = players.emplace_back(url, seed, nickname, net->In(which), options);
+    player.Do("lobby");
+    player.CatchUp();
+    return player;
+  }
+
+  double Value(const RemotePlayer& player, const std::string& table, const std::string& column) {
+    if (!Local()) return saved.Get(player, table).Double(column);
+    const Json record = Json::Parse(ReadFile(player.RecordFile(table)).value_or("{}"));
+    const Json* value = record.Find(column);
+    return value ? value->AsNumber() : 0;
+  }
+
+  // The host makes the room that the guest joins, and both see the other on the versus screen. Until the room closes,
+  // nobody else may come in.
+  void Meet(Side& host, Side& guest) {
+    for (Side* side : {&host, &guest}) side->gold = Value(*side->player, "UserGoodsData", "gold");
+    host.player->Do(kJoin);
+    host.player->Do("wait 1");
+    host.player->CatchUp();
+    guest.player->Do(kJoin);
+    guest.player->CatchUp();
+    for (Side* side : {&host, &guest}) side->player->Do("until MatchingLobby\nwait 1");
+    host.player->AwaitText(guest.player->nickname);
+    guest.player->AwaitText(host.player->nickname);
+  }
+
+  // What it shows once the match is over for it: a result, or the loss of its connection and then, in the lobby, the
+  // notice of what became of the match.
+  static Shown Settle(Side& side) {
+    RemotePlayer& player = *side.player;
+    player.Do("texts\nbuttons");
+    const std::vector<std::string> screen = player.PrintedUntil({"MatchConfirmButton", "ServerOkButton"});
+    const bool lost = std::ranges::find(screen, kLost) != screen.end();
+    const Shown result = ShownIn(screen);
+    if (screen.back().find("ServerOkButton") == std::string::npos) {
+      ConfirmTheResult(player);
+      return result;
+    }
+    if (!lost) {
+      // Told in the game that the match counts for neither side, and taken back to the lobby.
+      EXPECT_EQ(result, Shown::kVoid) << player.nickname << ": " << fmt::format("{}", fmt::join(screen, " | "));
+      player.Do("tap ServerOkButton\nuntil TouchButton\ntap TouchButton\nuntil PlayMenu\ngreetings");
+      player.CatchUp();
+      return result;
+    }
+    // Never a result under the popup.
+    EXPECT_EQ(result, Shown::kNothing) << player.nickname << ": " << fmt::format("{}", fmt::join(screen, " | "));
+    player.Do("tap ServerOkButton\nuntil TouchButton\ntap TouchButton\nuntil ServerOkButton\ntexts\nbuttons");
+    const Shown notice = ShownIn(player.PrintedUntil({"ServerOkButton"}));
+    player.Do("greetings");
+    player.CatchUp();
+    return notice;
+  }
+
+  // Never two winners or two losers, and each one's records say what it was shown.
+  void ExpectOneJudgement(const Side& host, const Side& guest) {
+    SCOPED_TRACE(host.player->nickname + " against " + guest.player->nickname);
+    const auto count = [&](const Side& side) {
+      return std::pair(Value(*side.player, "UserMatchData", "victory"), Value(*side.player, "UserMatchData", "defeat"));
+    };
+    const auto [hostWins, hostLosses] = count(host);
+    const auto [guestWins, guestLosses] = count(guest);
+    ++judged[{host.shown, guest.shown}];
+    const bool voided = host.shown == Shown::kVoid || guest.shown == Shown::kVoid;
+    if (voided) {
+      EXPECT_EQ(host.shown, guest.shown);
+      for (const Side* side : {&host, &guest}) {
+        EXPECT_NEAR(Value(*side->player, "UserGoodsData", "gold"), side->gold, 0.999) << side->player->nickname;
+      }
+      return;
+    }
+    EXPECT_TRUE((host.shown == Shown::kWin && guest.shown == Shown::kLoss) ||
+                (host.shown == Shown::kLoss && guest.shown == Shown::kWin))
+        << static_cast<int>(host.shown) << " " << static_cast<int>(guest.shown);
+    for (const auto& [side, wins, losses] :
+         {std::tuple(&host, hostWins, hostLosses), std::tuple(&guest, guestWins, guestLosses)}) {
+      SCOPED_TRACE(side->player->nickname);
+      const bool won = side->shown == Shown::kWin;
+      EXPECT_EQ(std::pair(wins - side->wins, losses - side->losses), won ? std::pair(1.0, 0.0) : std::pair(0.0, 1.0));
+      EXPECT_EQ(Value(*side->player, "UserMatchData", "unfinishedMap"), 0);
+    }
+  }
+
+  // Rounds of matches, a few at once, in which the host or the guest loses its link two seconds before the end, for
+  // fourteen seconds: about as long as either side waits for the other.
+  void CutNearTheEnd(bool cutHost) {
+    std::vector<RemotePlayer*> hosts, guests;
+    for (int pair = 0; pair < kPairs; ++pair) {
+      hosts.push_back(&Join(fmt::format("host{}", pair), 100 + 2 * pair));
+      guests.push_back(&Join(fmt::format("guest{}", pair), 101 + 2 * pair));
+    }
+    for (int round = 0; round < kRounds; ++round) {
+      if (round > 0) StartAgain();
+      std::vector<std::pair<Side, Side>> matches(kPairs);
+      std::vector<std::jthread> playing;
+      for (int pair = 0; pair < kPairs; ++pair) {
+        Side& host = matches[pair].first;
+        Side& guest = matches[pair].second;
+        host.player = hosts[pair];
+        guest.player = guests[pair];
+        for (Side* side : {&host, &guest}) {
+          side->wins = Value(*side->player, "UserMatchData", "victory");
+          side->losses = Value(*side->player, "UserMatchData", "defeat");
+        }
+        Meet(host, guest);
+        playing.emplace_back([this, &host, &guest, cutHost, pair] {
+          try {
+            PlayToACut(host, guest, cutHost ? fmt::format("host{}", pair) : fmt::format("guest{}", pair), cutHost);
+          } catch (const std::exception& error) {
+            ADD_FAILURE() << "match " << pair << ": " << error.what();
+          }
+        });
+      }
+      playing.clear();
+      for (const auto& [host, guest] : matches) ExpectOneJudgement(host, guest);
+    }
+    for (const auto& [shown, count] : judged) {
+      std::cerr << fmt::format("host shown {}, guest shown {}: {} matches\n", static_cast<int>(shown.first),
+                               static_cast<int>(shown.second), count);
+    }
+    StartAgain();
+    for (RemotePlayer& player : players) player.Quit();
+  }
+
+  // Each game is started again on its data, where the records are what they were: what its next start holds.
+  void StartAgain() {
+    for (RemotePlayer& player : players) {
+      const auto now = [&] {
+        return std::tuple(Value(player, "UserMatchData", "victory"), Value(player, "UserMatchData", "defeat"),
+                          Value(player, "UserMatchData", "unfinishedMap"), Value(player, "UserGoodsData", "gold"));
+      };
+      const auto before = now();
+      player.Restart();
+      player.Do("lobby");
+      player.CatchUp();
+      EXPECT_EQ(now(), before) << player.nickname;
+    }
+  }
+
+  // The host plays, and wins on its scores; the guest sits still. The game lasts 50 s of the host's clock, which keeps
+  // the match's: autoplay counts from its start.
+  void PlayToACut(Side& host, Side& guest, const std::string& cut, bool cutHost) {
+    guest.player->Do("wait 110");
+    host.player->Do(cutHost ? "autoplay 20 48" : "autoplay 20 1");
+    host.player->AwaitText(Standing());
+    const auto started = std::chrono::steady_clock::now() - (cutHost ? 48s : 1s);
+    if (!cutHost) {
+      host.player->Do("autoplay 20\nwait 30");
+      std::this_thread::sleep_until(started + 48s);
+    }
+    Note("cut " + cut);
+    net->Cut(cut);
+    if (cutHost) host.player->Do("autoplay 20\nwait 30");
+    std::this_thread::sleep_for(14s);
+    net->Mend(cut);
+    Note("mended " + cut);
+    host.shown = Settle(host);
+    guest.shown = Settle(guest);
+  }
+
+  static const char* Standing() { return "Catches"; }
+
+  std::deque<RemotePlayer> players;
+  std::map<std::pair<Shown, Shown>, int> judged;
+};
+
+TEST_P(JudgedOnce, TheMasterCutTwoSecondsBeforeTheEnd) { CutNearTheEnd(true); }
+TEST_P(JudgedOnce, TheGuestCutTwoSecondsBeforeTheEnd) { CutNearTheEnd(false); }
+
+// A server that stands still for longer than either side waits, as when it is stopped by a signal, has heard neither
+// side go: the match counts for neither, both are told so, and both have their fee back.
+TEST_P(JudgedOnce, AServerPausedForTwentySecondsVoidsTheMatchForBoth) {
+  Side host{&Join("host0", 200)};
+  Side guest{&Join("guest0", 201)};
+  Meet(host, guest);
+  guest.player->Do("wait 60");
+  // Its taps would otherwise go on into the popup.
+  host.player->Do("autoplay 20 25");
+  host.player->AwaitText(Standing());
+  host.player->Do("wait 50");
+  Note("SIGSTOP");
+  ::kill(server->Id(), SIGSTOP);
+  std::this_thread::sleep_for(20s);
+  ::kill(server->Id(), SIGCONT);
+  Note("SIGCONT");
+  host.shown = Settle(host);
+  guest.shown = Settle(guest);
+  EXPECT_EQ(std::pair(host.shown, guest.shown), std::pair(Shown::kVoid, Shown::kVoid));
+  ExpectOneJudgement(host, guest);
+  for (const Side* side : {&host, &guest}) {
+    EXPECT_THAT(side->player->Log(), testing::HasSubstr("it counts for neither side")) << side->player->nickname;
+  }
+}
+
+// Once the server has been told to stop, it lets the matches under way end but starts none: whoever asks for one is
+// told so at once, and is back at the map that they chose.
+TEST_P(JudgedOnce, AJoinWhileTheServerStopsIsToldAtOnce) {
+  Side host{&Join("host0", 300)};
+  Side guest{&Join("guest0", 301)};
+  RemotePlayer& late = Join("host1", 302);
+  Meet(host, guest);
+  host.player->Do("autoplay 20");
+  late.Do("tap PlayMenu\ntap AgilityMode\nwait 1.5");
+  late.CatchUp();
+  Note("SIGTERM");
+  ::kill(server->Id(), SIGTERM);
+  std::this_thread::sleep_for(1s);
+  const auto tapped = std::chrono::steady_clock::now();
+  late.Do("tap MapCard1/UnLockPanel/JoinButton");
+  late.AwaitText(
+      "The server is stopping for maintenance, so no match can start now. Please try again in a few minutes.");
+  const auto told = std::chrono::steady_clock::now() - tapped;
+  std::cerr << fmt::format("told in {} ms\n", std::chrono::duration_cast<std::chrono::milliseconds>(told).count());
+  EXPECT_LT(told, 2s);
+  late.Do("tap NoticeOkButton\nbuttons");
+  late.PrintedUntil({"MapCard1/UnLockPanel/JoinButton"});
+  ConfirmTheResult(*host.player);
+  ConfirmTheResult(*guest.player);
+  EXPECT_EQ(server->Wait(), 0) << server->output;
+  for (RemotePlayer& player : players) player.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(, JudgedOnce, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Local" : "Server"; });
 
 }  // namespace
 }  // namespace skewer

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/files.h"
@@ -54,6 +55,28 @@ void RemotePlayer::AwaitPrinted(const std::string& text) {
     line = m_process->ReadLine();
     if (line.empty()) throw std::runtime_error(nickname + "'s game has ended:\n" + printed);
   }
+}
+
+std::vector<std::string> RemotePlayer::PrintedUntil(const std::vector<std::string>& ends) {
+  std::vector<std::string> printed;
+  const auto isEnd = [&](const std::string& line) {
+    return std::ranges::any_of(ends, [&](const std::string& end) { return line.find(end) != std::string::npos; });
+  };
+  while (printed.empty() || !isEnd(printed.back())) {
+    std::string line = m_process->ReadLine();
+    if (line.empty()) {
+      std::string lines;
+      for (const std::string& before : printed) lines += before + "\n";
+      throw std::runtime_error(nickname + "'s game has ended:\n" + lines + m_process->output);
+    }
+    if (line.ends_with('\n')) line.pop_back();
+    printed.push_back(std::move(line));
+  }
+  return printed;
+}
+
+std::string RemotePlayer::RecordFile(const std::string& table) const {
+  return m_folder.Path() + "/data/Data/" + table + ".json";
 }
 
 void RemotePlayer::Quit() {

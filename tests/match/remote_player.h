@@ -26,12 +26,16 @@ class RemotePlayer {
   void AwaitText(const std::string& text);
   // Waits until its script has printed that line, as `texts` does.
   void AwaitPrinted(const std::string& line);
+  // Waits until its script has printed a line that holds one of `ends`, and returns what it printed up to there.
+  std::vector<std::string> PrintedUntil(const std::vector<std::string>& ends);
   // In the lobby, whose top bar shows its name.
   void CatchUp() { AwaitText(nickname); }
   void Quit();
   // Kills its game at once, and starts another on the same data.
   void Restart();
   std::string Log() const;
+  // Where its game keeps its records in local files.
+  std::string RecordFile(const std::string& table) const;
 
   const std::string nickname;
 

@@ -41,37 +41,56 @@ TEST_F(Records, LevelPointsStartAgainWhileRankPointsAddUpAndBothStopAtTheTop) {
 }
 
 // A match left unfinished is lost, unless the relay that held its room has started again since: then it counts for
-// neither side, and a fee that was paid comes back.
-TEST_F(Records, AnUnfinishedMatchIsLostUnlessItsRelayHasStartedAgain) {
+// neither side, and a fee that was paid comes back. The relay that did hold it says how it ended, which counts instead.
+TEST_F(Records, AnUnfinishedMatchIsSettledByTheRelayThatHeldIt) {
   const MatchMapData& map = *Game().DataManager().GetMatchMapData(kFirstMap);
   struct Case {
     const char* noted;
     const char* now;
     bool paid;
+    const char* verdict;
+    // What this side's own scores said at the end, if it saw it.
+    std::optional<results::Outcome> ending;
     results::Unfinished::Kind kind;
     double goldChange;
+    int wins;
   };
   using results::Unfinished;
   const auto fee = static_cast<double>(map.entrance_fee);
-  for (const Case c : {Case{"", "other", true, Unfinished::kForfeited, 0},
-                       {"", "other", false, Unfinished::kForfeited, -fee},
-                       {"run", "run", true, Unfinished::kForfeited, 0},
-                       {"run", "other", true, Unfinished::kVoid, fee},
-                       {"run", "other", false, Unfinished::kVoid, 0}}) {
-    SCOPED_TRACE(testing::Message() << c.noted << " " << c.now << " " << c.paid);
-    results::NoteMatchBegun(GM_MATCH_AGILITY, map, c.noted);
+  const auto prize = static_cast<double>(map.victory_reward_gold);
+  const auto won = std::optional(results::kWin);
+  for (const Case c : {Case{"", "other", true, "", {}, Unfinished::kForfeited, 0, 0},
+                       {"", "other", false, "", {}, Unfinished::kForfeited, -fee, 0},
+                       {"run", "run", true, "", {}, Unfinished::kForfeited, 0, 0},
+                       {"run", "other", true, "won", {}, Unfinished::kVoid, fee, 0},
+                       {"run", "other", false, "", {}, Unfinished::kVoid, 0, 0},
+                       {"run", "run", true, "lost", won, Unfinished::kForfeited, 0, 0},
+                       {"run", "run", true, "void", won, Unfinished::kCalledOff, fee, 0},
+                       {"run", "run", false, "won", {}, Unfinished::kWon, prize - fee, 1},
+                       {"run", "run", true, "finished", won, Unfinished::kJudged, prize, 1},
+                       {"run", "run", true, "finished", {}, Unfinished::kForfeited, 0, 0},
+                       {"run", "run", true, "finished", results::kLoss, Unfinished::kJudged, 12, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.noted << " " << c.now << " " << c.paid << " " << c.verdict);
+    results::NoteMatchBegun(GM_MATCH_AGILITY, map, c.noted, std::string(32, 't'));
     if (c.paid) results::PayEntranceFee(map);
+    if (c.ending) results::NoteEndJudgedAlone(*c.ending, 1200, 7);
     EXPECT_EQ(results::NeedsRelayRun(), *c.noted != 0);
+    EXPECT_EQ(results::VerdictTicket(c.now).empty(), std::string_view(c.noted) != c.now);
     const UserMatchData before = Player().m_UserMatchData;
     const double gold = Gold();
-    const Unfinished settled = results::SettleUnfinishedMatch(c.now);
+    const Unfinished settled = results::SettleUnfinishedMatch(c.now, c.verdict);
     EXPECT_EQ(settled.kind, c.kind);
-    EXPECT_EQ(settled.fee, c.kind == Unfinished::kVoid ? c.goldChange : fee);
+    const bool voided = c.kind == Unfinished::kVoid || c.kind == Unfinished::kCalledOff;
+    EXPECT_EQ(settled.fee, voided ? c.goldChange : fee);
     EXPECT_EQ(Gold(), gold + c.goldChange);
     const UserMatchData& after = Player().m_UserMatchData;
-    EXPECT_EQ(after.defeat, before.defeat + (c.kind == Unfinished::kForfeited ? 1 : 0));
-    EXPECT_EQ(after.victory, before.victory);
-    EXPECT_EQ(std::tuple(after.unfinishedMap, after.unfinishedFee, after.unfinishedRelay), std::tuple(0, 0.0, ""));
+    const bool lost = c.kind == Unfinished::kForfeited || (c.kind == Unfinished::kJudged && c.ending == results::kLoss);
+    EXPECT_EQ(after.defeat, before.defeat + (lost ? 1 : 0));
+    EXPECT_EQ(after.victory, before.victory + c.wins);
+    EXPECT_EQ(std::tuple(after.unfinishedMap, after.unfinishedFee, after.unfinishedRelay, after.unfinishedTicket,
+                         after.unfinishedEnding),
+              std::tuple(0, 0.0, "", "", 0));
+    EXPECT_FALSE(results::Describe(settled).empty());
     EXPECT_EQ(results::SettleUnfinishedMatch(c.now).kind, Unfinished::kNone);
   }
 }

@@ -78,7 +78,7 @@ TEST_F(LocalStorage, FilesKeepTheirKeys) {
       {"UserGoodsData", "grumePoint gold bill"},
       {"UserMatchData",
        "victory defeat winStraightCount winStraightMax maxCombo getGold maxScore unfinishedMode unfinishedMap "
-       "unfinishedFee unfinishedRelay"},
+       "unfinishedFee unfinishedRelay unfinishedTicket unfinishedEnding unfinishedScore unfinishedCombo"},
       {"UserMatchAgilityData", mode},
       {"UserMatchSkillData", mode},
       {"UserGoldRushData", "earnGold gameMode maxCombo maxStage"},

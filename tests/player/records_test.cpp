@@ -54,7 +54,8 @@ TEST_F(RecordColumns, AreStoredUnderTheirFixedNames) {
       {"UserGoodsData", R"(grumePoint="1.250000E+003" gold="1.0000001E+007" bill="5.000000E+000")"},
       {"UserMatchData",
        R"(victory=1 defeat=2 winStraightCount=3 winStraightMax=4 getGold="1.23456789E+008" maxCombo=5 maxScore=812.7 )"
-       R"(unfinishedMode=0 unfinishedMap=0 unfinishedFee="0.000000E+000" unfinishedRelay="")"},
+       R"(unfinishedMode=0 unfinishedMap=0 unfinishedFee="0.000000E+000" unfinishedRelay="" unfinishedTicket="" )"
+       R"(unfinishedEnding=0 unfinishedScore=0 unfinishedCombo=0)"},
       {"UserMatchAgilityData", R"(earnGold="1.250000E+003" gameMode=2 maxCombo=6 victory=7 defeat=8)"},
       {"UserMatchSkillData", R"(earnGold="1.250000E+003" gameMode=1 maxCombo=6 victory=7 defeat=8)"},
       {"UserGoldRushData", R"(earnGold="1.250000E+003" gameMode=0 maxCombo=6 maxStage=7)"},
@@ -90,6 +91,9 @@ TEST_F(RecordColumns, ARowThatCannotBeReadChangesNothing) {
                                           "UserMatchData.unfinishedMode",
                                           "UserMatchData.unfinishedMap",
                                           "UserMatchData.unfinishedFee",
+                                          "UserMatchData.unfinishedEnding",
+                                          "UserMatchData.unfinishedScore",
+                                          "UserMatchData.unfinishedCombo",
                                           "UserAttendanceData.today",
                                           "UserGoodsData",
                                           "UserMatchAgilityData",
@@ -106,7 +110,7 @@ TEST_F(RecordColumns, ARowThatCannotBeReadChangesNothing) {
       SCOPED_TRACE(record.tableName + "." + column);
       const Json before = record.GetParam().Cells();
       // Any cell reads as a text, so a text column cannot be spoilt.
-      if (column == "unfinishedRelay") continue;
+      if (column == "unfinishedRelay" || column == "unfinishedTicket") continue;
       const Json spoilt = Json::Parse(column == "id" ? R"({"L": []})" : R"({"S": "nan"})");
       EXPECT_THROW(record.Load(RowsOf(Json(row).Set(column, spoilt))), JsonError);
       if (!optional.contains(record.tableName) && !optional.contains(record.tableName + "." + column)) {

@@ -99,8 +99,8 @@ struct CheckingPeer final : server::Relay::Peer {
     using namespace relay;
     try {
       last = Json::Parse(*text);
-      Decode<Called, Welcome, Resumed, Pong, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Accepted, Refused,
-             RoomFlags, MemberEntered, MemberLeft, MemberQuiet>(last, [](const auto&) {});
+      Decode<Called, Welcome, Resumed, Pong, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Verdict, Accepted,
+             Refused, RoomFlags, MemberEntered, MemberLeft, MemberQuiet>(last, [](const auto&) {});
     } catch (const JsonError&) {
       Promise(false, "clients can read " + *text);
     }

@@ -110,7 +110,7 @@ TEST(ResumingRelay, AClientCarriesOnOnANewConnectionWithNothingLostOrTwice) {
   relay.Receive(late, Encode(relay::Resume{token, 4, 2}));
   EXPECT_EQ(late.messages.back().At("reason"), Json("too much has been missed"));
   relay.Remove(again);
-  EXPECT_EQ(host.messages.back().Dump(), R"({"id":2,"lost":true,"type":"MemberLeft"})");
+  EXPECT_EQ(host.messages.back().Dump(), R"({"id":2,"lost":true,"void":false,"type":"MemberLeft"})");
 }
 
 // A room hears of a member that the relay has not heard for a while, though it pings every second, and of its return,
@@ -175,6 +175,65 @@ TEST(QuietRelay, ARoomIsToldOfAMemberThatGoesQuietAndIsHeardAgain) {
   relay.Remove(again);
   EXPECT_EQ(host.messages.end()[-2].Dump(), quiet(2, true));
   EXPECT_EQ(Outline(host.messages).back(), "MemberLeft");
+}
+
+// The first of two members to go settles how the match ended, for both; either may ask later by the token of the
+// connection that it lost.
+TEST(JudgingRelay, TheFirstToGoSettlesTheMatchForBoth) {
+  using namespace std::chrono_literals;
+  enum Going { kAsks, kLostWhileHeard, kLostWhileQuiet, kLostAfterAStall, kGivenUpByItsClient };
+  struct Case {
+    Going going;
+    const char* guest;
+    const char* host;
+    bool voided;
+  };
+  for (const Case& c : {Case{kAsks, "finished", "finished", false}, Case{kLostWhileHeard, "lost", "won", false},
+                        Case{kLostWhileQuiet, "void", "void", true}, Case{kLostAfterAStall, "void", "void", true},
+                        Case{kGivenUpByItsClient, "lost", "won", false}}) {
+    SCOPED_TRACE(c.going);
+    Relay relay{{}};
+    Inbox host, guest, guestAgain, hostAgain;
+    Relay::Clock::time_point now{};
+    const auto hello = [&](Inbox& peer) {
+      relay.Receive(peer, Encode(relay::Hello{"1", true}), now);
+      return peer.messages.at(0).At("token").AsString();
+    };
+    const std::string hostToken = hello(host), guestToken = hello(guest);
+    relay.Receive(host, Encode(relay::CreateRoom{{.name = "a", .maxPlayers = 2}}), now);
+    relay.Receive(guest, Encode(relay::JoinRoom{"a"}), now);
+    relay.Tick(now);
+    // Both play on for ten seconds, the guest going quiet after eight of them; the host too, in one case.
+    for (int second = 1; second <= 10; ++second) {
+      now += 1s;
+      if (c.going != kLostAfterAStall) relay.Tick(now);
+      if (c.going != kLostWhileQuiet || second < 8) relay.Receive(host, Encode(relay::Ping{}), now);
+      if (second < 8 || c.going == kAsks) relay.Receive(guest, Encode(relay::Ping{}), now);
+    }
+    if (c.going == kAsks) relay.Receive(guest, Encode(relay::LeaveRoom{}), now);
+    if (c.going == kGivenUpByItsClient) {
+      hello(guestAgain);
+      relay.Receive(guestAgain, Encode(relay::AskVerdict{guestToken}), now);
+    } else {
+      relay.Remove(guest, now);
+    }
+    EXPECT_EQ(host.messages.back().At("type"), Json("MemberLeft"));
+    EXPECT_EQ(host.messages.back().At("lost"), Json(c.going != kAsks));
+    EXPECT_EQ(host.messages.back().At("void"), Json(c.voided));
+    relay.Remove(host, now);
+
+    if (c.going != kGivenUpByItsClient) {
+      hello(guestAgain);
+      relay.Receive(guestAgain, Encode(relay::AskVerdict{guestToken}), now);
+    }
+    hello(hostAgain);
+    relay.Receive(hostAgain, Encode(relay::AskVerdict{hostToken}), now);
+    relay.Receive(hostAgain, Encode(relay::AskVerdict{std::string(32, 'b')}), now);
+    EXPECT_EQ(guestAgain.messages.at(0).At("judges"), Json(true));
+    EXPECT_EQ(guestAgain.messages.at(1).At("outcome"), Json(c.guest));
+    EXPECT_EQ(hostAgain.messages.at(1).At("outcome"), Json(c.host));
+    EXPECT_EQ(hostAgain.messages.at(2).At("reason"), Json("no such match"));
+  }
 }
 
 // A relay that is to stop lets the rooms under way play on, and makes no others. Each run of it has a name of its own.

@@ -6,8 +6,9 @@
 #include "framework/language/localize.h"
 #include "framework/loading/loading_scene_ctrl.h"
 #include "framework/sound/sound_manager.h"
-#include "framework/utils_class.h"
 #include "gameplay/game_state.h"
+#include "lobby/frame/lobby_panel.h"
+#include "lobby/frame/lobby_sub_popup.h"
 #include "match/matchmaking/match_popup.h"
 #include "match/matchmaking/match_room.h"
 #include "match/network/versa_network_manager.h"
@@ -17,8 +18,10 @@
 #include "platform/multiplayer.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
+#include "protocol/relay_messages.h"
 #include "services/notification/ui_server_notification_canvas.h"
 #include "ui/common/goods/goods_counters.h"
+#include "ui/common/notification/notification_popup.h"
 
 namespace skewer {
 namespace {
@@ -54,6 +57,9 @@ void LobbyNetwork::OnStart() {
   relay.onJoinedRoom.Subscribe(this, &LobbyNetwork::OnJoinedRoom);
   relay.onLeftRoom.Subscribe(this, &LobbyNetwork::OnLeftRoom);
   relay.onDisconnected.Subscribe(this, [this](DisconnectCause) { OnDisconnected(); });
+  relay.onVerdict.Subscribe(this, &LobbyNetwork::OnVerdict);
+  relay.onCreateRoomFailed.Subscribe(this, &LobbyNetwork::OnRoomRefused);
+  relay.onJoinRoomFailed.Subscribe(this, &LobbyNetwork::OnRoomRefused);
 
   Versa().ReleaseProperties();
   SettleUnfinishedMatch();
@@ -70,22 +76,44 @@ void LobbyNetwork::OnConnectedToMaster() {
   Game().UIServerNotificationCanvas().ClosePopUp();
 }
 
-// A match against another player waits for the relay to say whether it still is the one that held the room.
+// A match against another player waits for the relay to say whether it still is the one that held the room, and if so,
+// how it ended as the relay saw it: a side that lost its link does not judge the match alone.
 void LobbyNetwork::SettleUnfinishedMatch() {
-  if (Versa().HasMatchBegun() || (results::NeedsRelayRun() && Multiplayer().RelayRun().empty())) return;
-  const results::Unfinished unfinished = results::SettleUnfinishedMatch(Multiplayer().RelayRun());
+  if (Versa().HasMatchBegun() || m_bAskingVerdict) return;
+  if (results::NeedsRelayRun() && Multiplayer().RelayRun().empty()) return;
+  const std::string ticket = results::VerdictTicket(Multiplayer().RelayRun());
+  if (!ticket.empty() && Multiplayer().RelayJudges()) {
+    m_bAskingVerdict = Multiplayer().AskVerdict(ticket);
+    return;
+  }
+  OnVerdict({});
+}
+
+void LobbyNetwork::OnVerdict(const std::string& verdict) {
+  m_bAskingVerdict = false;
+  const results::Unfinished unfinished = results::SettleUnfinishedMatch(Multiplayer().RelayRun(), verdict);
   if (unfinished.kind == results::Unfinished::kNone) return;
   // The lobby's counters were filled before the match was settled.
   RefreshGoodsCounters();
-  const std::string map = unfinished.map ? Localize(unfinished.map->textcode_name) : std::string();
-  const std::string fee = UtilsClass::DoubleToString(unfinished.fee);
-  const bool lost = unfinished.kind == results::Unfinished::kForfeited;
-  m_unfinishedNotice = Localize(lost ? "ui_notification_match_forfeited" : "ui_notification_match_void", map, fee);
+  m_unfinishedNotice = results::Describe(unfinished);
 }
 
 void LobbyNetwork::OnDisconnected() {
   m_RoomList.reset();
+  m_bAskingVerdict = false;
   m_MatchPopup->OnClickMatchingCancelButton();
+}
+
+// A server that is stopping makes no room: the search ends at once, back at the map that was chosen.
+void LobbyNetwork::OnRoomRefused(const std::string& reason) {
+  if (reason != relay::kStopping || !m_bWantsMatch) return;
+  m_bWantsMatch = false;
+  ReleaseMatchData();
+  m_MatchPopup->OnClickMatchingCancelButton();
+  LobbyPopups()
+      .UILobbyNotificationPopup()
+      .ShowNoticePopup(Localize("ui_notification_server_stopping"))
+      .ShowNoticeOkFunc();
 }
 
 void LobbyNetwork::OnRoomListUpdate(const std::vector<RoomInfo>& rooms) {
@@ -192,7 +220,8 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun(),
+                          Versa().MatchRelayToken());
   ReleaseMatchData();
   CountGameForMission();
   PlayEffect("Match_Found");

@@ -44,6 +44,8 @@ class LobbyNetwork final : public Component {
   void OnLeftRoom();
   void OnDisconnected();
   void SettleUnfinishedMatch();
+  void OnVerdict(const std::string& verdict);
+  void OnRoomRefused(const std::string& reason);
   void WaitForOtherPlayer();
   void SearchElsewhere();
 
@@ -61,6 +63,8 @@ class LobbyNetwork final : public Component {
   std::optional<std::vector<RoomInfo>> m_RoomList;
   // What became of a match left unfinished, to be told once the lobby is quiet.
   std::string m_unfinishedNotice;
+  // A match left unfinished waits for the relay to say how it ended.
+  bool m_bAskingVerdict = false;
 };
 
 }  // namespace skewer

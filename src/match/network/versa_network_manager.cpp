@@ -8,10 +8,12 @@
 #include "framework/loading/loading_scene_ctrl.h"
 #include "gameplay/game_state.h"
 #include "match/network/view_ids.h"
+#include "match/result/game_records.h"
 #include "platform/application.h"
 #include "platform/multiplayer.h"
 #include "player/user_manager.h"
 #include "protocol/endpoints.h"
+#include "protocol/relay_messages.h"
 #include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
@@ -39,6 +41,10 @@ std::string VersaNetworkManager::MatchRelayRun() const {
   return m_bWithBotPlay ? std::string() : Multiplayer().RelayRun();
 }
 
+std::string VersaNetworkManager::MatchRelayToken() const {
+  return m_bWithBotPlay ? std::string() : Multiplayer().RelayToken();
+}
+
 void VersaNetworkManager::OnCreate() {
   if (m_Instance) return GetNode().Destroy();
   m_Instance = this;
@@ -60,6 +66,7 @@ void VersaNetworkManager::ListenToRelay() {
   MultiplayerClient& relay = Multiplayer();
   relay.onDisconnected.Subscribe(this, OnDisconnected);
   relay.onPlayerLeftRoom.Subscribe(this, &VersaNetworkManager::OnPlayerLeftRoom);
+  relay.onMatchVoided.Subscribe(this, &VersaNetworkManager::OnMatchVoided);
 
   const auto logs = [this](Event<>& event, const char* line) {
     event.Subscribe(this, [line] { log::Debug("{}", line); });
@@ -98,7 +105,7 @@ void VersaNetworkManager::ForgetRecords() {
   m_MembersWithAllRecords.clear();
   m_MembersInGame.clear();
   PlayersInGame = 0;
-  m_bWithBotPlay = m_bMatchBegun = m_bOpponentLost = false;
+  m_bWithBotPlay = m_bMatchBegun = m_bOpponentLost = m_bMatchVoided = false;
 }
 
 void VersaNetworkManager::Hold(Record& side, PlayerInGameData record) {
@@ -167,6 +174,15 @@ void VersaNetworkManager::OnPlayerLeftRoom(const RoomMember& member, bool lost) 
   JoinedRoom();
 }
 
+// Neither side can win by the other's loss then; both are told so, and have their fee back.
+void VersaNetworkManager::OnMatchVoided() {
+  if (!m_bMatchBegun || m_bWithBotPlay || std::exchange(m_bMatchVoided, true)) return;
+  const results::Unfinished voided = results::SettleUnfinishedMatch(Multiplayer().RelayRun(), relay::kVoid);
+  Multiplayer().LeaveRoom();
+  const Completion<> toLobby(this, [] { Game().Restart_APP(); });
+  Game().UIServerNotificationCanvas().ShowPopup(results::Describe(voided)).ShowOkFunc(toLobby);
+}
+
 void VersaNetworkManager::OnSceneLoaded(const std::string& name, LoadSceneMode) {
   if (Game().GAME_MODE == GM_SINGLE || name != kInGameSceneName) return;
   log::Debug("{}", Multiplayer().IsMasterClient() ? "MaterLoadedGame" : "NonMaterLoadedGame");
@@ -193,18 +209,25 @@ void VersaNetworkManager::LeftRoom() {
   InGameEnd();
 }
 
-void VersaNetworkManager::InGameEnd(Completion<> afterLeaving) {
+void VersaNetworkManager::InGameEnd(Completion<bool> afterLeaving) {
   RestartRoutine(LeaveAfterOpponent(std::move(afterLeaving)), "Leave");
 }
 
-Routine VersaNetworkManager::LeaveAfterOpponent(Completion<> afterLeaving) {
+Routine VersaNetworkManager::LeaveAfterOpponent(Completion<bool> afterLeaving) {
   MultiplayerClient& relay = Multiplayer();
+  const bool judgedByRelay = m_bMatchBegun && !m_bWithBotPlay;
   const float deadline = Time::RealNow() + kFarewellSeconds;
   while (m_bMatchBegun && relay.IsMasterClient() && relay.PlayerCount() > 1 && Time::RealNow() < deadline) {
     co_await NextFrame();
   }
-  relay.LeaveRoom();
-  afterLeaving();
+  if (relay.LeaveRoom() && judgedByRelay) {
+    // Its answer says that the relay has heard this side to the end; a connection lost first ends the wait.
+    const float answered = Time::RealNow() + kFarewellSeconds;
+    while (relay.IsConnected() && !relay.IsReady() && Time::RealNow() < answered) co_await NextFrame();
+  }
+  const bool heard = !judgedByRelay || (relay.IsReady() && !m_bMatchVoided);
+  if (!heard) log::Info("The relay did not hear this side to the end of the match: it judges the match");
+  afterLeaving(heard);
 }
 
 }  // namespace skewer

@@ -29,6 +29,9 @@ class VersaNetworkManager final : public Component {
   // The run of the relay that holds the match (MultiplayerClient::RelayRun); empty against the bot, whom no relay
   // holds.
   std::string MatchRelayRun() const;
+  // The token of the connection that plays the match, to ask the relay how it ended should the connection be lost;
+  // empty against the bot.
+  std::string MatchRelayToken() const;
 
   // Unless it is connected already. The matchmaking closes the wait popup that this opens.
   void ConnectVersa();
@@ -50,8 +53,12 @@ class VersaNetworkManager final : public Component {
   void LeftRoom();
   // Leaves the room. After a match the master first waits for the opponent to go, because their last catches are still
   // on their way and both sides must judge the same scores. An opponent that has gone silent is waited for as long as
-  // the relay keeps it, to learn whether it is lost.
-  void InGameEnd(Completion<> afterLeaving = {});
+  // the relay keeps it, to learn whether it is lost. `afterLeaving` learns whether the relay heard this side to the
+  // end, by answering its leaving: a side that lost its link first leaves the judgement to the relay, and its result to
+  // the next lobby.
+  void InGameEnd(Completion<bool> afterLeaving = {});
+  // The relay lost the rival when it heard this side no better, or had stalled: the match counts for neither.
+  bool IsMatchVoided() const { return m_bMatchVoided; }
 
   // Empty until the exchange has brought them.
   Record m_MyPlayerInGameData;
@@ -71,11 +78,12 @@ class VersaNetworkManager final : public Component {
  private:
   void ListenToRelay();
   void OnPlayerLeftRoom(const RoomMember& member, bool lost);
+  void OnMatchVoided();
   void OnSceneLoaded(const std::string& name, LoadSceneMode);
   void ForgetRecords();
   void Hold(Record& side, PlayerInGameData record);
   void CountPlayersInGame();
-  Routine LeaveAfterOpponent(Completion<> afterLeaving);
+  Routine LeaveAfterOpponent(Completion<bool> afterLeaving);
 
   void RPC_MasterAddPlayerData(std::string json, const CallInfo& info);
   void RPC_NonMasterAddPlayerData(std::string json);
@@ -90,6 +98,7 @@ class VersaNetworkManager final : public Component {
   std::string m_PlayerName;
   bool m_bMatchBegun = false;
   bool m_bOpponentLost = false;
+  bool m_bMatchVoided = false;
   // By member id, so that nobody counts twice.
   std::set<int> m_MembersWithAllRecords;
   std::set<int> m_MembersInGame;

@@ -3,10 +3,13 @@
 #include "base/log.h"
 #include "data/data_manager.h"
 #include "framework/game_manager.h"
+#include "framework/language/localize.h"
+#include "framework/utils_class.h"
 #include "player/action.h"
 #include "player/belongings.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
+#include "protocol/relay_messages.h"
 
 namespace skewer::results {
 namespace {
@@ -90,22 +93,33 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
   return newBestCombo;
 }
 
-void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun) {
+void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun, std::string ticket) {
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = mode;
   overall.unfinishedMap = map.id;
   overall.unfinishedFee = map.entrance_fee;
   overall.unfinishedRelay = std::move(relayRun);
+  overall.unfinishedTicket = std::move(ticket);
+  overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
   Player().SaveMatchData();
 }
 
-void PayEntranceFee(const MatchMapData& map, std::string relayRun) {
+void NoteEndJudgedAlone(Outcome outcome, int score, int combo) {
+  UserMatchData& overall = Player().m_UserMatchData;
+  if (overall.unfinishedMap == 0) return;
+  overall.unfinishedEnding = 2 + outcome;
+  overall.unfinishedScore = score;
+  overall.unfinishedCombo = combo;
+  Player().SaveMatchData();
+}
+
+void PayEntranceFee(const MatchMapData& map, std::string relayRun, std::string ticket) {
   // The fee and the mark that it was paid go together, or a forfeit would take it again. A mark that the match began
   // whose save failed goes with them, or a game closed during the match would keep the fee and never count it.
   PlayerAction action;
   wallet::Add(GT_GOLD, -map.entrance_fee);
   UserMatchData& overall = Player().m_UserMatchData;
-  if (overall.unfinishedMap != map.id) NoteMatchBegun(Game().GAME_MODE, map, std::move(relayRun));
+  if (overall.unfinishedMap != map.id) NoteMatchBegun(Game().GAME_MODE, map, std::move(relayRun), std::move(ticket));
   overall.unfinishedFee = 0;
   Player().SaveMatchData();
 }
@@ -115,7 +129,14 @@ bool NeedsRelayRun() {
   return overall.unfinishedMap != 0 && !overall.unfinishedRelay.empty();
 }
 
-Unfinished SettleUnfinishedMatch(const std::string& relayRun) {
+std::string VerdictTicket(const std::string& relayRun) {
+  const UserMatchData& overall = Player().m_UserMatchData;
+  const bool asks =
+      overall.unfinishedMap != 0 && !overall.unfinishedRelay.empty() && overall.unfinishedRelay == relayRun;
+  return asks ? overall.unfinishedTicket : std::string();
+}
+
+Unfinished SettleUnfinishedMatch(const std::string& relayRun, const std::string& verdict) {
   UserMatchData& overall = Player().m_UserMatchData;
   if (overall.unfinishedMap == 0) return {};
   const auto mode = static_cast<GAME_MODE>(overall.unfinishedMode);
@@ -123,28 +144,81 @@ Unfinished SettleUnfinishedMatch(const std::string& relayRun) {
   const bool paid = overall.unfinishedFee == 0;
   // The fee, the result and the clearing of the mark are one commit, so that the match counts once.
   PlayerAction action;
-  if (!overall.unfinishedRelay.empty() && overall.unfinishedRelay != relayRun) {
-    log::Info("The relay that held the match on map {} has started again since: it counts for neither side",
-              overall.unfinishedMap);
+  const bool restarted = !overall.unfinishedRelay.empty() && overall.unfinishedRelay != relayRun;
+  if (restarted || verdict == relay::kVoid) {
+    if (restarted) {
+      log::Info("The relay that held the match on map {} has started again since: it counts for neither side",
+                overall.unfinishedMap);
+    } else {
+      log::Info("The relay heard neither side of the match on map {} at its end: it counts for neither side",
+                overall.unfinishedMap);
+    }
     const double fee = paid && map ? static_cast<double>(map->entrance_fee) : 0;
     if (fee > 0) wallet::Add(GT_GOLD, fee);
     overall.unfinishedMode = overall.unfinishedMap = 0;
     overall.unfinishedFee = 0;
     overall.unfinishedRelay.clear();
+    overall.unfinishedTicket.clear();
+    overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
     Player().SaveMatchData();
-    return {Unfinished::kVoid, map, fee};
+    return {restarted ? Unfinished::kVoid : Unfinished::kCalledOff, map, fee};
   }
-  log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
+
   const double fee = paid && map ? static_cast<double>(map->entrance_fee) : overall.unfinishedFee;
+  Unfinished settled{Unfinished::kForfeited, map, fee};
+  int score = 0;
+  int combo = 0;
+  if (verdict == relay::kWon) {
+    log::Info("The relay lost the rival in the match on map {} while it heard this side: a win", overall.unfinishedMap);
+    settled.kind = Unfinished::kWon;
+    settled.outcome = kWin;
+  } else if (verdict == relay::kFinished && overall.unfinishedEnding != 0) {
+    settled.kind = Unfinished::kJudged;
+    settled.outcome = static_cast<Outcome>(overall.unfinishedEnding - 2);
+    score = overall.unfinishedScore;
+    combo = overall.unfinishedCombo;
+    log::Info("Both sides of the match on map {} stayed to its end: it counts as its scores said, {}",
+              overall.unfinishedMap, static_cast<int>(settled.outcome));
+  } else {
+    log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
+  }
   if (overall.unfinishedFee > 0) wallet::Add(GT_GOLD, -overall.unfinishedFee);
   if (map && (mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL)) {
-    RecordMatch(mode, *map, kLoss, 0, 0);
+    const wallet::Money gold = RecordMatch(mode, *map, settled.outcome, score, combo).gold;
+    // What the result panel would have paid, had it been shown.
+    if (settled.kind != Unfinished::kForfeited && gold > 0) wallet::Add(GT_GOLD, gold);
+    settled.gold = gold.ToDouble();
   } else {
     overall.unfinishedMap = 0;
   }
   overall.unfinishedRelay.clear();
+  overall.unfinishedTicket.clear();
   Player().SaveMatchData();
-  return {Unfinished::kForfeited, map, fee};
+  return settled;
+}
+
+std::string Describe(const Unfinished& unfinished) {
+  const std::string map = unfinished.map ? Localize(unfinished.map->textcode_name) : std::string();
+  const std::string fee = UtilsClass::DoubleToString(unfinished.fee);
+  const std::string gold = UtilsClass::DoubleToString(unfinished.gold);
+  switch (unfinished.kind) {
+    case Unfinished::kNone:
+      break;
+    case Unfinished::kForfeited:
+      return Localize("ui_notification_match_forfeited", map, fee);
+    case Unfinished::kVoid:
+      return Localize("ui_notification_match_void", map, fee);
+    case Unfinished::kCalledOff:
+      return Localize("ui_notification_match_called_off", map, fee);
+    case Unfinished::kWon:
+      return Localize("ui_notification_match_won_by_forfeit", map, gold);
+    case Unfinished::kJudged:
+      return Localize(unfinished.outcome == kWin    ? "ui_notification_match_judged_win"
+                      : unfinished.outcome == kDraw ? "ui_notification_match_judged_draw"
+                                                    : "ui_notification_match_judged_loss",
+                      map, gold);
+  }
+  return {};
 }
 
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {
@@ -152,6 +226,8 @@ MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome,
   overall.unfinishedMode = overall.unfinishedMap = 0;
   overall.unfinishedFee = 0;
   overall.unfinishedRelay.clear();
+  overall.unfinishedTicket.clear();
+  overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
   MatchPrize prize{
       .gold = outcome == kLoss ? GoldForScore(score) : wallet::Money(map.victory_reward_gold),
       .shownGrumePoints = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point,

@@ -47,7 +47,8 @@ void UIMatchingLobbyPanel::Setup() {
   m_CardList.at(1)->SetUp(Versa().m_EnermyPlayerInGameData.get());
   ShowCounter();
   // A match whose connection was lost behind the loading screen will never be played.
-  if (Multiplayer().InRoom()) results::PayEntranceFee(*Game().CurMatchMapData, Versa().MatchRelayRun());
+  if (Multiplayer().InRoom())
+    results::PayEntranceFee(*Game().CurMatchMapData, Versa().MatchRelayRun(), Versa().MatchRelayToken());
 }
 
 void UIMatchingLobbyPanel::ShowCounter() {

@@ -33,6 +33,8 @@ MultiplayerClient::~MultiplayerClient() = default;
 bool MultiplayerClient::Connect(const std::string& gameVersion) {
   if (m_session) return false;
   m_relayRun.clear();
+  m_relayToken.clear();
+  m_relayJudges = false;
   m_session = std::make_shared<Session>(*this);
   m_session->Open(gameVersion);
   return true;
@@ -41,6 +43,8 @@ bool MultiplayerClient::Connect(const std::string& gameVersion) {
 void MultiplayerClient::Disconnect() {
   if (!m_session) return;
   m_relayRun.clear();
+  m_relayToken.clear();
+  m_relayJudges = false;
   m_session.reset();
   m_queue->Post([self = Ref(this)] {
     if (self) self->onDisconnected.Raise(DisconnectCause::ByClient);
@@ -95,6 +99,12 @@ bool MultiplayerClient::LeaveRoom() {
   m_session->members.clear();
   m_session->quietMembers.clear();
   m_session->Request(relay::LeaveRoom{});
+  return true;
+}
+
+bool MultiplayerClient::AskVerdict(const std::string& token) {
+  if (!IsReady() || !m_relayJudges || token.size() != static_cast<std::size_t>(relay::kResumeToken.least)) return false;
+  m_session->Request(relay::AskVerdict{token});
   return true;
 }
 

@@ -50,6 +50,13 @@ class MultiplayerClient final : public Referable {
   // Which run of the relay this connection met, once it has been welcomed: a relay that has started again since has
   // another, and knows nothing of the rooms of before. Empty before that, and for a relay that does not say.
   const std::string& RelayRun() const { return m_relayRun; }
+  // What this connection was welcomed with, for asking how its match ended should it be lost. Empty before that.
+  const std::string& RelayToken() const { return m_relayToken; }
+  // Whether the relay of this connection answers `AskVerdict`.
+  bool RelayJudges() const { return m_relayJudges; }
+  // How the match in the last room of the connection that had that token ended, as the relay judged it: answered by
+  // `onVerdict`. While connected and in no room.
+  bool AskVerdict(const std::string& token);
   // Others learn it when this client enters a room.
   void SetNickname(std::string nickname);
   const std::string& Nickname() const;
@@ -111,6 +118,11 @@ class MultiplayerClient final : public Referable {
   // `Members` and `MasterId` are up to date by then; `onMasterClientSwitched` follows if the master has left. True
   // when the member did not ask to leave: its connection ended, or the relay heard nothing from it for too long.
   Event<const RoomMember&, bool> onPlayerLeftRoom;
+  // Just before `onPlayerLeftRoom`, for a member that the relay lost when it did not hear this client either, or had
+  // stalled: the match counts for neither side.
+  Event<> onMatchVoided;
+  // "finished", "won", "lost" or "void" (relay::Verdict), or empty when the relay holds no verdict for that token.
+  Event<const std::string&> onVerdict;
   Event<const RoomMember&> onMasterClientSwitched;
   // Any other request that the relay refused.
   Event<const std::string&> onErrorInfo;
@@ -124,6 +136,8 @@ class MultiplayerClient final : public Referable {
   std::shared_ptr<Session> m_session;
   std::string m_nickname;
   std::string m_relayRun;
+  std::string m_relayToken;
+  bool m_relayJudges = false;
   float m_keepAliveInBackground = 60;
   bool m_holding = false;
   std::map<std::pair<int, std::string>, CallHandler> m_handlers;

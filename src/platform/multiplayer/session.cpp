@@ -111,7 +111,7 @@ void MultiplayerClient::Session::Drain() {
     const Json message = std::move(m_arrived.front());
     m_arrived.pop_front();
     try {
-      Decode<Called, Welcome, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Accepted, Refused, RoomFlags,
+      Decode<Called, Welcome, LobbyJoined, RoomsChanged, RoomEntered, RoomLeft, Verdict, Accepted, Refused, RoomFlags,
              MemberEntered, MemberLeft, MemberQuiet>(
           message, [this](auto decoded) { Guard(decoded.kName, [&] { On(std::move(decoded)); }); });
     } catch (const JsonError& error) {
@@ -124,6 +124,8 @@ void MultiplayerClient::Session::Drain() {
 void MultiplayerClient::Session::End(DisconnectCause cause) {
   if (!IsCurrent()) return;
   m_client.m_relayRun.clear();
+  m_client.m_relayToken.clear();
+  m_client.m_relayJudges = false;
   m_client.m_session.reset();
   m_client.onDisconnected.Raise(cause);
 }
@@ -131,6 +133,8 @@ void MultiplayerClient::Session::End(DisconnectCause cause) {
 void MultiplayerClient::Session::On(relay::Welcome welcome) {
   state = State::Ready;
   m_client.m_relayRun = std::move(welcome.run);
+  m_client.m_relayToken = std::move(welcome.token);
+  m_client.m_relayJudges = welcome.judges;
   m_client.onConnected.Raise();
   if (IsCurrent()) m_client.onConnectedToMaster.Raise();
 }
@@ -184,7 +188,15 @@ void MultiplayerClient::Session::On(relay::RoomLeft) {
   if (IsCurrent()) m_client.onConnectedToMaster.Raise();
 }
 
+void MultiplayerClient::Session::On(relay::Verdict verdict) {
+  using namespace relay;
+  const std::string& outcome = verdict.outcome;
+  const bool known = outcome == kFinished || outcome == kWon || outcome == kLost || outcome == kVoid;
+  m_client.onVerdict.Raise(known ? outcome : std::string());
+}
+
 void MultiplayerClient::Session::On(relay::Refused refused) {
+  if (refused.request == relay::AskVerdict::kName) return m_client.onVerdict.Raise(std::string());
   const bool creating = refused.request == relay::CreateRoom::kName;
   if (!creating && refused.request != relay::JoinRoom::kName) return m_client.onErrorInfo.Raise(refused.reason);
   state = State::Ready;
@@ -213,6 +225,8 @@ void MultiplayerClient::Session::On(relay::MemberLeft left) {
   quietMembers.erase(left.id);
   room.playerCount = static_cast<int>(members.size());
   const RoomMember master = members.front();
+  if (left.voided) m_client.onMatchVoided.Raise();
+  if (!IsCurrent()) return;
   m_client.onPlayerLeftRoom.Raise(member, left.lost);
   if (wasMaster && state == State::InRoom && IsCurrent()) m_client.onMasterClientSwitched.Raise(master);
 }

@@ -51,6 +51,7 @@ class MultiplayerClient::Session : public std::enable_shared_from_this<Session> 
   void On(relay::RoomsChanged changed);
   void On(relay::RoomEntered entered);
   void On(relay::RoomLeft);
+  void On(relay::Verdict verdict);
   void On(relay::Accepted) {}
   void On(relay::Refused refused);
   void On(relay::RoomFlags flags);

@@ -21,6 +21,10 @@ void ListMatchColumns(Columns& columns, UserMatchData& match) {
   columns.Optional("unfinishedMap", match.unfinishedMap, 0);
   columns.Amount("unfinishedFee", match.unfinishedFee);
   columns.Optional("unfinishedRelay", match.unfinishedRelay);
+  columns.Optional("unfinishedTicket", match.unfinishedTicket);
+  columns.Optional("unfinishedEnding", match.unfinishedEnding, 0);
+  columns.Optional("unfinishedScore", match.unfinishedScore, 0);
+  columns.Optional("unfinishedCombo", match.unfinishedCombo, 0);
 }
 
 void ListModeColumns(Columns& columns, UserMatchModeData& mode) {

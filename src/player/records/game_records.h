@@ -36,9 +36,17 @@ class UserMatchData final : public BackEndData {
   // Against another player, the run of the relay that held the room (MultiplayerClient::RelayRun). A relay that has
   // started again since has lost the room, and with it the match, for both sides alike.
   std::string unfinishedRelay;
+  // The token of the relay connection that played it, by which the relay tells how it ended (relay::AskVerdict).
+  std::string unfinishedTicket;
+  // What this side's own scores said at the end, 2 + the result's `WinIdx` (0 before the end), with its score and best
+  // combo: it counts if the relay says that both sides stayed to the end.
+  int unfinishedEnding = 0;
+  int unfinishedScore = 0;
+  int unfinishedCombo = 0;
 
   SKEWER_RECORD(UserMatchData, (BackEndData), victory, defeat, winStraightCount, winStraightMax, maxCombo, getGold,
-                maxScore, unfinishedMode, unfinishedMap, unfinishedFee, unfinishedRelay);
+                maxScore, unfinishedMode, unfinishedMap, unfinishedFee, unfinishedRelay, unfinishedTicket,
+                unfinishedEnding, unfinishedScore, unfinishedCombo);
 };
 
 // The statistics of one match mode.

@@ -19,6 +19,13 @@ constexpr int kTokenBytes = 16;
 // A client pings every second, so this is a link that has lost two of them or more: its room waits for it, and is
 // told so, long before the relay gives up on it.
 constexpr auto kQuiet = std::chrono::milliseconds(2500);
+// Ticks come five times a second; a gap this long means that the relay itself stood still, as when its process was
+// stopped, and heard nobody meanwhile.
+constexpr auto kStall = std::chrono::seconds(5);
+// A member lost this soon after a stall was lost because of it, as its client hung up on a relay that it did not hear.
+constexpr auto kAfterStall = std::chrono::seconds(5);
+// How long a verdict is kept for a client to ask, at most.
+constexpr auto kKeepEnding = std::chrono::hours(1);
 
 struct Denial {
   const char* reason;
@@ -74,10 +81,16 @@ void Relay::Peer::Forget(std::int64_t received) {
   }
 }
 
+void Relay::NoteTime(Clock::time_point now) {
+  m_now = now;
+  if (m_lastTick && now - *m_lastTick > kStall) m_stalledAt = now;
+}
+
 bool Relay::Receive(Peer& peer, std::string_view text, Clock::time_point now) {
   using namespace relay;
+  NoteTime(now);
   try {
-    Decode<Call, Ping, Hello, Resume, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomFlags>(
+    Decode<Call, Ping, Hello, Resume, JoinLobby, CreateRoom, JoinRoom, LeaveRoom, RoomFlags, AskVerdict>(
         Json::Parse(text, kDeepestRequest), [&]<typename Request>(Request request) {
           // A ping may come at any time.
           constexpr bool isPing = std::is_same_v<Request, Ping>;
@@ -97,7 +110,8 @@ bool Relay::Receive(Peer& peer, std::string_view text, Clock::time_point now) {
   }
 }
 
-void Relay::Remove(Peer& peer) {
+void Relay::Remove(Peer& peer, Clock::time_point now) {
+  NoteTime(now);
   if (!peer.m_lobby) return;
   m_byToken.erase(peer.m_token);
   if (peer.m_room) Leave(peer, true);
@@ -107,7 +121,14 @@ void Relay::Remove(Peer& peer) {
 }
 
 void Relay::Tick(Clock::time_point now) {
+  NoteTime(now);
+  m_lastTick = now;
   m_addresses.Forget(now);
+  while (!m_endingOrder.empty() && now - m_endingOrder.front().first > kKeepEnding) {
+    const auto found = m_endings.find(m_endingOrder.front().second);
+    if (found != m_endings.end() && found->second.at == m_endingOrder.front().first) m_endings.erase(found);
+    m_endingOrder.pop_front();
+  }
   for (auto& [version, lobby] : m_lobbies) {
     TellWatchers(lobby);
     // Only a room hears that one of its members has gone quiet.
@@ -141,7 +162,7 @@ void Relay::On(Peer& peer, relay::Hello hello) {
   peer.m_hearsQuiet = hello.hearsQuiet;
   do peer.m_token = RandomSecret(kTokenBytes);
   while (!m_byToken.try_emplace(peer.m_token, &peer).second);
-  Answer(peer, relay::Welcome{peer.m_token, m_run});
+  Answer(peer, relay::Welcome{peer.m_token, m_run, true});
 }
 
 // The client may have lost its old connection without either side noticing yet: that one is then left without a
@@ -197,7 +218,7 @@ void Relay::On(Peer& peer, relay::JoinLobby) {
 
 void Relay::On(Peer& peer, relay::CreateRoom request) {
   if (peer.m_room) throw Denial{"in a room already"};
-  if (!m_takesRooms) throw Denial{"the server is stopping"};
+  if (!m_takesRooms) throw Denial{relay::kStopping};
   if (m_roomCount >= m_limits.rooms) throw Denial{"the server is full"};
   if (request.room.properties.Dump().size() > m_limits.roomPropertyBytes) throw Denial{"the properties are too large"};
   const auto [place, isNew] = peer.m_lobby->rooms.try_emplace(request.room.name);
@@ -209,7 +230,7 @@ void Relay::On(Peer& peer, relay::CreateRoom request) {
 
 void Relay::On(Peer& peer, relay::JoinRoom request) {
   if (peer.m_room) throw Denial{"in a room already"};
-  if (!m_takesRooms) throw Denial{"the server is stopping"};
+  if (!m_takesRooms) throw Denial{relay::kStopping};
   const auto found = peer.m_lobby->rooms.find(request.name);
   if (found == peer.m_lobby->rooms.end()) throw Denial{"no such room"};
   Room& room = found->second;
@@ -248,6 +269,23 @@ void Relay::On(Peer& peer, relay::Call call) {
   }
 }
 
+void Relay::On(Peer& peer, relay::AskVerdict ask) {
+  if (ask.token == peer.m_token) throw Denial{"that is this connection"};
+  // Its client has given that connection up, though the relay has not noticed yet.
+  if (const auto held = m_byToken.find(ask.token); held != m_byToken.end()) {
+    Peer& old = *held->second;
+    m_byToken.erase(held);
+    if (old.m_room) Leave(old, true);
+  }
+  const auto found = m_endings.find(ask.token);
+  if (found == m_endings.end()) throw Denial{"no such match"};
+  const Ending& ending = found->second;
+  const char* outcome = relay::kFinished;
+  if (ending.kind == Ending::kVoid) outcome = relay::kVoid;
+  if (ending.kind == Ending::kForfeit) outcome = ending.loserId == ending.memberId ? relay::kLost : relay::kWon;
+  Answer(peer, relay::Verdict{outcome});
+}
+
 void Relay::Enter(Peer& peer, Room& room, std::string nickname) {
   peer.m_lobby->watchers.erase(&peer);
   peer.m_room = &room;
@@ -267,16 +305,47 @@ void Relay::Enter(Peer& peer, Room& room, std::string nickname) {
 
 void Relay::Leave(Peer& peer, bool lost) {
   Room& room = *std::exchange(peer.m_room, nullptr);
+  bool voided = false;
+  if (room.members.size() == 2 && !std::exchange(room.judged, true)) {
+    const Peer& other = *(room.members.front() == &peer ? room.members.back() : room.members.front());
+    voided = Judge(peer, other, lost) == Ending::kVoid;
+  }
   peer.m_toldQuiet = false;
   std::erase(room.members, &peer);
   room.info.playerCount = static_cast<int>(room.members.size());
-  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id, lost}));
+  SendToAllBut(nullptr, room.members, Share(relay::MemberLeft{peer.m_member.id, lost, voided}));
   if (room.members.empty()) room.info.isVisible = false;
   Relist(*peer.m_lobby, room);
   if (room.members.empty()) {
     peer.m_lobby->rooms.erase(peer.m_lobby->rooms.find(room.info.name));
     --m_roomCount;
   }
+}
+
+// Whoever asks to leave first has heard the end, or gives the match up. One that is lost forfeits only when the relay
+// hears the other then, and so knows that it is the one that went: when neither is heard, the relay cannot tell who
+// went first, nor can either side, and the match counts for neither.
+Relay::Ending::Kind Relay::Judge(const Peer& leaving, const Peer& staying, bool lost) {
+  Ending::Kind kind = Ending::kFinished;
+  if (lost) {
+    const bool stalled = m_stalledAt && m_now - *m_stalledAt <= kAfterStall;
+    kind = stalled || m_now - staying.m_heardAt >= kQuiet ? Ending::kVoid : Ending::kForfeit;
+  }
+  for (const Peer* member : {&leaving, &staying}) {
+    Keep(*member, {.kind = kind, .memberId = member->m_member.id, .loserId = leaving.m_member.id, .at = m_now});
+  }
+  return kind;
+}
+
+void Relay::Keep(const Peer& peer, Ending ending) {
+  const std::size_t most = 2 * static_cast<std::size_t>(m_limits.rooms) + 1024;
+  while (m_endingOrder.size() >= most) {
+    const auto found = m_endings.find(m_endingOrder.front().second);
+    if (found != m_endings.end() && found->second.at == m_endingOrder.front().first) m_endings.erase(found);
+    m_endingOrder.pop_front();
+  }
+  m_endingOrder.emplace_back(ending.at, peer.m_token);
+  m_endings[peer.m_token] = ending;
 }
 
 void Relay::Relist(Lobby& lobby, const Room& room) {

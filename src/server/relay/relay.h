@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,9 +67,10 @@ class Relay {
 
   // False for a message that no honest client sends; the peer is then to be dropped.
   bool Receive(Peer& peer, std::string_view text, Clock::time_point now = Clock::now());
-  void Remove(Peer& peer);
+  void Remove(Peer& peer, Clock::time_point now = Clock::now());
   // To be called a few times a second: a crowded lobby hears of changes to its room list only then, and a room of a
-  // member that has gone quiet.
+  // member that has gone quiet. A long gap between two calls, or before a message or a connection's end, tells that
+  // the relay itself has stalled, and so heard nobody.
   void Tick(Clock::time_point now = Clock::now());
   // For a server that is to stop: the rooms under way go on, but no room is made or joined.
   void StopTakingRooms() { m_takesRooms = false; }
@@ -93,6 +95,16 @@ class Relay {
     // In the order they entered, so the first is the master.
     std::vector<Peer*> members;
     int lastMemberId = 0;
+    // The first of two members has gone, which settled the verdict.
+    bool judged = false;
+  };
+
+  // What one client is answered when it asks how its last match ended.
+  struct Ending {
+    enum Kind { kFinished, kForfeit, kVoid } kind = kFinished;
+    int memberId = 0;
+    int loserId = 0;
+    Clock::time_point at;
   };
 
   // All the clients of one game version.
@@ -115,9 +127,14 @@ class Relay {
   void On(Peer& peer, relay::LeaveRoom);
   void On(Peer& peer, relay::RoomFlags flags);
   void On(Peer& peer, relay::Call call);
+  void On(Peer& peer, relay::AskVerdict ask);
 
   void Enter(Peer& peer, Room& room, std::string nickname);
   void Leave(Peer& peer, bool lost);
+  // For a room of two whose first member goes: kept for both, by their tokens.
+  Ending::Kind Judge(const Peer& leaving, const Peer& staying, bool lost);
+  void Keep(const Peer& peer, Ending ending);
+  void NoteTime(Clock::time_point now);
   void Heard(Peer& peer, Clock::time_point now);
   // To the other members of its room that want to know.
   void TellQuiet(const Peer& peer, bool quiet);
@@ -140,6 +157,14 @@ class Relay {
   std::uint64_t m_lastSerial = 0;
   std::size_t m_bytesSent = 0;
   AddressAllowances m_addresses;
+  // The time of the message, end or tick at hand.
+  Clock::time_point m_now;
+  std::optional<Clock::time_point> m_lastTick;
+  // When the relay last found that it had stalled.
+  std::optional<Clock::time_point> m_stalledAt;
+  std::map<std::string, Ending, std::less<>> m_endings;
+  // Oldest first, to forget them by.
+  std::deque<std::pair<Clock::time_point, std::string>> m_endingOrder;
 };
 
 }  // namespace skewer::server
