@@ -33,4 +33,6 @@ void PlayerAction::OnSaved(Completion<> done) {
              }});
 }
 
+void PlayerAction::OnUndone(Completion<> done) { Game().UserManager().m_action.onUndone.push_back(std::move(done)); }
+
 }  // namespace skewer

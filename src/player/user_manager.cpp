@@ -33,6 +33,10 @@ void AddOnce(std::vector<BackEndData*>& records, BackEndData* record) {
   if (!Holds(records, record)) records.push_back(record);
 }
 
+void Tell(const std::vector<Completion<>>& undone) {
+  for (const Completion<>& told : undone) told();
+}
+
 template <typename... Records>
 void StartAfresh(Records&... records) {
   ((records = Records(), records.Init()), ...);
@@ -147,6 +151,7 @@ void UserManager::CloseAction(bool unwinding) {
   if (!gathered.abandoned) return Commit(std::move(gathered));
   log::Warning("An action was left by an exception, and nothing of it is saved");
   Undo(gathered.records, SaveProblem::None);
+  Tell(gathered.onUndone);
   gathered.onDurable(false);
 }
 
@@ -171,6 +176,7 @@ void UserManager::Commit(Gathered gathered) {
     // Nothing may be written over files that a journal still has to complete.
     if (m_unfinishedCommit != SaveProblem::None) {
       Undo(records, SaveProblem::None);
+      Tell(gathered.onUndone);
       return gathered.onDurable(false);
     }
     const SaveProblem problem = records.empty() ? SaveProblem::None : local_files::WriteTogether(records);
@@ -178,6 +184,7 @@ void UserManager::Commit(Gathered gathered) {
       for (const BackEndData* record : records) KeepAsSaved(*record);
     } else {
       Undo(records, problem);
+      Tell(gathered.onUndone);
     }
     return gathered.onDurable(problem == SaveProblem::None);
   }
@@ -192,7 +199,8 @@ void UserManager::Commit(Gathered gathered) {
   Sent& sent = m_committing.emplace_back(Sent{.id = ++m_lastCommit,
                                               .records = std::move(records),
                                               .receipts = std::move(gathered.receipts),
-                                              .onDurable = std::move(gathered.onDurable)});
+                                              .onDurable = std::move(gathered.onDurable),
+                                              .onUndone = std::move(gathered.onUndone)});
   for (std::string& receipt : sent.receipts) m_unsettled.push_back({receipt, sent.records});
 
   // The records of the receipts come first, so that they stay with them should the commit need more than one request.
@@ -241,6 +249,7 @@ void UserManager::Answered(int id, SaveProblem problem) {
     for (const BackEndData* record : sent.records) {
       if (m_saved.contains(record)) Storage().ForgetFailure(*record);
     }
+    Tell(sent.onUndone);
   }
   sent.onDurable(problem == SaveProblem::None);
 }

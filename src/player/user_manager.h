@@ -142,6 +142,7 @@ class UserManager final : public Component {
     std::vector<BackEndData*> records;
     std::vector<std::string> receipts;
     Completion<bool> onDurable;
+    std::vector<Completion<>> onUndone;
     // An exception left the action, so nothing of it is to be saved.
     bool abandoned = false;
   };
@@ -152,6 +153,7 @@ class UserManager final : public Component {
     std::vector<Json> copies;
     std::vector<std::string> receipts;
     Completion<bool> onDurable;
+    std::vector<Completion<>> onUndone;
   };
   // A receipt whose goods were granted in memory, and the records that must be saved with it.
   struct Unsettled {

@@ -37,7 +37,8 @@ bool HasFreeSeat(const RoomInfo& room) {
   return room.maxPlayers == Game().MAX_PLAYER;
 }
 
-void CountGameForMission() { MissionManager::Instance()->CheckMission(kPlayGameMissionId, 1); }
+// The step is saved with the game's result.
+void CountGameForMission() { MissionManager::Instance()->CountMission(kPlayGameMissionId, 1); }
 
 }  // namespace
 
