@@ -39,6 +39,9 @@ class PlayerAction {
   // Called once the records of a failed commit have been put back as they were saved, before `OnDurable`; not for one
   // that is kept in memory to go again, as one that may yet have reached the server is.
   void OnUndone(Completion<> done);
+  // The notice that tells a failure of the commit, with its reason in place of "{0}", in place of the usual one that
+  // says that nothing was spent and nothing gained; an empty key tells nothing.
+  void TellFailureAs(std::string noticeKey);
 
  private:
   int m_exceptions;

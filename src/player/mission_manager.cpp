@@ -35,8 +35,6 @@ void MissionManager::CheckMission(int missionId, float addCount) {
     Game().UserManager().SaveUserMission();
 }
 
-void MissionManager::CountMission(int missionId, float addCount) { Count(missionId, addCount); }
-
 bool MissionManager::Count(int missionId, float addCount) {
   const auto progress = FindProgress(missionId);
   if (!progress) return false;

@@ -11,16 +11,13 @@ inline constexpr int kPlayTimeMissionId = 800002;
 inline constexpr int kWatchAdMissionId = 800003;
 
 // Where the game reports progress on the daily missions. It counts the play time itself. A step is saved with the
-// action that is open when it is reported (a result, a video's reward, a claim), or as one of its own; a mission that
-// the player does not have is ignored, as all are without the backend.
+// action that is open when it is reported (a video's reward, an attendance day, the start of a match), or as a commit
+// of its own; a mission that the player does not have is ignored, as all are without the backend.
 class MissionManager final : public Component {
  public:
   static Ref<MissionManager> Instance();
 
-  // Adds progress and saves it.
   void CheckMission(int missionId, float addCount);
-  // Adds progress that the next commit of the missions takes along: a game that has begun is saved with its result.
-  void CountMission(int missionId, float addCount);
   // Marks the reward of a complete mission as taken; the claim that calls it saves the record.
   void ClearMission(int missionId);
 

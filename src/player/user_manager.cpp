@@ -159,14 +159,14 @@ void UserManager::KeepAsSaved(const BackEndData& record) { KeepAsSaved(record, l
 
 void UserManager::KeepAsSaved(const BackEndData& record, Json copy) { m_saved[&record] = std::move(copy); }
 
-void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem problem) {
+void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem problem, const std::string& notice) {
   for (BackEndData* record : records) {
     if (const auto saved = m_saved.find(record); saved != m_saved.end()) local_files::PutBack(*record, saved->second);
   }
   LinkEquipment();
   if (problem == SaveProblem::None) return;
   m_failedSinceConfirm = true;
-  TellUnsaved(problem);
+  if (!notice.empty()) TellUnsaved(problem, notice);
   RefreshGoodsCounters();
 }
 
@@ -183,7 +183,7 @@ void UserManager::Commit(Gathered gathered) {
     if (problem == SaveProblem::None) {
       for (const BackEndData* record : records) KeepAsSaved(*record);
     } else {
-      Undo(records, problem);
+      Undo(records, problem, gathered.failureNotice);
       Tell(gathered.onUndone);
     }
     return gathered.onDurable(problem == SaveProblem::None);
@@ -200,7 +200,8 @@ void UserManager::Commit(Gathered gathered) {
                                               .records = std::move(records),
                                               .receipts = std::move(gathered.receipts),
                                               .onDurable = std::move(gathered.onDurable),
-                                              .onUndone = std::move(gathered.onUndone)});
+                                              .onUndone = std::move(gathered.onUndone),
+                                              .failureNotice = std::move(gathered.failureNotice)});
   for (std::string& receipt : sent.receipts) m_unsettled.push_back({receipt, sent.records});
 
   // The records of the receipts come first, so that they stay with them should the commit need more than one request.
@@ -245,7 +246,7 @@ void UserManager::Answered(int id, SaveProblem problem) {
     for (const std::string& receipt : sent.receipts) m_grantedReceipts.erase(receipt);
     // A later commit of the same records that is still on its way carries this one's changes too. Should it arrive,
     // the server has them until the next commit of those records, which sends them as they are now, put back.
-    Undo(sent.records, problem);
+    Undo(sent.records, problem, sent.failureNotice);
     for (const BackEndData* record : sent.records) {
       if (m_saved.contains(record)) Storage().ForgetFailure(*record);
     }
@@ -254,16 +255,13 @@ void UserManager::Answered(int id, SaveProblem problem) {
   sent.onDurable(problem == SaveProblem::None);
 }
 
-void UserManager::TellUnsaved(SaveProblem problem) {
+void UserManager::TellUnsaved(SaveProblem problem, const std::string& notice) {
   // The server inside the game keeps its database in the data folder, so what stops it can be seen from here.
   const std::string& server = Application::Settings().serverIdentity;
   if (problem == SaveProblem::ServerFault && (server.empty() || server == "embedded")) {
     problem = ProblemOfFolder(Application::DataFolder());
   }
-  Game()
-      .UIServerNotificationCanvas()
-      .ShowPopup(Localize("ui_notification_save_failed", Localize(ReasonKey(problem))))
-      .ShowOkFunc();
+  Game().UIServerNotificationCanvas().ShowPopup(Localize(notice, Localize(ReasonKey(problem)))).ShowOkFunc();
 }
 
 void UserManager::ShowUnfinishedCommit() {
@@ -316,9 +314,9 @@ void UserManager::SaveAllDataByAsync() {
   if (Storage().IsUnsaved(m_UserRewardAdData)) SaveUserRewardAdData();
 }
 
-void UserManager::ConfirmSaves(Completion<bool> done) {
+void UserManager::ConfirmSaves(Completion<bool> done, std::string failureNotice) {
   if (!UsesBackend()) return done(!std::exchange(m_failedSinceConfirm, false));
-  Gathered again{.records = {&m_UserPackageData}};
+  Gathered again{.records = {&m_UserPackageData}, .failureNotice = std::move(failureNotice)};
   for (BackEndData* record : Records()) {
     if (Storage().IsUnsaved(*record)) again.records.push_back(record);
   }

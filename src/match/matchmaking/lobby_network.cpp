@@ -15,6 +15,7 @@
 #include "match/result/game_records.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/multiplayer.h"
+#include "player/action.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "services/notification/ui_server_notification_canvas.h"
@@ -37,8 +38,7 @@ bool HasFreeSeat(const RoomInfo& room) {
   return room.maxPlayers == Game().MAX_PLAYER;
 }
 
-// The step is saved with the game's result.
-void CountGameForMission() { MissionManager::Instance()->CountMission(kPlayGameMissionId, 1); }
+void CountGameForMission() { MissionManager::Instance()->CheckMission(kPlayGameMissionId, 1); }
 
 }  // namespace
 
@@ -193,9 +193,13 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
+  {
+    // The mark that the match began and its step of the missions, which a match left unfinished keeps too.
+    PlayerAction action;
+    results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
+    CountGameForMission();
+  }
   ReleaseMatchData();
-  CountGameForMission();
   PlayEffect("Match_Found");
 
   // The versus scene waits behind the loading screen until both members have the game scene.

@@ -116,13 +116,11 @@ void UIReslutPanel::Settle() {
   m_bScoreNewRecord = results::RaiseBestScore(m_MaxScore);
   m_bComboNewRecord |= results::RaiseBestCombo(m_MaxCombo);
   Game().UserManager().SaveMatchData();
-  // With the step that the game's start counted towards the day's missions.
-  Game().UserManager().SaveUserMission();
   CreditGold();
 }
 
-// Nothing of this result was kept: the screen shows the records as they are, and offers no double of gold that the player
-// does not have.
+// Nothing of this result was kept: the screen shows the records as they are, and offers no double of gold that the
+// player does not have.
 void UIReslutPanel::ShowUndone(std::int64_t recorded, const wallet::Money& paid) {
   SettledGold& settled = SettledSoFar();
   settled.recorded = recorded;
@@ -144,7 +142,8 @@ void UIReslutPanel::ShowUndone(std::int64_t recorded, const wallet::Money& paid)
 void UIReslutPanel::ShowRewards() {
   m_UIResultReward->SetUp(m_rewardItems, m_rewardAmounts);
   if (m_undone) m_UIResultReward->SetEmptyNote("result_reward_undone");
-  m_WatchRewardAdBtn->SetInteractable(m_AddGold > 0 && !m_undone);
+  m_WatchRewardAdBtn->SetInteractable(m_AddGold > 0);
+  if (m_undone) m_WatchRewardAdBtn->GetNode().SetActive(false);
 }
 
 void UIReslutPanel::UpdateUserInfoData() {
