@@ -262,14 +262,14 @@ const Case kCases[] = {
        EXPECT_TRUE(test.Drive().Shows("1.235 A"));
      }},
 
-    {"a match left when the game was closed is told as left before its end", false,
+    {"a match left when the game was closed is told so", false,
      [](Told& test) {
        // What a game closed in the middle of a match leaves.
        const MatchMapData& map = *Game().DataManager().GetMatchMapData(300000);
        wallet::Add(GT_GOLD, map.entrance_fee);
        Game().GAME_MODE = GM_MATCH_AGILITY;
        results::PayEntranceFee(map);
-       const std::string told = Localize("ui_notification_match_forfeited", Localize(map.textcode_name),
+       const std::string told = Localize("ui_notification_match_forfeited_closed", Localize(map.textcode_name),
                                          UtilsClass::DoubleToString(static_cast<double>(map.entrance_fee)));
        test.Quit();
        test.StartAtLobbyDoor();

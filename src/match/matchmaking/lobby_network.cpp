@@ -81,7 +81,10 @@ void LobbyNetwork::SettleUnfinishedMatch() {
   const std::string map = unfinished.map ? Localize(unfinished.map->textcode_name) : std::string();
   const std::string fee = UtilsClass::DoubleToString(unfinished.fee);
   const bool lost = unfinished.kind == results::Unfinished::kForfeited;
-  m_unfinishedNotice = Localize(lost ? "ui_notification_match_forfeited" : "ui_notification_match_void", map, fee);
+  const char* notice = !lost               ? "ui_notification_match_void"
+                       : unfinished.closed ? "ui_notification_match_forfeited_closed"
+                                           : "ui_notification_match_forfeited";
+  m_unfinishedNotice = Localize(notice, map, fee);
 }
 
 void LobbyNetwork::OnDisconnected() {

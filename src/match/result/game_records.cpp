@@ -13,6 +13,12 @@ namespace {
 
 UserManager& Player() { return Game().UserManager(); }
 
+// The run of the game in which the last match began: a note from another was left by a game closed during its match.
+Ref<GameManager>& MatchBegunIn() {
+  static Ref<GameManager> run;
+  return run;
+}
+
 bool Raise(double& best, double value) {
   if (value <= std::trunc(best)) return false;
   best = value;
@@ -91,6 +97,7 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
 }
 
 void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun) {
+  MatchBegunIn() = GameManager::Instance();
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = mode;
   overall.unfinishedMap = map.id;
@@ -144,7 +151,7 @@ Unfinished SettleUnfinishedMatch(const std::string& relayRun) {
   }
   overall.unfinishedRelay.clear();
   Player().SaveMatchData();
-  return {Unfinished::kForfeited, map, fee};
+  return {Unfinished::kForfeited, map, fee, !(MatchBegunIn() == GameManager::Instance())};
 }
 
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {

@@ -43,6 +43,8 @@ struct Unfinished {
   const MatchMapData* map = nullptr;
   // Kept, or given back.
   double fee = 0;
+  // The match began in an earlier run of the game, which was closed before it ended.
+  bool closed = false;
 };
 // True while the note waits to learn the relay's run, which a connection gives once it is welcomed.
 bool NeedsRelayRun();
