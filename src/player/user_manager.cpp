@@ -377,6 +377,11 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
   if (!UsesBackend() || !Holds(m_readRecords, &m_UserGoodsData)) return done({});
   constexpr int kMostReceipts = 16;
   Storage().ReadRows(calls::kReceiptTable, kMostReceipts, [this, done](const BackendResult& result) {
+    // A claim that waits for its goods is told that they stay owed; at a start nobody waits.
+    if (!result.IsSuccess() && done) {
+      const bool fault = result.ErrorCode() == backend_error::kServerFault;
+      TellUnsaved(fault ? SaveProblem::ServerFault : SaveProblem::Unreachable, "ui_notification_claim_unsaved");
+    }
     // What was paid is told once every receipt's commit has been answered, and only what they saved.
     struct Settling {
       Paid paid;
@@ -390,6 +395,8 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
       const std::string key = receipt.TextOr("inDate");
       if (key.empty() || !m_grantedReceipts.insert(key).second) continue;
       PlayerAction action;
+      // The server keeps the receipt until a commit settles it, so nothing of the claim is lost.
+      action.TellFailureAs("ui_notification_claim_unsaved");
       ++settling->unanswered;
       std::optional<std::pair<int, std::int64_t>> paid;
       try {

@@ -18,6 +18,8 @@
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "server/operator.h"
+#include "services/backend/back_end_manager.h"
+#include "services/backend/back_end_social.h"
 #include "services/notification/ui_server_notification_canvas.h"
 #include "support/fault_moments.h"
 
@@ -150,6 +152,35 @@ const Case kCases[] = {
        drive.Until([&] { return wallet::Balance(GT_GOLD) == gold + 500; }, "the post's gold", 10);
        drive.Wait(1);
        EXPECT_FALSE(drive.Shows("Gift"));
+     }},
+
+    {"a claim whose goods cannot be saved says that they are kept, and pays them at the next start", true,
+     [](Told& test) {
+       const std::string database = test.DatabaseFile();
+       test.Quit();
+       server::Operator(database).SendPost({.title = "Gift", .goods = {kGoldId, 500}});
+       test.StartInLobby();
+       Driver& drive = test.Drive();
+       const std::int64_t gold = wallet::Balance(GT_GOLD);
+       test.Press("MailButton");
+       drive.Until("GetButton", 10);
+       // The server grants the claim, and then cannot write the commit that pays its goods.
+       BackEndSocial& mail = *Game().BackEndManager().BackEndSocial;
+       mail.OnSuccessReceivePostItem.Subscribe(&test, [](const Completion<>&) {
+         fault_moments::Watch({.fault = Fault::FailFromThen, .at = 1, .only = "statement"});
+       });
+       test.Press("GetButton");
+       drive.Until("ServerOkButton", 30);
+       mail.OnSuccessReceivePostItem.Unsubscribe(&test);
+       test.Shot("claim-unsaved");
+       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_claim_unsaved", "")).substr(0, 30)));
+       test.TapOkOfNotice();
+       fault_moments::StopWatching();
+       EXPECT_EQ(wallet::Balance(GT_GOLD), gold);
+       EXPECT_FALSE(drive.Shows("Gift"));
+       test.Quit();
+       test.StartInLobby();
+       test.Drive().Until([&] { return wallet::Balance(GT_GOLD) == gold + 500; }, "the post's gold", 10);
      }},
 
     {"a claim of a rank reward that the server cannot write is told and stays to be claimed", true,

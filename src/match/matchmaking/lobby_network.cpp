@@ -15,7 +15,6 @@
 #include "match/result/game_records.h"
 #include "match/versus/matching_lobby_panel.h"
 #include "platform/multiplayer.h"
-#include "player/action.h"
 #include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "services/notification/ui_server_notification_canvas.h"
@@ -183,6 +182,7 @@ void LobbyNetwork::WaitForOtherPlayer() {
 
 void LobbyNetwork::GameStart() {
   if (Game().GAME_MODE == GM_SINGLE) {
+    // A match is counted with its entry fee.
     CountGameForMission();
     LoadingSceneCtrl::LoadScene(kInGameSceneName);
     LoadingSceneCtrl::InGameProgrss = 1;
@@ -196,12 +196,7 @@ void LobbyNetwork::GameStart() {
 void LobbyNetwork::RPC_GameStart() {
   if (Versa().HasMatchBegun() || Versa().m_PlayerList.size() != Game().MAX_PLAYER) return;
   Versa().BeginMatch();
-  {
-    // The mark that the match began and its step of the missions, which a match left unfinished keeps too.
-    PlayerAction action;
-    results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
-    CountGameForMission();
-  }
+  results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun());
   ReleaseMatchData();
   PlayEffect("Match_Found");
 

@@ -5,6 +5,7 @@
 #include "framework/game_manager.h"
 #include "player/action.h"
 #include "player/belongings.h"
+#include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 
@@ -115,6 +116,8 @@ void PayEntranceFee(const MatchMapData& map, std::string relayRun) {
   if (overall.unfinishedMap != map.id) NoteMatchBegun(Game().GAME_MODE, map, std::move(relayRun));
   overall.unfinishedFee = 0;
   Player().SaveMatchData();
+  // The match's step of the day's missions, which a match left unfinished keeps too.
+  if (const auto missions = MissionManager::Instance()) missions->CheckMission(kPlayGameMissionId, 1);
 }
 
 bool NeedsRelayRun() {

@@ -34,7 +34,8 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
 // Against another player it names the relay's run (MultiplayerClient::RelayRun): a relay that has started again since
 // took the room with it, and the match then counts for neither side.
 void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun = {});
-// With the note that the match began, and its relay's run, should the note's own save have failed.
+// With the note that the match began, and its relay's run, should the note's own save have failed, and the match's step
+// of the day's missions.
 void PayEntranceFee(const MatchMapData& map, std::string relayRun = {});
 
 struct Unfinished {
