@@ -11,7 +11,7 @@ inline constexpr int kPlayTimeMissionId = 800002;
 inline constexpr int kWatchAdMissionId = 800003;
 
 // Where the game reports progress on the daily missions. It counts the play time itself. A step is saved with the
-// action that is open when it is reported (a video's reward, an attendance day, a match's entry fee), or as a commit
+// action that is open when it is reported (a video's reward, an attendance day, the note that a match began), or as a commit
 // of its own; a mission that the player does not have is ignored, as all are without the backend.
 class MissionManager final : public Component {
  public:

@@ -77,8 +77,9 @@ class UserManager final : public Component {
   // Goods by id, and their amounts.
   using Paid = std::vector<std::pair<int, std::int64_t>>;
   // Grants the goods of every receipt of a claim that waits on the server, each in an action that settles it, and
-  // then tells what was paid; when someone waits for that, a failure to read or save them is told to the player. A receipt is paid once, however often this is asked; before the records are read, and
-  // without the backend, nothing is.
+  // then tells what was paid; when someone waits for that, a failure to read or save them is told to the player. A
+  // receipt is paid once, however often this is asked; before the records are read, and without the backend, nothing
+  // is.
   void SettleReceipts(Completion<const Paid&> done = {});
 
   // Each reads a local file. One that is missing or unreadable is replaced by the record as it stands, and an

@@ -69,6 +69,23 @@ class Told : public InBothModes {
     Drive().Wait(0.7f);
   }
 
+  // With what the operator sends while the game is closed, and the mail open.
+  void OpenMailWith(const std::function<void(server::Operator&)>& send) {
+    const std::string database = DatabaseFile();
+    Quit();
+    server::Operator operatorOfServer(database);
+    send(operatorOfServer);
+    StartInLobby();
+    Press("MailButton");
+    Drive().Until("GetButton", 10);
+  }
+
+  // The store's own dialog, which takes the payment.
+  void AskToBuyBills() {
+    for (const char* button : {"StoreMenu", "GoodsTab", "BillPack1/BuyButton", "PurchaseButton"}) Press(button);
+    Drive().Until("SandboxPayButton", 10);
+  }
+
   void TapOkOfNotice() {
     Drive().Until("ServerOkButton", 30);
     Drive().Tap("ServerOkButton");
@@ -130,14 +147,9 @@ const Case kCases[] = {
 
     {"a claim of mail that the server cannot write is told and the post stays to be claimed", true,
      [](Told& test) {
-       const std::string database = test.DatabaseFile();
-       test.Quit();
-       server::Operator(database).SendPost({.title = "Gift", .goods = {kGoldId, 500}});
-       test.StartInLobby();
+       test.OpenMailWith([](server::Operator& server) { server.SendPost({.title = "Gift", .goods = {kGoldId, 500}}); });
        Driver& drive = test.Drive();
        const std::int64_t gold = wallet::Balance(GT_GOLD);
-       test.Press("MailButton");
-       drive.Until("GetButton", 10);
        test.FailEverySave();
        drive.Tap("GetButton");
        drive.Until("ServerOkButton", 30);
@@ -156,14 +168,9 @@ const Case kCases[] = {
 
     {"a claim whose goods cannot be saved says that they are kept, and pays them at the next start", true,
      [](Told& test) {
-       const std::string database = test.DatabaseFile();
-       test.Quit();
-       server::Operator(database).SendPost({.title = "Gift", .goods = {kGoldId, 500}});
-       test.StartInLobby();
+       test.OpenMailWith([](server::Operator& server) { server.SendPost({.title = "Gift", .goods = {kGoldId, 500}}); });
        Driver& drive = test.Drive();
        const std::int64_t gold = wallet::Balance(GT_GOLD);
-       test.Press("MailButton");
-       drive.Until("GetButton", 10);
        // The server grants the claim, and then cannot write the commit that pays its goods.
        BackEndSocial& mail = *Game().BackEndManager().BackEndSocial;
        mail.OnSuccessReceivePostItem.Subscribe(&test, [](const Completion<>&) {
@@ -185,16 +192,12 @@ const Case kCases[] = {
 
     {"a claim of a rank reward that the server cannot write is told and stays to be claimed", true,
      [](Told& test) {
-       const std::string database = test.DatabaseFile();
-       test.Quit();
-       ASSERT_GT(server::Operator(database).RewardRanks(
-                     {.column = "maxScore", .lastRank = 100, .title = "Top", .goods = {kBillId, 9}}),
-                 0);
-       test.StartInLobby();
+       test.OpenMailWith([](server::Operator& server) {
+         ASSERT_GT(server.RewardRanks({.column = "maxScore", .lastRank = 100, .title = "Top", .goods = {kBillId, 9}}),
+                   0);
+       });
        Driver& drive = test.Drive();
        const std::int64_t bills = wallet::Balance(GT_BILL);
-       test.Press("MailButton");
-       drive.Until("GetButton", 10);
        test.FailEverySave();
        drive.Tap("GetButton");
        drive.Until("ServerOkButton", 30);
@@ -211,11 +214,7 @@ const Case kCases[] = {
      [](Told& test) {
        Driver& drive = test.Drive();
        const std::int64_t bills = wallet::Balance(GT_BILL);
-       test.Press("StoreMenu");
-       test.Press("GoodsTab");
-       test.Press("BillPack1/BuyButton");
-       test.Press("PurchaseButton");
-       drive.Until("SandboxPayButton", 10);
+       test.AskToBuyBills();
        // The store's receipt is written, and every save after it fails.
        fault_moments::Watch();
        const TemporaryFolder probe;
@@ -242,11 +241,7 @@ const Case kCases[] = {
      [](Told& test) {
        Driver& drive = test.Drive();
        const std::int64_t bills = wallet::Balance(GT_BILL);
-       test.Press("StoreMenu");
-       test.Press("GoodsTab");
-       test.Press("BillPack1/BuyButton");
-       test.Press("PurchaseButton");
-       drive.Until("SandboxPayButton", 10);
+       test.AskToBuyBills();
        test.FailEverySave();
        drive.Tap("SandboxPayButton");
        drive.Until("ServerOkButton", 30);

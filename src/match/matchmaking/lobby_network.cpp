@@ -182,7 +182,7 @@ void LobbyNetwork::WaitForOtherPlayer() {
 
 void LobbyNetwork::GameStart() {
   if (Game().GAME_MODE == GM_SINGLE) {
-    // A match is counted with its entry fee.
+    // A match is counted with the note that it began.
     CountGameForMission();
     LoadingSceneCtrl::LoadScene(kInGameSceneName);
     LoadingSceneCtrl::InGameProgrss = 1;

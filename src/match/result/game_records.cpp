@@ -99,12 +99,15 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
 
 void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun) {
   MatchBegunIn() = GameManager::Instance();
+  // With the match's step of the day's missions, which a match left unfinished keeps too.
+  PlayerAction action;
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = mode;
   overall.unfinishedMap = map.id;
   overall.unfinishedFee = map.entrance_fee;
   overall.unfinishedRelay = std::move(relayRun);
   Player().SaveMatchData();
+  if (const auto missions = MissionManager::Instance()) missions->CheckMission(kPlayGameMissionId, 1);
 }
 
 void PayEntranceFee(const MatchMapData& map, std::string relayRun) {
@@ -116,8 +119,6 @@ void PayEntranceFee(const MatchMapData& map, std::string relayRun) {
   if (overall.unfinishedMap != map.id) NoteMatchBegun(Game().GAME_MODE, map, std::move(relayRun));
   overall.unfinishedFee = 0;
   Player().SaveMatchData();
-  // The match's step of the day's missions, which a match left unfinished keeps too.
-  if (const auto missions = MissionManager::Instance()) missions->CheckMission(kPlayGameMissionId, 1);
 }
 
 bool NeedsRelayRun() {

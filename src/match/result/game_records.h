@@ -33,9 +33,9 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
 // opponent wins. The note is made when both sides are fixed, and settled by the match's result or the next lobby.
 // Against another player it names the relay's run (MultiplayerClient::RelayRun): a relay that has started again since
 // took the room with it, and the match then counts for neither side.
+// The note goes with the match's step of the day's missions.
 void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun = {});
-// With the note that the match began, and its relay's run, should the note's own save have failed, and the match's step
-// of the day's missions.
+// With the note that the match began, and its relay's run, should the note's own save have failed.
 void PayEntranceFee(const MatchMapData& map, std::string relayRun = {});
 
 struct Unfinished {
