@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,7 +26,6 @@ namespace skewer {
 namespace {
 
 using fault_moments::Fault;
-using testing::HasSubstr;
 
 // The first line of a text, which is where a notice can be told from another.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -86,6 +84,9 @@ class Told : public InBothModes {
     Drive().Until("SandboxPayButton", 10);
   }
 
+  // Whether the notice of that key is shown, whatever its reason.
+  bool Tells(const std::string& noticeKey) { return Drive().Shows(FirstLine(Localize(noticeKey, "")).substr(0, 30)); }
+
   void TapOkOfNotice() {
     Drive().Until("ServerOkButton", 30);
     Drive().Tap("ServerOkButton");
@@ -126,7 +127,7 @@ const Case kCases[] = {
        test.FailEverySave();
        test.EndSoloGame(5000);
        drive.Until("ServerOkButton", 30);
-       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_save_failed", "")).substr(0, 30)));
+       EXPECT_TRUE(test.Tells("ui_notification_save_failed"));
        test.TapOkOfNotice();
        drive.Until("LobbyButton");
        drive.Wait(2);
@@ -154,7 +155,7 @@ const Case kCases[] = {
        drive.Tap("GetButton");
        drive.Until("ServerOkButton", 30);
        test.Shot("mail-claim-failed");
-       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_save_failed", "")).substr(0, 30)));
+       EXPECT_TRUE(test.Tells("ui_notification_save_failed"));
        test.TapOkOfNotice();
        EXPECT_EQ(wallet::Balance(GT_GOLD), gold);
        drive.Until("GetButton", 10);
@@ -180,7 +181,7 @@ const Case kCases[] = {
        drive.Until("ServerOkButton", 30);
        mail.OnSuccessReceivePostItem.Unsubscribe(&test);
        test.Shot("claim-unsaved");
-       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_claim_unsaved", "")).substr(0, 30)));
+       EXPECT_TRUE(test.Tells("ui_notification_claim_unsaved"));
        test.TapOkOfNotice();
        fault_moments::StopWatching();
        EXPECT_EQ(wallet::Balance(GT_GOLD), gold);
@@ -201,7 +202,7 @@ const Case kCases[] = {
        test.FailEverySave();
        drive.Tap("GetButton");
        drive.Until("ServerOkButton", 30);
-       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_save_failed", "")).substr(0, 30)));
+       EXPECT_TRUE(test.Tells("ui_notification_save_failed"));
        test.TapOkOfNotice();
        EXPECT_EQ(wallet::Balance(GT_BILL), bills);
        drive.Until("GetButton", 10);
@@ -224,7 +225,7 @@ const Case kCases[] = {
        drive.Tap("SandboxPayButton");
        drive.Until("ServerOkButton", 30);
        test.Shot("purchase-unsaved");
-       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_purchase_unsaved", "")).substr(0, 30)));
+       EXPECT_TRUE(test.Tells("ui_notification_purchase_unsaved"));
        test.TapOkOfNotice();
        EXPECT_EQ(wallet::Balance(GT_BILL), bills);
        // It is tried again, and not told again.
@@ -246,7 +247,7 @@ const Case kCases[] = {
        drive.Tap("SandboxPayButton");
        drive.Until("ServerOkButton", 30);
        test.Shot("payment-not-made");
-       EXPECT_TRUE(drive.Shows(FirstLine(Localize("ui_notification_payment_not_made", "")).substr(0, 30)));
+       EXPECT_TRUE(test.Tells("ui_notification_payment_not_made"));
        test.TapOkOfNotice();
        test.Mend();
        drive.Wait(6);
