@@ -33,4 +33,10 @@ void PlayerAction::OnSaved(Completion<> done) {
              }});
 }
 
+void PlayerAction::TellFailureAs(std::string noticeKey) {
+  Game().UserManager().m_action.failureNotice = std::move(noticeKey);
+}
+
+void PlayerAction::OnUndone(Completion<> done) { Game().UserManager().m_action.onUndone.push_back(std::move(done)); }
+
 }  // namespace skewer

@@ -36,6 +36,12 @@ class PlayerAction {
   void OnDurable(Completion<bool> done);
   // Called once the commit has reached the disk or the server, and never if it fails.
   void OnSaved(Completion<> done);
+  // Called once the records of a failed commit have been put back as they were saved, before `OnDurable`; not for one
+  // that is kept in memory to go again, as one that may yet have reached the server is.
+  void OnUndone(Completion<> done);
+  // The notice that tells a failure of the commit, with its reason in place of "{0}", in place of the usual one that
+  // says that nothing was spent and nothing gained; an empty key tells nothing.
+  void TellFailureAs(std::string noticeKey);
 
  private:
   int m_exceptions;

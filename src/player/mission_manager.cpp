@@ -29,14 +29,23 @@ Ref<MissionManager> MissionManager::Instance() {
 }
 
 void MissionManager::CheckMission(int missionId, float addCount) {
+  // The time played grows with every frame and goes with the next commit of the missions, and on its own once it is
+  // complete.
+  if (Count(missionId, addCount) || (missionId != kPlayTimeMissionId && FindProgress(missionId)))
+    Game().UserManager().SaveUserMission();
+}
+
+bool MissionManager::Count(int missionId, float addCount) {
   const auto progress = FindProgress(missionId);
-  if (!progress) return;
+  if (!progress) return false;
   auto& [entry, target] = *progress;
+  const bool wasComplete = entry.bCanReceive;
   entry.count += addCount;
-  if (entry.count < target) return;
+  if (entry.count < target) return false;
   entry.count = target;
   entry.bCanReceive = true;
   OnComplateMission.Raise();
+  return !wasComplete;
 }
 
 void MissionManager::ClearMission(int missionId) {

@@ -10,14 +10,15 @@ inline constexpr int kPlayGameMissionId = 800001;
 inline constexpr int kPlayTimeMissionId = 800002;
 inline constexpr int kWatchAdMissionId = 800003;
 
-// Where the game reports progress on the daily missions. It counts the play time itself. Nothing here saves, and a
-// mission that the player does not have is ignored, as all are without the backend.
+// Where the game reports progress on the daily missions. It counts the play time itself. A step is saved with the
+// action that is open when it is reported (a video's reward, an attendance day, the note that a match began), or as a
+// commit of its own; a mission that the player does not have is ignored, as all are without the backend.
 class MissionManager final : public Component {
  public:
   static Ref<MissionManager> Instance();
 
   void CheckMission(int missionId, float addCount);
-  // Marks the reward of a complete mission as taken.
+  // Marks the reward of a complete mission as taken; the claim that calls it saves the record.
   void ClearMission(int missionId);
 
   // Raised by every report that leaves a mission complete, not only by the first.
@@ -25,6 +26,10 @@ class MissionManager final : public Component {
 
  protected:
   void OnFrame() override;
+
+ private:
+  // Whether the mission has just become complete.
+  bool Count(int missionId, float addCount);
 };
 
 }  // namespace skewer

@@ -33,6 +33,10 @@ void AddOnce(std::vector<BackEndData*>& records, BackEndData* record) {
   if (!Holds(records, record)) records.push_back(record);
 }
 
+void Tell(const std::vector<Completion<>>& undone) {
+  for (const Completion<>& told : undone) told();
+}
+
 template <typename... Records>
 void StartAfresh(Records&... records) {
   ((records = Records(), records.Init()), ...);
@@ -160,6 +164,7 @@ void UserManager::CloseAction(bool unwinding) {
   if (!gathered.abandoned) return Commit(std::move(gathered));
   log::Warning("An action was left by an exception, and nothing of it is saved");
   Undo(gathered.records, SaveProblem::None);
+  Tell(gathered.onUndone);
   gathered.onDurable(false);
 }
 
@@ -167,7 +172,7 @@ void UserManager::KeepAsSaved(const BackEndData& record) { KeepAsSaved(record, l
 
 void UserManager::KeepAsSaved(const BackEndData& record, Json copy) { m_saved[&record] = std::move(copy); }
 
-void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem problem) {
+void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem problem, const std::string& notice) {
   for (BackEndData* record : records) {
     if (const auto saved = m_saved.find(record); saved != m_saved.end()) local_files::PutBack(*record, saved->second);
   }
@@ -175,7 +180,7 @@ void UserManager::Undo(const std::vector<BackEndData*>& records, SaveProblem pro
   if (problem == SaveProblem::None) return;
   m_failedSinceConfirm = true;
   // The storage tells of a stale save itself, and shows the rows that the server holds in its place.
-  if (problem != SaveProblem::Stale) TellUnsaved(problem);
+  if (!notice.empty() && problem != SaveProblem::Stale) TellUnsaved(problem, notice);
   RefreshGoodsCounters();
 }
 
@@ -185,13 +190,15 @@ void UserManager::Commit(Gathered gathered) {
     // Nothing may be written over files that a journal still has to complete.
     if (m_unfinishedCommit != SaveProblem::None) {
       Undo(records, SaveProblem::None);
+      Tell(gathered.onUndone);
       return gathered.onDurable(false);
     }
     const SaveProblem problem = records.empty() ? SaveProblem::None : local_files::WriteTogether(records);
     if (problem == SaveProblem::None) {
       for (const BackEndData* record : records) KeepAsSaved(*record);
     } else {
-      Undo(records, problem);
+      Undo(records, problem, gathered.failureNotice);
+      Tell(gathered.onUndone);
     }
     return gathered.onDurable(problem == SaveProblem::None);
   }
@@ -206,7 +213,9 @@ void UserManager::Commit(Gathered gathered) {
   Sent& sent = m_committing.emplace_back(Sent{.id = ++m_lastCommit,
                                               .records = std::move(records),
                                               .receipts = std::move(gathered.receipts),
-                                              .onDurable = std::move(gathered.onDurable)});
+                                              .onDurable = std::move(gathered.onDurable),
+                                              .onUndone = std::move(gathered.onUndone),
+                                              .failureNotice = std::move(gathered.failureNotice)});
   for (std::string& receipt : sent.receipts) m_unsettled.push_back({receipt, sent.records});
 
   // The records of the receipts come first, so that they stay with them should the commit need more than one request.
@@ -251,24 +260,22 @@ void UserManager::Answered(int id, SaveProblem problem) {
     for (const std::string& receipt : sent.receipts) m_grantedReceipts.erase(receipt);
     // A later commit of the same records that is still on its way carries this one's changes too. Should it arrive,
     // the server has them until the next commit of those records, which sends them as they are now, put back.
-    Undo(sent.records, problem);
+    Undo(sent.records, problem, sent.failureNotice);
     for (const BackEndData* record : sent.records) {
       if (m_saved.contains(record)) Storage().ForgetFailure(*record);
     }
+    Tell(sent.onUndone);
   }
   sent.onDurable(problem == SaveProblem::None);
 }
 
-void UserManager::TellUnsaved(SaveProblem problem) {
+void UserManager::TellUnsaved(SaveProblem problem, const std::string& notice) {
   // The server inside the game keeps its database in the data folder, so what stops it can be seen from here.
   const std::string& server = Application::Settings().serverIdentity;
   if (problem == SaveProblem::ServerFault && (server.empty() || server == "embedded")) {
     problem = ProblemOfFolder(Application::DataFolder());
   }
-  Game()
-      .UIServerNotificationCanvas()
-      .ShowPopup(Localize("ui_notification_save_failed", Localize(ReasonKey(problem))))
-      .ShowOkFunc();
+  Game().UIServerNotificationCanvas().ShowPopup(Localize(notice, Localize(ReasonKey(problem)))).ShowOkFunc();
 }
 
 void UserManager::ShowUnfinishedCommit() {
@@ -324,9 +331,9 @@ void UserManager::SaveAllDataByAsync() {
   if (Storage().IsUnsaved(m_UserRewardAdData)) SaveUserRewardAdData();
 }
 
-void UserManager::ConfirmSaves(Completion<bool> done) {
+void UserManager::ConfirmSaves(Completion<bool> done, std::string failureNotice) {
   if (!UsesBackend()) return done(!std::exchange(m_failedSinceConfirm, false));
-  Gathered again{.records = {&m_UserPackageData}};
+  Gathered again{.records = {&m_UserPackageData}, .failureNotice = std::move(failureNotice)};
   for (BackEndData* record : Records()) {
     if (Storage().IsUnsaved(*record)) again.records.push_back(record);
   }
@@ -387,6 +394,11 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
   if (!UsesBackend() || !Holds(m_readRecords, &m_UserGoodsData)) return done({});
   constexpr int kMostReceipts = 16;
   Storage().ReadRows(calls::kReceiptTable, kMostReceipts, [this, done](const BackendResult& result) {
+    // A claim that waits for its goods is told that they stay owed; at a start nobody waits.
+    if (!result.IsSuccess() && done) {
+      const bool fault = result.ErrorCode() == backend_error::kServerFault;
+      TellUnsaved(fault ? SaveProblem::ServerFault : SaveProblem::Unreachable, "ui_notification_claim_unsaved");
+    }
     // What was paid is told once every receipt's commit has been answered, and only what they saved.
     struct Settling {
       Paid paid;
@@ -400,6 +412,8 @@ void UserManager::SettleReceipts(Completion<const Paid&> done) {
       const std::string key = receipt.TextOr("inDate");
       if (key.empty() || !m_grantedReceipts.insert(key).second) continue;
       PlayerAction action;
+      // The server keeps the receipt until a commit settles it, so nothing of the claim is lost.
+      action.TellFailureAs("ui_notification_claim_unsaved");
       ++settling->unanswered;
       std::optional<std::pair<int, std::int64_t>> paid;
       try {

@@ -70,14 +70,16 @@ class UserManager final : public Component {
   void SaveAllDataByAsync();
   // Answers, once every commit so far has been answered, whether all of them have arrived since the last call. On the
   // backend the package record goes again with those whose last save went unanswered.
-  void ConfirmSaves(Completion<bool> done);
+  // A failure of what goes again is told with that notice, as in `PlayerAction::TellFailureAs`.
+  void ConfirmSaves(Completion<bool> done, std::string failureNotice = kSaveFailedNotice);
   // Whether an action's commit is still to be answered.
   bool IsCommitting() const { return !m_committing.empty(); }
   // Goods by id, and their amounts.
   using Paid = std::vector<std::pair<int, std::int64_t>>;
   // Grants the goods of every receipt of a claim that waits on the server, each in an action that settles it, and
-  // then tells what was paid. A receipt is paid once, however often this is asked; before the records are read, and
-  // without the backend, nothing is.
+  // then tells what was paid; when someone waits for that, a failure to read or save them is told to the player. A
+  // receipt is paid once, however often this is asked; before the records are read, and without the backend, nothing
+  // is.
   void SettleReceipts(Completion<const Paid&> done = {});
 
   // Each reads a local file. One that is missing or unreadable is replaced by the record as it stands, and an
@@ -102,6 +104,11 @@ class UserManager final : public Component {
   void LoadMedalData() { LoadAtLocal(m_UserMedalData); }
   // Makes the equipment and skill slots share the owned entries of their ids, in place of the copies that were stored.
   void LinkEquipment();
+
+  // Tells the player that what they just did could not be saved, and why; for one that the server inside the game could
+  // not keep, why its folder cannot be written.
+  void TellUnsaved(SaveProblem problem, const std::string& notice = kSaveFailedNotice);
+  static constexpr char kSaveFailedNotice[] = "ui_notification_save_failed";
 
   // Every record, in the order they are read from the backend.
   std::array<BackEndData*, kRecordCount> Records();
@@ -142,6 +149,9 @@ class UserManager final : public Component {
     std::vector<BackEndData*> records;
     std::vector<std::string> receipts;
     Completion<bool> onDurable;
+    std::vector<Completion<>> onUndone;
+    // The notice of a failure, with the reason in its place; empty for none.
+    std::string failureNotice = kSaveFailedNotice;
     // An exception left the action, so nothing of it is to be saved.
     bool abandoned = false;
   };
@@ -152,6 +162,8 @@ class UserManager final : public Component {
     std::vector<Json> copies;
     std::vector<std::string> receipts;
     Completion<bool> onDurable;
+    std::vector<Completion<>> onUndone;
+    std::string failureNotice;
   };
   // A receipt whose goods were granted in memory, and the records that must be saved with it.
   struct Unsettled {
@@ -168,8 +180,8 @@ class UserManager final : public Component {
   void KeepAsSaved(const BackEndData& record);
   void KeepAsSaved(const BackEndData& record, Json copy);
   // Puts them back as they were last saved, and tells the player why unless `problem` is None.
-  void Undo(const std::vector<BackEndData*>& records, SaveProblem problem);
-  void TellUnsaved(SaveProblem problem);
+  void Undo(const std::vector<BackEndData*>& records, SaveProblem problem,
+            const std::string& notice = kSaveFailedNotice);
   void ShowUnfinishedCommit();
   void TryUnfinishedCommitAgain();
   void ResetRecords();

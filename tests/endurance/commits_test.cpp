@@ -92,13 +92,6 @@ struct Action {
   bool settledAtStart = false;
 };
 
-// Steps towards the day's missions are counted in memory as they come, and saved with the next commit or on going to
-// the background, so they are no part of what an action's commit shows.
-Holdings Committed(Holdings holdings) {
-  std::erase_if(holdings, [](const auto& entry) { return entry.first.starts_with("mission steps"); });
-  return holdings;
-}
-
 class Commits : public InBothModes {
  public:
   Driver& Driving() { return Drive(); }
@@ -133,7 +126,6 @@ class Commits : public InBothModes {
     Press({"StoreMenu", "DailyTab"});
     // A mission whose reward waits.
     MissionManager::Instance()->CheckMission(kAttendanceMissionId, 1);
-    Game().UserManager().SaveUserMission();
     ASSERT_TRUE(ConfirmSaves());
     if (!GetParam()) {
       server::Operator server(DatabaseFile());
@@ -359,9 +351,9 @@ void Commits::FailEachMoment(bool fromThen) {
       const Holdings found = AfterRestart();
       EXPECT_TRUE(found == before || found == after)
           << "found" << Show(found, before) << "; the whole action gives" << Show(after, before);
-      EXPECT_TRUE(Committed(found) == Committed(shown) || action.settledAtStart)
+      EXPECT_TRUE(found == shown || action.settledAtStart)
           << "the screens showed" << Show(shown, before) << " and the next start found" << Show(found, before);
-      undone += Committed(shown) == Committed(before);
+      undone += shown == before;
     }
     std::cerr << action.name << ": " << moments << " moments, " << undone << " of the failures undid it\n";
   });

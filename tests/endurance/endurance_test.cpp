@@ -12,6 +12,7 @@
 #include "gameplay/in_game_manager.h"
 #include "platform/random.h"
 #include "player/belongings.h"
+#include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 
@@ -67,6 +68,12 @@ Achievements EnduranceTest::Achieved() {
     for (const OwnedItem& item : player.ItemList(kind)->userItemDataList) {
       achieved[fmt::format("level of {}", item->id)] = item->level;
     }
+  }
+  // The day's missions, but for the time played, which grows with every frame and is saved with the next step.
+  for (const UserDetailMissionData& mission : player.m_UserMissionData.UserMissionDataList) {
+    if (mission.id == kPlayTimeMissionId) continue;
+    achieved[fmt::format("steps of mission {}", mission.id)] = std::floor(mission.count);
+    achieved[fmt::format("mission {} taken", mission.id)] = mission.bIsReceived;
   }
   return achieved;
 }

@@ -61,8 +61,11 @@ TEST_F(InboxTest, EveryKindOfPostIsPaidOnce) {
   Press("MailButton");
   EXPECT_THAT(Titles(), ElementsAre("Just words", "From Mina", "Champion"));
 
+  // A claim that the server could not keep is told, and the post stays.
   Refuse<calls::ReceiveAdminPostItem>();
   Press("GetButton");
+  EXPECT_TRUE(Drive().Shows(Localize("ui_notification_save_failed", "").substr(0, 20)));
+  Press("ServerOkButton");
   EXPECT_EQ(Titles().size(), 3u);
   backend->intercept = {};
   Press("GetButton");
@@ -102,7 +105,7 @@ TEST_F(InboxTest, APostWhoseGoodsCouldNotBeSavedIsToldAndPaidOnceAtTheNextStart)
     Drive().Until(
         [&] {
           return Drive().Shows(
-              Localize("ui_notification_save_failed", Localize("ui_save_reason_disk_error")).substr(0, 20));
+              Localize("ui_notification_claim_unsaved", Localize("ui_save_reason_disk_error")).substr(0, 20));
         },
         "the notice that the goods were not saved", 5);
     EXPECT_EQ(Gained(), kNothing);

@@ -207,6 +207,7 @@ void LobbyNetwork::WaitForOtherPlayer() {
 
 void LobbyNetwork::GameStart() {
   if (Game().GAME_MODE == GM_SINGLE) {
+    // A match is counted with the note that it began.
     CountGameForMission();
     LoadingSceneCtrl::LoadScene(kInGameSceneName);
     LoadingSceneCtrl::InGameProgrss = 1;
@@ -223,7 +224,6 @@ void LobbyNetwork::RPC_GameStart() {
   results::NoteMatchBegun(Game().GAME_MODE, *Game().CurMatchMapData, Versa().MatchRelayRun(),
                           Versa().MatchRelayToken());
   ReleaseMatchData();
-  CountGameForMission();
   PlayEffect("Match_Found");
 
   // The versus scene waits behind the loading screen until both members have the game scene.

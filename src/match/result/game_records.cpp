@@ -7,6 +7,7 @@
 #include "framework/utils_class.h"
 #include "player/action.h"
 #include "player/belongings.h"
+#include "player/mission_manager.h"
 #include "player/user_manager.h"
 #include "player/wallet.h"
 #include "protocol/relay_messages.h"
@@ -15,6 +16,12 @@ namespace skewer::results {
 namespace {
 
 UserManager& Player() { return Game().UserManager(); }
+
+// The run of the game in which the last match began: a note from another was left by a game closed during its match.
+Ref<GameManager>& MatchBegunIn() {
+  static Ref<GameManager> run;
+  return run;
+}
 
 bool Raise(double& best, double value) {
   if (value <= std::trunc(best)) return false;
@@ -94,6 +101,9 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel) {
 }
 
 void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun, std::string ticket) {
+  MatchBegunIn() = GameManager::Instance();
+  // With the match's step of the day's missions, which a match left unfinished keeps too.
+  PlayerAction action;
   UserMatchData& overall = Player().m_UserMatchData;
   overall.unfinishedMode = mode;
   overall.unfinishedMap = map.id;
@@ -102,6 +112,7 @@ void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRu
   overall.unfinishedTicket = std::move(ticket);
   overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
   Player().SaveMatchData();
+  if (const auto missions = MissionManager::Instance()) missions->CheckMission(kPlayGameMissionId, 1);
 }
 
 void NoteEndJudgedAlone(Outcome outcome, int score, int combo) {
@@ -181,6 +192,7 @@ Unfinished SettleUnfinishedMatch(const std::string& relayRun, const std::string&
               overall.unfinishedMap, static_cast<int>(settled.outcome));
   } else {
     log::Info("The match left unfinished on map {} counts as lost", overall.unfinishedMap);
+    settled.closed = !(MatchBegunIn() == GameManager::Instance());
   }
   if (overall.unfinishedFee > 0) wallet::Add(GT_GOLD, -overall.unfinishedFee);
   if (map && (mode == GM_MATCH_AGILITY || mode == GM_MATCH_SKILL)) {
@@ -205,7 +217,8 @@ std::string Describe(const Unfinished& unfinished) {
     case Unfinished::kNone:
       break;
     case Unfinished::kForfeited:
-      return Localize("ui_notification_match_forfeited", map, fee);
+      return Localize(unfinished.closed ? "ui_notification_match_forfeited_closed" : "ui_notification_match_forfeited",
+                      map, fee);
     case Unfinished::kVoid:
       return Localize("ui_notification_match_void", map, fee);
     case Unfinished::kCalledOff:

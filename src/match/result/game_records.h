@@ -33,7 +33,8 @@ bool RecordSoloGame(std::int64_t earnedGold, int combo, int stageLevel);
 // opponent wins. The note is made when both sides are fixed, and settled by the match's result or the next lobby.
 // Against another player it names the relay's run (MultiplayerClient::RelayRun): a relay that has started again since
 // took the room with it, and the match then counts for neither side. It names the connection's token too, by which the
-// relay that held the room tells how the match ended, as it saw it.
+// relay that held the room tells how the match ended, as it saw it. The note goes with the match's step of the day's
+// missions.
 void NoteMatchBegun(GAME_MODE mode, const MatchMapData& map, std::string relayRun = {}, std::string ticket = {});
 // With the note that the match began, and its relay's run, should the note's own save have failed.
 void PayEntranceFee(const MatchMapData& map, std::string relayRun = {}, std::string ticket = {});
@@ -51,6 +52,8 @@ struct Unfinished {
   Outcome outcome = kLoss;
   // Paid for the result.
   double gold = 0;
+  // The match began in an earlier run of the game, which was closed before it ended.
+  bool closed = false;
 };
 // True while the note waits to learn the relay's run, which a connection gives once it is welcomed.
 bool NeedsRelayRun();

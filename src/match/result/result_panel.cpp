@@ -87,14 +87,16 @@ void UIReslutPanel::SetUp() {
   const ScoreAndComboManager& keeper = InGameManager::Instance()->LocalStage().ScoreCenter();
   ShowNumbers(m_shownScore, keeper.m_iCurrentBestCombo);
   m_caughtFoods->Show(keeper.Catches());
-  m_UIResultReward->SetUp(m_rewardItems, m_rewardAmounts);
-  m_WatchRewardAdBtn->SetInteractable(m_AddGold > 0);
+  ShowRewards();
+  m_isShown = true;
 }
 
 void UIReslutPanel::Settle() {
   if (std::exchange(m_isSettled, true)) return;
   // The records of the game and its gold are one action, so the gold on the screen is the player's at once.
   PlayerAction action;
+  const SettledGold& settled = SettledSoFar();
+  action.OnUndone({this, [this, recorded = settled.recorded, paid = settled.paid] { ShowUndone(recorded, paid); }});
   m_addLevelPoint = m_addRankPoint = kPointsPerGame;
   m_level = Profile().level;
   m_rank = Profile().rank;
@@ -115,6 +117,33 @@ void UIReslutPanel::Settle() {
   m_bComboNewRecord |= results::RaiseBestCombo(m_MaxCombo);
   Game().UserManager().SaveMatchData();
   CreditGold();
+}
+
+// Nothing of this result was kept: the screen shows the records as they are, and offers no double of gold that the
+// player does not have.
+void UIReslutPanel::ShowUndone(std::int64_t recorded, const wallet::Money& paid) {
+  SettledGold& settled = SettledSoFar();
+  settled.recorded = recorded;
+  settled.paid = paid;
+  m_AddGold = paid;
+  m_addLevelPoint = m_addRankPoint = 0;
+  m_bScoreNewRecord = m_bComboNewRecord = false;
+  m_rewardItems.clear();
+  m_rewardAmounts.clear();
+  m_undone = true;
+  // Told at once when the commit was local, before anything was shown.
+  if (!m_isShown) return;
+  ShowProgress();
+  const ScoreAndComboManager& keeper = InGameManager::Instance()->LocalStage().ScoreCenter();
+  ShowNumbers(m_shownScore, keeper.m_iCurrentBestCombo);
+  ShowRewards();
+}
+
+void UIReslutPanel::ShowRewards() {
+  m_UIResultReward->SetUp(m_rewardItems, m_rewardAmounts);
+  if (m_undone) m_UIResultReward->SetEmptyNote("result_reward_undone");
+  m_WatchRewardAdBtn->SetInteractable(m_AddGold > 0);
+  if (m_undone) m_WatchRewardAdBtn->GetNode().SetActive(false);
 }
 
 void UIReslutPanel::UpdateUserInfoData() {
@@ -182,8 +211,8 @@ void UIReslutPanel::ShowProgress() {
     m_ResultRank->SetIcon(rank->icon_name);
     show(*m_ResultRank, profile.rank, profile.rankPoint, rank->rank_point_max, m_addRankPoint);
   }
-  if (profile.level > m_level) m_ResultLevel->ShowPromotion();
-  if (profile.rank > m_rank) m_ResultRank->ShowPromotion();
+  m_ResultLevel->ShowPromotion(profile.level > m_level);
+  m_ResultRank->ShowPromotion(profile.rank > m_rank);
 }
 
 void UIReslutPanel::ShowNumbers(int score, int combo) {
@@ -191,7 +220,7 @@ void UIReslutPanel::ShowNumbers(int score, int combo) {
     number.SetUp();
     number.SetNumber(FormatScore(value));
     number.SetBonus(fmt::format("{}", bonus));
-    if (newRecord) number.ShowNewRecord();
+    number.ShowNewRecord(newRecord);
   };
   show(*m_ScoreNumber, score, m_fBonusScore, m_bScoreNewRecord);
   show(*m_ComboNumber, combo, m_fBonusCombo, m_bComboNewRecord);
@@ -223,7 +252,7 @@ void UIReslutPanel::InGameContinue_RewardADCallBack(bool rewarded) {
 void UIReslutPanel::OnClickReceiveDouble() { OfferVideo(&UIReslutPanel::ReceiveDouble_RewardADCallBack); }
 
 void UIReslutPanel::ReceiveDouble_RewardADCallBack(bool rewarded) {
-  if (!rewarded) return;
+  if (!rewarded || m_undone) return;
   m_AddGold = m_AddGold * 2;
   CreditGold();
   // The doubled gold reads as a plain whole number.

@@ -69,6 +69,8 @@ class UIReslutPanel final : public Component {
   int SettleMatch(const ScoreAndComboManager& keeper);
   void AddReward(const ItemDataBase* goods, double amount);
 
+  void ShowUndone(std::int64_t recorded, const wallet::Money& paid);
+  void ShowRewards();
   void ShowProgress();
   void ShowNumbers(int score, int combo);
   void OfferVideo(void (UIReslutPanel::*onAnswer)(bool));
@@ -76,6 +78,9 @@ class UIReslutPanel final : public Component {
   bool m_bInitalized = false;
   bool m_isSetUp = false;
   bool m_isSettled = false;
+  bool m_isShown = false;
+  // The result's commit failed and was undone.
+  bool m_undone = false;
   int m_shownScore = 0;
   bool m_leaving = false;
 

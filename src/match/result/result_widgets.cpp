@@ -5,6 +5,7 @@
 #include "data/tables/item_tables.h"
 #include "framework/resources_manager.h"
 #include "platform/ui.h"
+#include "ui/common/language_text.h"
 #include "ui/common/number_count_ctrl.h"
 #include "ui/common/punch.h"
 
@@ -34,15 +35,15 @@ void UIResultNumber::SetBonus(const std::string& percent) {
   m_BonusAmount->text = percent + "%";
 }
 
-void UIResultNumber::ShowNewRecord() {
+void UIResultNumber::ShowNewRecord(bool shown) {
   InitNumber();
-  m_NewRecordTR->SetActive(true);
+  m_NewRecordTR->SetActive(shown);
 }
 
 void UIResultLevel::SetIcon(std::string_view name) { m_IconImage->sprite = IconSprite(name); }
 void UIResultLevel::SetLevel(std::string text) { m_LevelText->text = std::move(text); }
 void UIResultLevel::SetAddAmount(float points) { m_AddtiveText->text = fmt::format("{}", points); }
-void UIResultLevel::ShowPromotion() { m_promotionMark->SetActive(true); }
+void UIResultLevel::ShowPromotion(bool shown) { m_promotionMark->SetActive(shown); }
 
 void UIResultLevel::SetGaugeAmount(float amount) {
   m_targetAmount = amount;
@@ -102,6 +103,12 @@ void UIResultReward::SetUp(const std::vector<const ItemDataBase*>& items, const 
 void UIResultReward::SetItemAmountRefrash(const ItemDataBase* item, std::string amount) {
   for (const auto& card : m_UIResultRewardCard) {
     if (item && card->ItemData() && card->ItemData()->id == item->id) return card->SetAmount(std::move(amount));
+  }
+}
+
+void UIResultReward::SetEmptyNote(std::string textKey) {
+  if (const Ref<UILanguageText> label = m_emptyNote->FindBelow<UILanguageText>(Search::All)) {
+    label->SetupText(std::move(textKey));
   }
 }
 

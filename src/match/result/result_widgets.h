@@ -23,7 +23,7 @@ class UIResultNumber final : public Component {
   void SetUp() { InitNumber(); }
   void SetNumber(std::string number);
   void SetBonus(const std::string& percent);
-  void ShowNewRecord();
+  void ShowNewRecord(bool shown = true);
 
  private:
   Ref<Node> m_NewRecordTR;
@@ -43,7 +43,7 @@ class UIResultLevel final : public Component {
   void SetAddGaugeAmount(float amount) { m_targetAmount = amount; }
   void SetAddAmount(float points);
   // This game has brought the next level or rank.
-  void ShowPromotion();
+  void ShowPromotion(bool shown = true);
 
   Ref<ui::Image> m_GaugeImage;
   Ref<ui::Image> m_IconImage;
@@ -84,6 +84,8 @@ class UIResultReward final : public Component {
   void SetUp(const std::vector<const ItemDataBase*>& items, const std::vector<std::string>& amounts);
   // For the first card that shows that item.
   void SetItemAmountRefrash(const ItemDataBase* item, std::string amount);
+  // What the note says while there are no rewards.
+  void SetEmptyNote(std::string textKey);
 
   // Shown when there is no reward.
   Ref<Node> m_emptyNote;

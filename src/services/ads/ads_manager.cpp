@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "player/action.h"
 #include "player/mission_manager.h"
 
 namespace skewer {
@@ -86,10 +87,7 @@ void AdsManager::HandleRewardedAdFailedToShow() {
   Answer(false);
 }
 
-void AdsManager::HandleUserEarnedReward() {
-  m_bGetReward = true;
-  CountForMission();
-}
+void AdsManager::HandleUserEarnedReward() { m_bGetReward = true; }
 
 void AdsManager::HandleRewardedAdClosed() {
   const bool rewarded = m_bGetReward;
@@ -100,13 +98,15 @@ void AdsManager::HandleRewardedAdClosed() {
 void AdsManager::HandleShowResult(ShowResult result) {
   const bool finished = result == ShowResult::Finished;
   log::Debug("{}", finished ? "Finished" : result == ShowResult::Skipped ? "Skipped" : "Failed");
-  if (finished) CountForMission();
   Answer(finished);
 }
 
-// A handler may ask for the next ad at once, so this one is wholly over by then.
+// A handler may ask for the next ad at once, so this one is wholly over by then. The video's step of the missions and
+// what the handlers grant for it are one action.
 void AdsManager::Answer(bool rewarded) {
   m_bIngShowAD = false;
+  PlayerAction action;
+  if (rewarded) CountForMission();
   std::exchange(OnReceiveReward, {}).Raise(rewarded);
 }
 

@@ -124,9 +124,13 @@ void BackEndRanking::GetRankRewardList() {
   });
 }
 
-void BackEndRanking::ReceiveRankReward(const std::string& inDate, Completion<> action) {
+void BackEndRanking::ReceiveRankReward(const std::string& inDate, Completion<> action,
+                                       Completion<const std::string&> failed) {
   Send(calls::ReceiveRankReward{inDate}, [=, this](const BackendResult& result) {
-    if (!result.IsSuccess()) return log::Debug("Failed ReceiveRankReward {}", result.ErrorCode());
+    if (!result.IsSuccess()) {
+      log::Debug("Failed ReceiveRankReward {}", result.ErrorCode());
+      return failed(result.ErrorCode());
+    }
     log::Debug("Success ReceiveRankReward");
     RemovePost(RankRewardDataList, inDate);
     action();

@@ -58,7 +58,8 @@ class BackEndRanking final : public BackEndService {
   void UpdateRTRankTable() { UpdateRTRankTable("Ranking", "BattleRank", 300, ""); }
 
   void GetRankRewardList();
-  void ReceiveRankReward(const std::string& inDate, Completion<> action);
+  // `failed` is told the error of a claim that the server did not grant.
+  void ReceiveRankReward(const std::string& inDate, Completion<> action, Completion<const std::string&> failed = {});
 
   // The same reads for the classic boards, which are not updated in real time.
   void SetupRankList(Completion<> action);

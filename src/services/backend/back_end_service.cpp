@@ -35,10 +35,18 @@ void BackEndService::Request(BackendCall call, SuccessEvent& succeeded, Completi
 
 void BackEndService::Request(BackendCall call, SuccessEvent& succeeded, Completion<> successFunc, ErrorEvent& failed,
                              AnswerHandler keep) {
+  Request(std::move(call), succeeded, std::move(successFunc), failed, {}, std::move(keep));
+}
+
+void BackEndService::Request(BackendCall call, SuccessEvent& succeeded, Completion<> successFunc, ErrorEvent& failed,
+                             Completion<const std::string&> failedFunc, AnswerHandler keep) {
   Send(std::move(call), [=, &succeeded, &failed](const BackendResult& result) {
-    if (!result.IsSuccess()) return failed.Raise(result.ErrorCode());
-    if (!Kept(keep, result)) return failed.Raise(backend_error::kServerFault);
-    succeeded.Raise(successFunc);
+    const std::string error = !result.IsSuccess()   ? result.ErrorCode()
+                              : !Kept(keep, result) ? std::string(backend_error::kServerFault)
+                                                    : std::string();
+    if (error.empty()) return succeeded.Raise(successFunc);
+    failed.Raise(error);
+    failedFunc(error);
   });
 }
 

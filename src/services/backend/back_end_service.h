@@ -26,6 +26,9 @@ class BackEndService : public Component {
                Completion<> failedFunc, AnswerHandler keep = {});
   void Request(BackendCall call, SuccessEvent& succeeded, Completion<> successFunc, ErrorEvent& failed,
                AnswerHandler keep = {});
+  // The same, and `failedFunc` is told the error too.
+  void Request(BackendCall call, SuccessEvent& succeeded, Completion<> successFunc, ErrorEvent& failed,
+               Completion<const std::string&> failedFunc, AnswerHandler keep);
 };
 
 }  // namespace skewer

@@ -34,13 +34,15 @@ void BackEndSocial::KeepPosts(const BackendResult& result) {
   m_bChangedData = std::exchange(m_fetchedKeys, keys) != keys;
 }
 
-void BackEndSocial::ReceiveAdminPostItem(const std::string& inDate, Completion<> action) {
-  Request(calls::ReceiveAdminPostItem{inDate}, OnSuccessReceivePostItem, action, OnFailedReceivePostItem,
+void BackEndSocial::ReceiveAdminPostItem(const std::string& inDate, Completion<> action,
+                                         Completion<const std::string&> failed) {
+  Request(calls::ReceiveAdminPostItem{inDate}, OnSuccessReceivePostItem, action, OnFailedReceivePostItem, failed,
           [=, this](const BackendResult&) { RemovePost(AdminPostDataList, inDate); });
 }
 
-void BackEndSocial::ReceiveUserPostItem(const std::string& inDate, Completion<> action) {
-  Request(calls::ReceiveUserPostItem{inDate}, OnSuccessReceivePostItem, action, OnFailedReceivePostItem,
+void BackEndSocial::ReceiveUserPostItem(const std::string& inDate, Completion<> action,
+                                        Completion<const std::string&> failed) {
+  Request(calls::ReceiveUserPostItem{inDate}, OnSuccessReceivePostItem, action, OnFailedReceivePostItem, failed,
           [=, this](const BackendResult&) { RemovePost(UserPostDataList, inDate); });
 }
 

@@ -10,8 +10,9 @@ class BackEndSocial final : public BackEndService {
  public:
   void Init() { m_GamerIndate.clear(); }
   void GetPostList(Completion<> action = {});
-  void ReceiveAdminPostItem(const std::string& inDate, Completion<> action);
-  void ReceiveUserPostItem(const std::string& inDate, Completion<> action);
+  // `failed` is told the error of a claim that the server did not grant.
+  void ReceiveAdminPostItem(const std::string& inDate, Completion<> action, Completion<const std::string&> failed = {});
+  void ReceiveUserPostItem(const std::string& inDate, Completion<> action, Completion<const std::string&> failed = {});
   // The operator's first post, if there is one.
   void ReceiveAdminPostItem();
   // Neither continuation runs for a nickname that nobody has.

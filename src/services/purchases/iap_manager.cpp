@@ -8,6 +8,7 @@
 #include "framework/time_manager.h"
 #include "platform/application.h"
 #include "platform/faults.h"
+#include "player/action.h"
 #include "player/user_manager.h"
 
 namespace skewer {
@@ -122,7 +123,8 @@ Routine IAPManager::Fulfil() {
     // A restart drops the answer together with the records, and the purchase then waits for them to be read again.
     std::optional<bool> saved;
     const Scope attempt;
-    Player().ConfirmSaves({attempt, [&saved](bool all) { saved = all; }});
+    // The delivery's own commit has told its failure.
+    Player().ConfirmSaves({attempt, [&saved](bool all) { saved = all; }}, "");
     if (!saved) co_await Until([&saved] { return saved || !AreRecordsReady(); });
     if (saved == true) {
       m_service->ConfirmPendingPurchase(purchase);
@@ -136,7 +138,16 @@ Routine IAPManager::Fulfil() {
 }
 
 void IAPManager::Grant(const Purchase& purchase) {
-  if (auto delivery = Deliver(purchase)) m_lastDelivery = std::move(*delivery);
+  {
+    // The payment stands whatever becomes of the save, and it is delivered again until the save lands.
+    PlayerAction action;
+    const bool told = std::ranges::count(m_toldUnsaved, purchase.transactionId) > 0;
+    action.TellFailureAs(told ? "" : "ui_notification_purchase_unsaved");
+    action.OnUndone({this, [this, id = purchase.transactionId] {
+                       if (std::ranges::count(m_toldUnsaved, id) == 0) m_toldUnsaved.push_back(id);
+                     }});
+    if (auto delivery = Deliver(purchase)) m_lastDelivery = std::move(*delivery);
+  }
   const auto isBought = [&](const InAppPackageData* package) { return package->in_app_id == purchase.productId; };
   if (std::ranges::any_of(m_PackageList, isBought)) CheckRecommandPackage();
 }

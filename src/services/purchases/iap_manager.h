@@ -73,6 +73,8 @@ class IAPManager final : public Component, public StoreListener {
   Event<bool> m_waiting;
   // Paid and not yet completed, oldest first.
   std::vector<Purchase> m_paid;
+  // The transactions whose failed save has been told; each is told once, however often it is tried again.
+  std::vector<std::string> m_toldUnsaved;
   Delivery m_lastDelivery;
 };
 

@@ -12,7 +12,9 @@
 #include "platform/application.h"
 #include "platform/graphics/sprite.h"
 #include "platform/ui.h"
+#include "player/save_problem.h"
 #include "protocol/secrets.h"
+#include "services/notification/ui_server_notification_canvas.h"
 
 namespace skewer {
 namespace {
@@ -110,7 +112,14 @@ void SandboxStore::Pay() {
   const Purchase purchase{product.definition.id, RandomSecret(8)};
   std::vector<Receipt> receipts = m_receipts;
   receipts.push_back({purchase.productId, purchase.transactionId});
-  if (!KeepReceipts(std::move(receipts))) return m_listener->OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
+  if (const SaveProblem problem = KeepReceipts(std::move(receipts)); problem != SaveProblem::None) {
+    // Without its receipt the payment would be forgotten, so it is not made.
+    Game()
+        .UIServerNotificationCanvas()
+        .ShowPopup(Localize("ui_notification_payment_not_made", Localize(ReasonKey(problem))))
+        .ShowOkFunc();
+    return m_listener->OnPurchaseFailed(product, PurchaseFailureReason::Unknown);
+  }
   Bring(purchase);
 }
 
@@ -132,17 +141,17 @@ void SandboxStore::RestoreTransactions(Completion<bool> done) {
   StartRoutine(InNextFrame([done] { done(true); }));
 }
 
-bool SandboxStore::KeepReceipts(std::vector<Receipt> receipts) {
-  if (m_receiptsUnreadable) return false;
+SaveProblem SandboxStore::KeepReceipts(std::vector<Receipt> receipts) {
+  if (m_receiptsUnreadable) return SaveProblem::NotReadable;
   try {
     WriteFileSafely(ReceiptFile(), ToJson(receipts).DumpIndented());
   } catch (const std::system_error& error) {
     log::Warning("The sandbox store's receipts cannot be kept: {}", error.what());
-    return false;
+    return ProblemOfError(error.code().value());
   }
   m_receipts = std::move(receipts);
   MarkReceipts();
-  return true;
+  return SaveProblem::None;
 }
 
 void SandboxStore::MarkReceipts() {

@@ -6,6 +6,7 @@
 
 #include "base/record.h"
 #include "platform/purchases.h"
+#include "player/save_problem.h"
 
 namespace skewer {
 
@@ -51,8 +52,8 @@ class SandboxStore final : public PurchaseService {
   void Pay();
   void Cancel();
   void Bring(Purchase purchase);
-  // False, with nothing changed, if they cannot be written.
-  bool KeepReceipts(std::vector<Receipt> receipts);
+  // Why they cannot be written, with nothing changed; None once they are.
+  SaveProblem KeepReceipts(std::vector<Receipt> receipts);
   void MarkReceipts();
 
   StoreListener* m_listener = nullptr;

@@ -5,6 +5,8 @@
 #include "framework/time_manager.h"
 #include "framework/utils_class.h"
 #include "lobby/frame/lobby_panel.h"
+#include "platform/backend.h"
+#include "player/user_manager.h"
 #include "services/backend/back_end_manager.h"
 #include "services/backend/back_end_ranking.h"
 #include "services/backend/back_end_social.h"
@@ -39,16 +41,23 @@ void UIMailCard::OnClickGetButton() {
   if (!m_postData) return;
   BackEndManager& backend = Game().BackEndManager();
   const Completion<> pay(&backend, [post = *m_postData] { HandleReceivePostItem(post); });
+  const Completion<const std::string&> failed(&backend, &TellClaimFailed);
   switch (m_postData->PostType) {
     case PT_ADMIN:
-      return backend.BackEndSocial->ReceiveAdminPostItem(m_postData->InDate, pay);
+      return backend.BackEndSocial->ReceiveAdminPostItem(m_postData->InDate, pay, failed);
     case PT_USER:
-      return backend.BackEndSocial->ReceiveUserPostItem(m_postData->InDate, pay);
+      return backend.BackEndSocial->ReceiveUserPostItem(m_postData->InDate, pay, failed);
     case PT_RANK_REWARD:
-      return backend.BackEndRank->ReceiveRankReward(m_postData->InDate, pay);
+      return backend.BackEndRank->ReceiveRankReward(m_postData->InDate, pay, failed);
     case PT_NONE:
       return;
   }
+}
+
+// The server kept nothing of the claim, so the post stays in the list, to be claimed again.
+void UIMailCard::TellClaimFailed(const std::string& error) {
+  if (error == backend_error::kServerFault) Game().UserManager().TellUnsaved(SaveProblem::ServerFault);
+  if (Game().UILobbyPanel()) LobbyPopups().EventMailCouponPopup().MailPopup->SetupMails();
 }
 
 // The server left a receipt of the post's goods with its claim, and settling it pays them.

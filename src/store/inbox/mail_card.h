@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/ui.h"
 #include "services/backend/post_data.h"
@@ -17,6 +18,7 @@ class UIMailCard final : public Component {
   void OnClickGetButton();
   // Pays a post that the server has let go of. Its card may hold another by now, or be gone.
   static void HandleReceivePostItem(const PostData& post);
+  static void TellClaimFailed(const std::string& error);
 
   Ref<Node> m_itemTR;
   Ref<ui::Image> m_iconImage;

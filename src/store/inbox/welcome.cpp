@@ -8,7 +8,11 @@
 namespace skewer {
 
 void WelcomeToLobby() {
-  if (!Game().UILobbyPanel()) return;
+  // Once for each time the lobby opens: a notice closed later, over the store or the fridge, opens nothing else.
+  static Ref<UILobbyPanel> welcomed;
+  const Ref<UILobbyPanel> lobby = Game().UILobbyPanel();
+  if (!lobby || welcomed == lobby) return;
+  welcomed = lobby;
   UIAttendanceCheckPopup* attendance = &LobbyPopups().AttendanceCheckPopup();
   LobbyPopups().EventMailCouponPopup().OpenPopup({attendance, [attendance] { attendance->OpenPopup(); }});
 }

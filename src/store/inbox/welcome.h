@@ -2,8 +2,8 @@
 
 namespace skewer {
 
-// Greets the player with the events and, once those are closed, the attendance rewards. Outside the lobby it does
-// nothing.
+// Greets the player with the events and, once those are closed, the attendance rewards, once each time the lobby
+// opens. Outside the lobby it does nothing.
 void WelcomeToLobby();
 
 }  // namespace skewer

@@ -19,9 +19,9 @@ void UIGoods::Init() {
 }
 
 void UIGoods::SetupGoods() {
-  grumePointText->text = UtilsClass::DoubleToString(wallet::Balance(GT_GRUME_POINT));
-  goldText->text = UtilsClass::DoubleToString(wallet::Balance(GT_GOLD));
-  billText->text = UtilsClass::DoubleToString(wallet::Balance(GT_BILL));
+  grumePointText->text = UtilsClass::DoubleToString(wallet::Held(GT_GRUME_POINT).ToDouble());
+  goldText->text = UtilsClass::DoubleToString(wallet::Held(GT_GOLD).ToDouble());
+  billText->text = UtilsClass::DoubleToString(wallet::Held(GT_BILL).ToDouble());
 }
 
 void UIGoods::OnClickPlusButton() {
