@@ -1,39 +1,59 @@
 #include "server/network/handshake_turns.h"
 
+#include <algorithm>
 #include <boost/asio/post.hpp>
 
 namespace skewer::server {
 
 void HandshakeTurns::Wait(const std::string& address, std::function<void()> goOn) {
-  if (!m_isTaken) {
-    m_isTaken = true;
-    goOn();
-    // After what that has posted, which for a read whose bytes have come is the handshake's step.
-    boost::asio::post(m_executor, [this] { Next(); });
-    return;
-  }
+  if (!m_isTaken && !Owes(address, Clock::now())) return Go(address, goOn);
   auto& waiting = m_waiting[address];
   if (waiting.empty()) m_turns.push_back(address);
   waiting.push_back(std::move(goOn));
+  // Only those that owe wait, and this need not wait for them.
+  if (m_isTimed && !Owes(address, Clock::now())) m_later.cancel();
+}
+
+void HandshakeTurns::Go(const std::string& address, const std::function<void()>& goOn) {
+  const Clock::time_point now = Clock::now();
+  if (Owes(address, now)) m_lastOwed = now;
+  m_owed.Charge(address, 1, now);
+  m_isTaken = true;
+  goOn();
+  // After what that has posted, which for a read whose bytes have come is the handshake's step.
+  boost::asio::post(m_executor, [this] { Next(); });
 }
 
 void HandshakeTurns::Next() {
-  if (m_turns.empty()) {
-    m_isTaken = false;
-    return;
+  m_isTaken = false;
+  if (m_turns.empty()) return;
+  const Clock::time_point now = Clock::now();
+  // The first in turn that has steps left, or else the first in turn once an owed step may go.
+  auto turn = std::ranges::find_if(m_turns, [&](const std::string& address) { return !Owes(address, now); });
+  if (turn == m_turns.end()) {
+    if (now < m_lastOwed + m_owedEvery) {
+      m_isTaken = true;
+      m_isTimed = true;
+      m_later.expires_at(m_lastOwed + m_owedEvery);
+      m_later.async_wait([this](boost::system::error_code) {
+        m_isTimed = false;
+        Next();
+      });
+      return;
+    }
+    turn = m_turns.begin();
   }
-  std::string address = std::move(m_turns.front());
-  m_turns.pop_front();
+  std::string address = std::move(*turn);
+  m_turns.erase(turn);
   const auto found = m_waiting.find(address);
   const std::function<void()> goOn = std::move(found->second.front());
   found->second.pop_front();
   if (found->second.empty()) {
     m_waiting.erase(found);
   } else {
-    m_turns.push_back(std::move(address));
+    m_turns.push_back(address);
   }
-  goOn();
-  boost::asio::post(m_executor, [this] { Next(); });
+  Go(address, goOn);
 }
 
 }  // namespace skewer::server

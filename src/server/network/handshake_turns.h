@@ -1,26 +1,41 @@
 #pragma once
 
 #include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
+
+#include "server/relay/allowance.h"
 
 namespace skewer::server {
 
 // Lets the dear steps of TLS handshakes go one at a time, in turns by address, with the rest of the network thread's
 // work done between two of them. A handshake costs the core most of a millisecond, nearly all of it once the client's
 // first message has come; without turns, a wave of clients that connect at once (such as those closed to make room,
-// coming back) holds up every other connection for all of theirs together, and an address that connects again and
-// again holds up others' handshakes for all of its own. For the network thread.
+// coming back) holds up every other connection for all of theirs together. An address that has had its share of
+// steps in the last second waits until no other does, and such steps go only one at a time every so often, so that
+// addresses that connect again and again cannot take the core from the others. For the network thread.
 class HandshakeTurns {
  public:
-  explicit HandshakeTurns(boost::asio::any_io_executor executor) : m_executor(std::move(executor)) {}
+  using Clock = Allowance::Clock;
 
-  // Calls `goOn` in the address's turn, at once if nobody waits.
+  // `perAddress` steps a second for each address but the empty one, this machine's, which has no limit.
+  HandshakeTurns(boost::asio::any_io_executor executor, int perAddress, std::chrono::milliseconds owedEvery)
+      : m_executor(std::move(executor)), m_owed(perAddress), m_owedEvery(owedEvery), m_later(m_executor) {}
+
+  // Calls `goOn` in the address's turn, at once if nobody waits and the address has steps left.
   void Wait(const std::string& address, std::function<void()> goOn);
+  // Forgets the addresses that have paid up.
+  void Forget(Clock::time_point now) { m_owed.Forget(now); }
 
  private:
+  bool Owes(const std::string& address, Clock::time_point now) const {
+    return !address.empty() && m_owed.PaidUntil(address) > now;
+  }
+  void Go(const std::string& address, const std::function<void()>& goOn);
   void Next();
 
   boost::asio::any_io_executor m_executor;
@@ -29,6 +44,13 @@ class HandshakeTurns {
   std::map<std::string, std::deque<std::function<void()>>> m_waiting;
   // The addresses that wait, each once, in the order of their turns.
   std::deque<std::string> m_turns;
+  // A step costs a second's share of an address's steps.
+  AddressAllowances m_owed;
+  const std::chrono::milliseconds m_owedEvery;
+  Clock::time_point m_lastOwed;
+  // For the next step of an address that owes, when only such wait.
+  boost::asio::steady_timer m_later;
+  bool m_isTimed = false;
 };
 
 }  // namespace skewer::server

@@ -147,35 +147,50 @@ class Listener::Runner {
     }
   }
 
-  // At the limit, the connection that has waited longest for a request makes room, as keeping it alive is only a
-  // convenience; without one the newcomer is hung up on.
+  // At the limit, a connection that holds its place without getting anywhere makes room, from the address that has
+  // the most first, as keeping it is only a convenience; without one the newcomer is hung up on.
   void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
     if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
     if (std::ssize(m_connections) - m_evicted >= m_connectionLimit) {
-      Connection* const oldest = m_idle.Oldest();
-      if (!oldest) return;
-      oldest->SetIdle(false);
-      oldest->isEvicted = true;
+      Connection* const holder = m_holders.ToClose(address);
+      if (!holder) return;
+      holder->Hold(std::nullopt);
+      holder->isEvicted = true;
+      m_holders.Count(holder->address, -1);
       ++m_evicted;
-      oldest->channel.Close();
+      holder->channel.Close();
     }
-    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_idle);
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_holders);
     connection->address = address;
     if (m_tls) {
       connection->channel.PaceHandshake(
           [this, address](std::function<void()> goOn) { m_handshakes.Wait(address, std::move(goOn)); });
     }
     ++m_countByAddress[address];
+    m_holders.Count(address, 1);
     const auto place = m_connections.insert(m_connections.end(), connection);
     // However it ends, that is the client's affair.
     asio::co_spawn(m_io, Serve(connection, backend, m_relay, m_limits), [this, place, address](std::exception_ptr) {
       (*place)->channel.Close();
-      (*place)->SetIdle(false);
-      if ((*place)->isEvicted) --m_evicted;
+      (*place)->Hold(std::nullopt);
+      if ((*place)->isEvicted) {
+        --m_evicted;
+      } else {
+        m_holders.Count(address, -1);
+      }
       m_connections.erase(place);
       if (--m_countByAddress[address] == 0) m_countByAddress.erase(address);
       if (HasStopped()) m_tick.cancel();
     });
+  }
+
+  // A body that has come slower than the floor makes room first, and is closed once its grace has passed.
+  void LookAtBody(Connection& connection, Connection::Clock::time_point now) const {
+    const auto since = now - *connection.bodySince;
+    const bool isSlow = static_cast<double>(connection.bodyBytes) <
+                        static_cast<double>(m_limits.bodyBytesPerSecond) * std::chrono::duration<double>(since).count();
+    if (isSlow && since >= m_limits.bodyGrace) return connection.channel.Close();
+    connection.Hold(isSlow ? std::optional(Holders::Kind::SlowBody) : std::nullopt);
   }
 
   // One sweep costs less than a timer for each connection that every message would have to set again.
@@ -183,8 +198,13 @@ class Listener::Runner {
     while (!HasStopped()) {
       const auto now = Connection::Clock::now();
       for (const auto& connection : m_connections) {
-        if (connection->deadline <= now) connection->channel.Close();
+        if (connection->deadline <= now) {
+          connection->channel.Close();
+        } else if (connection->bodySince && !connection->isEvicted) {
+          LookAtBody(*connection, now);
+        }
       }
+      m_handshakes.Forget(now);
       m_relay.Tick(now);
       m_roomsUnderWay = m_relay.RoomCount();
       error_code cancelled;
@@ -201,10 +221,10 @@ class Listener::Runner {
   wire::TlsContext m_tls;
   tcp::acceptor m_acceptor{m_io};
   asio::steady_timer m_tick{m_io};
-  HandshakeTurns m_handshakes{m_io.get_executor()};
+  HandshakeTurns m_handshakes{m_io.get_executor(), m_limits.handshakeStepsPerAddress, m_limits.owedHandshakeEvery};
   CallGate m_gate;
   Relay m_relay;
-  IdleConnections m_idle;
+  Holders m_holders;
   std::atomic<int> m_roomsUnderWay = 0;
   std::list<std::shared_ptr<Connection>> m_connections;
   // Those closed to make room whose coroutines have yet to end.
