@@ -65,7 +65,7 @@ struct Limits {
   std::chrono::milliseconds bodyGrace = std::chrono::seconds(3);
   // TLS handshakes from one address go in their turn while it has had fewer steps than this in the last second (a
   // handshake takes two); after that they go only when no other address waits, one every `owedHandshakeEvery`.
-  int handshakeStepsPerAddress = 20;
+  int handshakeStepsPerAddress = 4;
   std::chrono::milliseconds owedHandshakeEvery = std::chrono::milliseconds(5);
   std::chrono::milliseconds relaySilence = kRelaySilence;
   // A relay client that has not said Hello by then is dropped, whether it pings or not.

@@ -178,10 +178,13 @@ TEST(HandshakeTurns, LetOneGoOnAtATimeInTurnsByAddress) {
   HandshakeTurns turns(io.get_executor(), 100, 5ms);
   std::vector<std::string> done;
   const auto wait = [&](const std::string& address, const std::string& name) {
-    turns.Wait(address, [&, name] {
-      done.push_back(name);
-      boost::asio::post(io, [&, name] { done.push_back(name + " done"); });
-    });
+    turns.Wait(
+        address,
+        [&, name] {
+          done.push_back(name);
+          boost::asio::post(io, [&, name] { done.push_back(name + " done"); });
+        },
+        [] { return false; });
   };
   wait("a", "a1");
   for (const char* name : {"a2", "a3", "a4"}) wait("a", name);
@@ -208,10 +211,13 @@ TEST(HandshakeTurns, AnAddressThatConnectsAgainAndAgainWaitsForTheOthers) {
   std::vector<std::string> done;
   std::vector<std::chrono::steady_clock::time_point> when;
   const auto wait = [&](const std::string& address, const std::string& name) {
-    turns.Wait(address, [&, name] {
-      done.push_back(name);
-      when.push_back(std::chrono::steady_clock::now());
-    });
+    turns.Wait(
+        address,
+        [&, name] {
+          done.push_back(name);
+          when.push_back(std::chrono::steady_clock::now());
+        },
+        [] { return false; });
   };
   for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6"}) wait("a", name);
   for (const char* name : {"b1", "b2", "b3"}) wait("b", name);

@@ -205,7 +205,7 @@ asio::awaitable<wire::error_code> AwaitRequest(Connection& connection, boost::be
                                                const Limits& limits) {
   wire::error_code error;
   if (buffer.size() == 0) {
-    constexpr std::size_t kFirstRead = 4 << 10;
+    constexpr std::size_t kFirstRead = 512;
     buffer.commit(co_await connection.channel.async_read_some(buffer.prepare(kFirstRead),
                                                               asio::redirect_error(use_awaitable, error)));
   }
@@ -302,7 +302,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
                             const Limits& limits) {
   wire::Channel& channel = connection->channel;
   connection->ExpireAfter(limits.handshake);
-  connection->Hold(Holders::Kind::Waiting);
+  connection->Hold(Holders::Kind::Handshaking);
   co_await channel.Handshake("", use_awaitable);
 
   boost::beast::flat_buffer buffer = RequestBuffer();

@@ -25,6 +25,8 @@ class Holders {
  public:
   // In the order that they make room within an address.
   enum class Kind {
+    // Not yet through its TLS handshake, which has cost little so far.
+    Handshaking,
     // A relay connection in no room that has only pinged since its last message.
     Pinging,
     // A request's body coming slower than the floor.
@@ -32,7 +34,7 @@ class Holders {
     // Waiting for a request, as one kept alive does between calls, or before its handshake or in its header.
     Waiting,
   };
-  static constexpr int kKinds = 3;
+  static constexpr int kKinds = 4;
 
   struct Place {
     Kind kind;

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <boost/asio/post.hpp>
+#include <vector>
 
 namespace skewer::server {
 
-void HandshakeTurns::Wait(const std::string& address, std::function<void()> goOn) {
+void HandshakeTurns::Wait(const std::string& address, std::function<void()> goOn, std::function<bool()> hasGone) {
   if (!m_isTaken && !Owes(address, Clock::now())) return Go(address, goOn);
   auto& waiting = m_waiting[address];
   if (waiting.empty()) m_turns.push_back(address);
-  waiting.push_back(std::move(goOn));
+  waiting.push_back({std::move(goOn), std::move(hasGone)});
   // Only those that owe wait, and this need not wait for them.
   if (m_isTimed && !Owes(address, Clock::now())) m_later.cancel();
 }
@@ -24,8 +25,37 @@ void HandshakeTurns::Go(const std::string& address, const std::function<void()>&
   boost::asio::post(m_executor, [this] { Next(); });
 }
 
+void HandshakeTurns::Forget(Clock::time_point now) {
+  m_owed.Forget(now);
+  for (auto& [_, waiting] : m_waiting) LetGoneGo(waiting);
+  // An address that has none left keeps its turn, which Next passes over.
+}
+
+void HandshakeTurns::LetGoneGo(std::deque<Waiter>& waiting) {
+  std::vector<std::function<void()>> gone;
+  std::erase_if(waiting, [&](Waiter& waiter) {
+    if (!waiter.hasGone()) return false;
+    gone.push_back(std::move(waiter.goOn));
+    return true;
+  });
+  for (const auto& goOn : gone) goOn();
+}
+
 void HandshakeTurns::Next() {
   m_isTaken = false;
+  std::erase_if(m_turns, [this](const std::string& address) {
+    const auto found = m_waiting.find(address);
+    if (found == m_waiting.end()) return true;
+    auto& waiting = found->second;
+    while (!waiting.empty() && waiting.front().hasGone()) {
+      const std::function<void()> goOn = std::move(waiting.front().goOn);
+      waiting.pop_front();
+      goOn();
+    }
+    if (!waiting.empty()) return false;
+    m_waiting.erase(found);
+    return true;
+  });
   if (m_turns.empty()) return;
   const Clock::time_point now = Clock::now();
   // The first in turn that has steps left, or else the first in turn once an owed step may go.
@@ -46,7 +76,7 @@ void HandshakeTurns::Next() {
   std::string address = std::move(*turn);
   m_turns.erase(turn);
   const auto found = m_waiting.find(address);
-  const std::function<void()> goOn = std::move(found->second.front());
+  const std::function<void()> goOn = std::move(found->second.front().goOn);
   found->second.pop_front();
   if (found->second.empty()) {
     m_waiting.erase(found);

@@ -26,22 +26,31 @@ class HandshakeTurns {
   HandshakeTurns(boost::asio::any_io_executor executor, int perAddress, std::chrono::milliseconds owedEvery)
       : m_executor(std::move(executor)), m_owed(perAddress), m_owedEvery(owedEvery), m_later(m_executor) {}
 
-  // Calls `goOn` in the address's turn, at once if nobody waits and the address has steps left.
-  void Wait(const std::string& address, std::function<void()> goOn);
-  // Forgets the addresses that have paid up.
-  void Forget(Clock::time_point now) { m_owed.Forget(now); }
-
- private:
+  // Calls `goOn` in the address's turn, at once if nobody waits and the address has steps left; at once too, taking no
+  // turn, once `hasGone` says that its connection has been closed, at the latest when Forget is next called.
+  void Wait(const std::string& address, std::function<void()> goOn, std::function<bool()> hasGone);
+  // Forgets the addresses that have paid up, and lets go of the connections that have been closed.
+  void Forget(Clock::time_point now);
+  // Whether the address has had its share of steps in the last second.
   bool Owes(const std::string& address, Clock::time_point now) const {
     return !address.empty() && m_owed.PaidUntil(address) > now;
   }
+
+ private:
   void Go(const std::string& address, const std::function<void()>& goOn);
   void Next();
 
   boost::asio::any_io_executor m_executor;
   // One has gone on, and the next goes once the thread has turned to what waits.
   bool m_isTaken = false;
-  std::map<std::string, std::deque<std::function<void()>>> m_waiting;
+  struct Waiter {
+    std::function<void()> goOn;
+    std::function<bool()> hasGone;
+  };
+  // Of the address's waiters, those whose connections have gone, which then fail at once.
+  static void LetGoneGo(std::deque<Waiter>& waiting);
+
+  std::map<std::string, std::deque<Waiter>> m_waiting;
   // The addresses that wait, each once, in the order of their turns.
   std::deque<std::string> m_turns;
   // A step costs a second's share of an address's steps.

@@ -30,6 +30,9 @@ using wire::error_code;
 
 constexpr auto kTick = std::chrono::milliseconds(200);
 constexpr auto kLastAnswer = std::chrono::seconds(5);
+// After so many newcomers hung up on in a row, the network thread lets the others wait for a moment.
+constexpr int kMostRefusedAtOnce = 8;
+constexpr auto kRefusalPause = std::chrono::milliseconds(10);
 
 // Descriptors kept for the database, the log, the port and the event loop, and for whatever else the process opens.
 constexpr rlim_t kOtherDescriptors = 64;
@@ -121,6 +124,7 @@ class Listener::Runner {
   asio::awaitable<void> Accept(BackendService& backend) {
     constexpr int kMostAtOnce = 64;
     m_acceptor.non_blocking(true);
+    asio::steady_timer pause(m_io);
     while (m_acceptor.is_open()) {
       error_code error;
       tcp::endpoint remote;
@@ -129,31 +133,42 @@ class Listener::Runner {
       if (!m_acceptor.is_open()) break;
       try {
         if (error) throw boost::system::system_error(error);
-        Admit(std::move(socket), LimitedAs(remote.address()), backend);
-        for (int more = 1; more < kMostAtOnce; ++more) {
+        int refused = Admit(std::move(socket), LimitedAs(remote.address()), backend) ? 0 : 1;
+        for (int more = 1; more < kMostAtOnce && refused < kMostRefusedAtOnce; ++more) {
           tcp::socket next(m_io);
           m_acceptor.accept(next, remote, error);
           if (error == asio::error::would_block || error == asio::error::try_again) break;
           if (error) throw boost::system::system_error(error);
-          Admit(std::move(next), LimitedAs(remote.address()), backend);
+          if (!Admit(std::move(next), LimitedAs(remote.address()), backend)) ++refused;
+        }
+        // Those hung up on connect again at once, and each time round costs the core an accept and a close, so they
+        // wait in the queue for a moment instead, with the newcomers among them.
+        if (refused >= kMostRefusedAtOnce) {
+          pause.expires_after(kRefusalPause);
+          co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
         }
         continue;
       } catch (const std::exception& failure) {
         log::Warning("Cannot accept a connection: {}", failure.what());
       }
       // Most likely there are no descriptors left, and trying again at once would only spin.
-      asio::steady_timer pause(m_io, kTick);
+      pause.expires_after(kTick);
       co_await pause.async_wait(use_awaitable);
     }
   }
 
   // At the limit, a connection that holds its place without getting anywhere makes room, from the address that has
-  // the most first, as keeping it is only a convenience; without one the newcomer is hung up on.
-  void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
-    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
+  // the most first, as keeping it is only a convenience; without one the newcomer is hung up on, as it is when its
+  // address connects again and again.
+  // Whether the newcomer was let in.
+  bool Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
+    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return false;
     if (std::ssize(m_connections) - m_evicted >= m_connectionLimit) {
+      // An address that has had its share of handshakes takes nobody's place: that would only have the connection
+      // closed come back, and the two cost a handshake each time round.
+      if (m_tls && m_handshakes.Owes(address, Connection::Clock::now())) return false;
       Connection* const holder = m_holders.ToClose(address);
-      if (!holder) return;
+      if (!holder) return false;
       holder->Hold(std::nullopt);
       holder->isEvicted = true;
       m_holders.Count(holder->address, -1);
@@ -163,8 +178,10 @@ class Listener::Runner {
     const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_holders);
     connection->address = address;
     if (m_tls) {
-      connection->channel.PaceHandshake(
-          [this, address](std::function<void()> goOn) { m_handshakes.Wait(address, std::move(goOn)); });
+      // What waits for its turn holds on to the connection.
+      connection->channel.PaceHandshake([this, address, raw = connection.get()](std::function<void()> goOn) {
+        m_handshakes.Wait(address, std::move(goOn), [raw] { return !raw->channel.Socket().is_open(); });
+      });
     }
     ++m_countByAddress[address];
     m_holders.Count(address, 1);
@@ -182,6 +199,7 @@ class Listener::Runner {
       if (--m_countByAddress[address] == 0) m_countByAddress.erase(address);
       if (HasStopped()) m_tick.cancel();
     });
+    return true;
   }
 
   // A body that has come slower than the floor makes room first, and is closed once its grace has passed.
