@@ -58,7 +58,8 @@ void HandshakeTurns::Next() {
   });
   if (m_turns.empty()) return;
   const Clock::time_point now = Clock::now();
-  // The first in turn that has steps left, or else the first in turn once an owed step may go.
+  // The first in turn that has steps left, or else the one that owes least once an owed step may go: an honest
+  // address a little over its share goes before those that connect again and again.
   auto turn = std::ranges::find_if(m_turns, [&](const std::string& address) { return !Owes(address, now); });
   if (turn == m_turns.end()) {
     if (now < m_lastOwed + m_owedEvery) {
@@ -71,7 +72,8 @@ void HandshakeTurns::Next() {
       });
       return;
     }
-    turn = m_turns.begin();
+    turn =
+        std::ranges::min_element(m_turns, {}, [this](const std::string& address) { return m_owed.PaidUntil(address); });
   }
   std::string address = std::move(*turn);
   m_turns.erase(turn);

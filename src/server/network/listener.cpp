@@ -32,7 +32,7 @@ constexpr auto kTick = std::chrono::milliseconds(200);
 constexpr auto kLastAnswer = std::chrono::seconds(5);
 // After so many newcomers hung up on in a row, the network thread lets the others wait for a moment.
 constexpr int kMostRefusedAtOnce = 8;
-constexpr auto kRefusalPause = std::chrono::milliseconds(10);
+constexpr auto kRefusalPause = std::chrono::milliseconds(2);
 
 // Descriptors kept for the database, the log, the port and the event loop, and for whatever else the process opens.
 constexpr rlim_t kOtherDescriptors = 64;
@@ -160,15 +160,26 @@ class Listener::Runner {
   // At the limit, a connection that holds its place without getting anywhere makes room, from the address that has
   // the most first, as keeping it is only a convenience; without one the newcomer is hung up on, as it is when its
   // address connects again and again.
-  // Whether the newcomer was let in.
+  // With a reset, which costs the core less than an orderly close and leaves nothing behind on the server's side.
+  static void HangUp(tcp::socket& socket) {
+    error_code ignored;
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);  // NOLINT(bugprone-unused-return-value)
+    socket.close(ignored);                                           // NOLINT(bugprone-unused-return-value)
+  }
+
+  // Whether the newcomer was let in; one that was not has been hung up on.
   bool Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
-    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return false;
+    const auto refuse = [&socket] {
+      HangUp(socket);
+      return false;
+    };
+    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return refuse();
     if (std::ssize(m_connections) - m_evicted >= m_connectionLimit) {
       // An address that has had its share of handshakes takes nobody's place: that would only have the connection
       // closed come back, and the two cost a handshake each time round.
-      if (m_tls && m_handshakes.Owes(address, Connection::Clock::now())) return false;
+      if (m_tls && m_handshakes.Owes(address, Connection::Clock::now())) return refuse();
       Connection* const holder = m_holders.ToClose(address);
-      if (!holder) return false;
+      if (!holder) return refuse();
       holder->Hold(std::nullopt);
       holder->isEvicted = true;
       m_holders.Count(holder->address, -1);
