@@ -63,11 +63,12 @@ struct Limits {
   // that comes slower makes room for a newcomer at the limit of connections before that.
   std::size_t bodyBytesPerSecond = 1 << 10;
   std::chrono::milliseconds bodyGrace = std::chrono::seconds(3);
-  // TLS handshakes from one address go in their turn while it has had no more steps than this in the last second (a
-  // handshake takes two or three); after that they go only when no other address waits, one every
-  // `owedHandshakeEvery`, the address that owes least first.
-  int handshakeStepsPerAddress = 4;
-  std::chrono::milliseconds owedHandshakeEvery = std::chrono::milliseconds(10);
+  // The steps of TLS handshakes from one address (a handshake takes two or three) go in their turn while it has had no
+  // more than `handshakeStepsAtOnce`, and another every `handshakeStepEvery`; after that they go only when no other
+  // address waits, one every `owedHandshakeEvery`, the address that owes least first.
+  int handshakeStepsAtOnce = 6;
+  std::chrono::milliseconds handshakeStepEvery = std::chrono::seconds(1);
+  std::chrono::milliseconds owedHandshakeEvery = std::chrono::milliseconds(20);
   std::chrono::milliseconds relaySilence = kRelaySilence;
   // A relay client that has not said Hello by then is dropped, whether it pings or not.
   std::chrono::milliseconds hello = std::chrono::seconds(5);

@@ -175,7 +175,7 @@ TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurnAndDropsThoseWhoLeft)
 // Each goes on alone, with what it posts done before the next, and the addresses take turns.
 TEST(HandshakeTurns, LetOneGoOnAtATimeInTurnsByAddress) {
   boost::asio::io_context io;
-  HandshakeTurns turns(io.get_executor(), 100, 5ms);
+  HandshakeTurns turns(io.get_executor(), 100, 10ms, 5ms);
   std::vector<std::string> done;
   const auto wait = [&](const std::string& address, const std::string& name) {
     turns.Wait(
@@ -207,7 +207,7 @@ TEST(HandshakeTurns, LetOneGoOnAtATimeInTurnsByAddress) {
 TEST(HandshakeTurns, AnAddressThatConnectsAgainAndAgainWaitsForTheOthers) {
   boost::asio::io_context io;
   constexpr auto kOwedEvery = 30ms;
-  HandshakeTurns turns(io.get_executor(), 2, kOwedEvery);
+  HandshakeTurns turns(io.get_executor(), 2, 1s, kOwedEvery);
   std::vector<std::string> done;
   std::vector<std::chrono::steady_clock::time_point> when;
   const auto wait = [&](const std::string& address, const std::string& name) {

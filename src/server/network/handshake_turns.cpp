@@ -18,7 +18,10 @@ void HandshakeTurns::Wait(const std::string& address, std::function<void()> goOn
 void HandshakeTurns::Go(const std::string& address, const std::function<void()>& goOn) {
   const Clock::time_point now = Clock::now();
   if (Owes(address, now)) m_lastOwed = now;
-  m_owed.Charge(address, 1, now);
+  if (!address.empty()) {
+    Clock::time_point& paidUntil = m_paidUntil[address];
+    paidUntil = std::max(paidUntil, now - m_ahead) + m_stepEvery;
+  }
   m_isTaken = true;
   goOn();
   // After what that has posted, which for a read whose bytes have come is the handshake's step.
@@ -26,7 +29,7 @@ void HandshakeTurns::Go(const std::string& address, const std::function<void()>&
 }
 
 void HandshakeTurns::Forget(Clock::time_point now) {
-  m_owed.Forget(now);
+  std::erase_if(m_paidUntil, [&](const auto& entry) { return entry.second <= now - m_ahead; });
   for (auto& [_, waiting] : m_waiting) LetGoneGo(waiting);
   // An address that has none left keeps its turn, which Next passes over.
 }
@@ -72,8 +75,7 @@ void HandshakeTurns::Next() {
       });
       return;
     }
-    turn =
-        std::ranges::min_element(m_turns, {}, [this](const std::string& address) { return m_owed.PaidUntil(address); });
+    turn = std::ranges::min_element(m_turns, {}, [this](const std::string& address) { return PaidUntil(address); });
   }
   std::string address = std::move(*turn);
   m_turns.erase(turn);

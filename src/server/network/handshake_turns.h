@@ -8,8 +8,6 @@
 #include <map>
 #include <string>
 
-#include "server/relay/allowance.h"
-
 namespace skewer::server {
 
 // Lets the dear steps of TLS handshakes go one at a time, in turns by address, with the rest of the network thread's
@@ -20,11 +18,17 @@ namespace skewer::server {
 // addresses that connect again and again cannot take the core from the others. For the network thread.
 class HandshakeTurns {
  public:
-  using Clock = Allowance::Clock;
+  using Clock = std::chrono::steady_clock;
 
-  // `perAddress` steps a second for each address but the empty one, this machine's, which has no limit.
-  HandshakeTurns(boost::asio::any_io_executor executor, int perAddress, std::chrono::milliseconds owedEvery)
-      : m_executor(std::move(executor)), m_owed(perAddress), m_owedEvery(owedEvery), m_later(m_executor) {}
+  // Each address but the empty one, this machine's, which has no limit, may have `atOnce` steps at once and one more
+  // every `stepEvery`.
+  HandshakeTurns(boost::asio::any_io_executor executor, int atOnce, std::chrono::milliseconds stepEvery,
+                 std::chrono::milliseconds owedEvery)
+      : m_executor(std::move(executor)),
+        m_stepEvery(stepEvery),
+        m_ahead(atOnce * stepEvery),
+        m_owedEvery(owedEvery),
+        m_later(m_executor) {}
 
   // Calls `goOn` in the address's turn, at once if nobody waits and the address has steps left; at once too, taking no
   // turn, once `hasGone` says that its connection has been closed, at the latest when Forget is next called.
@@ -33,11 +37,16 @@ class HandshakeTurns {
   void Forget(Clock::time_point now);
   // Whether the address has had its share of steps in the last second.
   bool Owes(const std::string& address, Clock::time_point now) const {
-    return !address.empty() && m_owed.PaidUntil(address) > now;
+    return !address.empty() && PaidUntil(address) > now;
   }
 
  private:
   void Go(const std::string& address, const std::function<void()>& goOn);
+  // Until when the address has paid for its steps, or the past for one that has none to pay for.
+  Clock::time_point PaidUntil(const std::string& address) const {
+    const auto found = m_paidUntil.find(address);
+    return found == m_paidUntil.end() ? Clock::time_point() : found->second;
+  }
   void Next();
 
   boost::asio::any_io_executor m_executor;
@@ -53,8 +62,10 @@ class HandshakeTurns {
   std::map<std::string, std::deque<Waiter>> m_waiting;
   // The addresses that wait, each once, in the order of their turns.
   std::deque<std::string> m_turns;
-  // A step costs a second's share of an address's steps.
-  AddressAllowances m_owed;
+  // An address pays `m_stepEvery` for a step, and may be `m_ahead` ahead.
+  const std::chrono::milliseconds m_stepEvery;
+  const std::chrono::milliseconds m_ahead;
+  std::map<std::string, Clock::time_point> m_paidUntil;
   const std::chrono::milliseconds m_owedEvery;
   Clock::time_point m_lastOwed;
   // For the next step of an address that owes, when only such wait.

@@ -250,7 +250,8 @@ class Listener::Runner {
   wire::TlsContext m_tls;
   tcp::acceptor m_acceptor{m_io};
   asio::steady_timer m_tick{m_io};
-  HandshakeTurns m_handshakes{m_io.get_executor(), m_limits.handshakeStepsPerAddress, m_limits.owedHandshakeEvery};
+  HandshakeTurns m_handshakes{m_io.get_executor(), m_limits.handshakeStepsAtOnce, m_limits.handshakeStepEvery,
+                              m_limits.owedHandshakeEvery};
   CallGate m_gate;
   Relay m_relay;
   Holders m_holders;
