@@ -56,6 +56,8 @@ constexpr int kIdlePerAddress = 41;
 constexpr auto kCoolDown = 2s;
 constexpr int kHonestCallers = 4;
 constexpr auto kHonestPause = 50ms;
+// A call that takes longer counts as lost.
+constexpr auto kHonestPatience = 5s;
 constexpr int kHonestRooms = 5;
 constexpr int kHonestCallsPerSecond = 10;
 constexpr std::string_view kVersion = "abuse";
@@ -117,6 +119,9 @@ class Caller {
     if (const Json* given = answer.Find("session")) session = given->AsString();
     co_return answer;
   }
+
+  // Fails the call under way.
+  void Close() { m_channel->Close(); }
 
   std::string session;
   std::size_t answeredBytes = 0;
@@ -286,32 +291,52 @@ void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& 
     for (;;) {
       co_await Sleep(kSignInPause);
       const auto start = Clock::now();
+      asio::steady_timer patience(co_await asio::this_coro::executor, kHonestPatience);
       try {
         auto caller = co_await Caller::Open(target, kHonestAddress);
+        patience.async_wait([raw = caller.get()](boost::system::error_code error) {
+          if (!error) raw->Close();
+        });
         co_await (*caller)(calls::SignIn{kOwner, kOwnersPassword});
         signIns.Add(Since(start));
       } catch (const std::exception&) {
         signIns.Fail();
       }
+      patience.cancel();
     }
   });
+  // A caller whose call fails, or has no answer within seconds, counts it as failed and goes on from a new connection.
   for (int i = 0; i < kHonestCallers; ++i) {
     swarm.Start([&, i]() -> awaitable<void> {
-      auto caller = co_await Caller::Open(target, kHonestAddress);
-      co_await (*caller)(calls::SignInWithToken{TokenOf(kAccounts - i)});
+      std::unique_ptr<Caller> caller;
       for (int n = 0;; ++n) {
         co_await Sleep(kHonestPause);
         const auto start = Clock::now();
+        asio::steady_timer patience(co_await asio::this_coro::executor, kHonestPatience);
         try {
+          if (!caller) {
+            caller = co_await Caller::Open(target, kHonestAddress);
+            patience.async_wait([raw = caller.get()](boost::system::error_code error) {
+              if (!error) raw->Close();
+            });
+            co_await (*caller)(calls::SignInWithToken{TokenOf(kAccounts - i)});
+          } else {
+            patience.async_wait([raw = caller.get()](boost::system::error_code error) {
+              if (!error) raw->Close();
+            });
+          }
           if (n % 2) {
             co_await (*caller)(calls::GetUserInfo{});
           } else {
             co_await (*caller)(calls::GetServerTime{});
           }
           backend.Add(Since(start));
-        } catch (const std::runtime_error&) {
+        } catch (const std::exception&) {
           backend.Fail();
+          patience.cancel();
+          caller.reset();
         }
+        patience.cancel();
       }
     });
   }
