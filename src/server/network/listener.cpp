@@ -30,7 +30,7 @@ using wire::error_code;
 
 constexpr auto kTick = std::chrono::milliseconds(200);
 constexpr auto kLastAnswer = std::chrono::seconds(5);
-// After so many newcomers hung up on in a row, the network thread lets the others wait for a moment.
+// After so many newcomers hung up on in one turn, the network thread lets the others wait for a moment.
 constexpr int kMostRefusedAtOnce = 8;
 constexpr auto kRefusalPause = std::chrono::milliseconds(2);
 
@@ -157,9 +157,6 @@ class Listener::Runner {
     }
   }
 
-  // At the limit, a connection that holds its place without getting anywhere makes room, from the address that has
-  // the most first, as keeping it is only a convenience; without one the newcomer is hung up on, as it is when its
-  // address connects again and again.
   // With a reset, which costs the core less than an orderly close and leaves nothing behind on the server's side.
   static void HangUp(tcp::socket& socket) {
     error_code ignored;
@@ -167,7 +164,9 @@ class Listener::Runner {
     socket.close(ignored);                                           // NOLINT(bugprone-unused-return-value)
   }
 
-  // Whether the newcomer was let in; one that was not has been hung up on.
+  // At the limit, a connection that holds its place without getting anywhere makes room, from the address that has
+  // the most first, as keeping it is only a convenience; without one the newcomer is hung up on, as it is when its
+  // address connects again and again. Whether the newcomer was let in.
   bool Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
     const auto refuse = [&socket] {
       HangUp(socket);
