@@ -1,20 +1,25 @@
-// usage: server-abuse [SECONDS [ABUSE...]]
+// usage: server-abuse [--files N] [--shape ADDRESSESxCONNECTIONS] [SECONDS [ABUSE...]]
 // Abuses the real server over TLS on loopback, each abuse from an address of its own (127.0.0.2 and on), beside an
 // honest client on 127.0.0.1 that makes backend calls and plays matches. Prints the honest client's delays under
-// each. The server is held to one core, and the load comes from the others.
+// each. The server is held to one core, and the load comes from the others. The server has N open files (4,096
+// unless given), and the abuses that hold connections come from so many addresses with so many each (100x41 unless
+// given). SKEWER_SERVER names another build's server to run.
 
 #include <fmt/core.h>
 #include <signal.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
@@ -51,10 +56,18 @@ constexpr int kIdlePerAddress = 41;
 constexpr auto kCoolDown = 2s;
 constexpr int kHonestCallers = 4;
 constexpr auto kHonestPause = 50ms;
+// A call that takes longer counts as lost.
+constexpr auto kHonestPatience = 5s;
 constexpr int kHonestRooms = 5;
 constexpr int kHonestCallsPerSecond = 10;
 constexpr std::string_view kVersion = "abuse";
-constexpr int kServerOpenFiles = 4096;
+
+// How many addresses hold how many connections each in the abuses that hold connections.
+struct Shape {
+  int addresses = 100;
+  int perAddress = kIdlePerAddress;
+};
+Shape g_shape;
 
 struct Target {
   unsigned short port = 0;
@@ -106,6 +119,9 @@ class Caller {
     if (const Json* given = answer.Find("session")) session = given->AsString();
     co_return answer;
   }
+
+  // Fails the call under way.
+  void Close() { m_channel->Close(); }
 
   std::string session;
   std::size_t answeredBytes = 0;
@@ -254,38 +270,73 @@ constexpr auto kSignInPause = 500ms;
 
 // The honest client: callers that make a backend call now and then, a player who signs in with a password from a new
 // connection every half second, and matches whose members call each other.
-void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& relayed, Samples& signIns) {
+void StartHonest(Swarm& swarm, const Target& target, Samples& backend, Samples& relayed, Samples& signIns,
+                 Samples& rooms) {
+  // A player who comes to the relay on a new connection now and then, and makes a room there.
+  swarm.Start([&]() -> awaitable<void> {
+    for (int n = 0;; ++n) {
+      co_await Sleep(1s);
+      const auto start = Clock::now();
+      try {
+        auto member = co_await Member::Open(target, kHonestAddress);
+        co_await member->Ask(relay::Encode(relay::CreateRoom{{fmt::format("new{}", n)}}));
+        rooms.Add(Since(start));
+      } catch (const std::exception&) {
+        rooms.Fail();
+      }
+    }
+  });
   swarm.Start([&]() -> awaitable<void> {
     co_await (*co_await Caller::Open(target, kHonestAddress))(calls::SignUp{kOwner, kOwnersPassword});
     for (;;) {
       co_await Sleep(kSignInPause);
       const auto start = Clock::now();
+      asio::steady_timer patience(co_await asio::this_coro::executor, kHonestPatience);
       try {
         auto caller = co_await Caller::Open(target, kHonestAddress);
+        patience.async_wait([raw = caller.get()](boost::system::error_code error) {
+          if (!error) raw->Close();
+        });
         co_await (*caller)(calls::SignIn{kOwner, kOwnersPassword});
         signIns.Add(Since(start));
       } catch (const std::exception&) {
         signIns.Fail();
       }
+      patience.cancel();
     }
   });
+  // A caller whose call fails, or has no answer within seconds, counts it as failed and goes on from a new connection.
   for (int i = 0; i < kHonestCallers; ++i) {
     swarm.Start([&, i]() -> awaitable<void> {
-      auto caller = co_await Caller::Open(target, kHonestAddress);
-      co_await (*caller)(calls::SignInWithToken{TokenOf(kAccounts - i)});
+      std::unique_ptr<Caller> caller;
       for (int n = 0;; ++n) {
         co_await Sleep(kHonestPause);
         const auto start = Clock::now();
+        asio::steady_timer patience(co_await asio::this_coro::executor, kHonestPatience);
         try {
+          if (!caller) {
+            caller = co_await Caller::Open(target, kHonestAddress);
+            patience.async_wait([raw = caller.get()](boost::system::error_code error) {
+              if (!error) raw->Close();
+            });
+            co_await (*caller)(calls::SignInWithToken{TokenOf(kAccounts - i)});
+          } else {
+            patience.async_wait([raw = caller.get()](boost::system::error_code error) {
+              if (!error) raw->Close();
+            });
+          }
           if (n % 2) {
             co_await (*caller)(calls::GetUserInfo{});
           } else {
             co_await (*caller)(calls::GetServerTime{});
           }
           backend.Add(Since(start));
-        } catch (const std::runtime_error&) {
+        } catch (const std::exception&) {
           backend.Fail();
+          patience.cancel();
+          caller.reset();
         }
+        patience.cancel();
       }
     });
   }
@@ -463,14 +514,15 @@ void Guesses(Swarm& swarm, const Target& target, const std::string& from) {
   }
 }
 
-// 100 addresses with 41 connections each, a few more than the server has room for, which make a call and then hold the
-// connection open, with another call every five seconds; one that the server has closed is opened again five
-// seconds later.
+// Addresses with connections that together are a few more than the server has room for (100 with 41 each), which
+// make a call and then hold the connection open, with another call every five seconds; one that the server has closed
+// is opened again five seconds later.
 void IdleConnections(Swarm& swarm, const Target& target, const std::string& from) {
-  for (int address = 0; address < 100; ++address) {
-    for (int i = 0; i < kIdlePerAddress; ++i) {
+  for (int address = 0; address < g_shape.addresses; ++address) {
+    for (int i = 0; i < g_shape.perAddress; ++i) {
       // Spread over the warm-up, as connections that pile up over time are.
-      const auto opensAfter = (address * kIdlePerAddress + i) * kIdleWarmUp / (100 * kIdlePerAddress);
+      const auto opensAfter =
+          (address * g_shape.perAddress + i) * kIdleWarmUp / (g_shape.addresses * g_shape.perAddress);
       swarm.Start([&swarm, &target, from = AddressIn(from, address), opensAfter]() -> awaitable<void> {
         co_await Sleep(opensAfter);
         for (;;) {
@@ -555,6 +607,99 @@ void Resumes(Swarm& swarm, const Target& target, const std::string& from) {
   });
 }
 
+// Connection after connection from each of `addresses` addresses of the block, `perAddress` at a time, each opened
+// again at once when it ends, and all first opened over the warm-up, as connections that pile up over time are.
+void Holding(Swarm& swarm, const std::string& block, int addresses, int perAddress,
+             std::function<awaitable<void>(const std::string& from)> hold) {
+  for (int address = 0; address < addresses; ++address) {
+    for (int i = 0; i < perAddress; ++i) {
+      const auto opensAfter = (address * perAddress + i) * kIdleWarmUp / (addresses * perAddress);
+      swarm.Start([&swarm, hold, from = AddressIn(block, address), opensAfter]() -> awaitable<void> {
+        co_await Sleep(opensAfter);
+        for (;;) {
+          try {
+            co_await hold(from);
+          } catch (const std::exception&) {
+            // Closed, or refused.
+          }
+          ++swarm.done;
+        }
+      });
+    }
+  }
+}
+
+// Sends `first`, and then `next` every `pause`, until the server closes the connection.
+awaitable<void> Trickle(const Target& target, const std::string& from, std::string first, std::string next,
+                        Clock::duration pause) {
+  std::shared_ptr<wire::Channel> channel = co_await Dial(target, from);
+  auto isOpen = std::make_shared<bool>(true);
+  asio::co_spawn(
+      co_await asio::this_coro::executor,
+      [channel, isOpen]() -> awaitable<void> {
+        std::array<char, 4096> dropped;
+        boost::system::error_code error;
+        while (!error)
+          co_await channel->async_read_some(asio::buffer(dropped), asio::redirect_error(use_awaitable, error));
+        *isOpen = false;
+      },
+      asio::detached);
+  co_await asio::async_write(*channel, asio::buffer(first), use_awaitable);
+  while (*isOpen) {
+    co_await Sleep(pause);
+    if (*isOpen) co_await asio::async_write(*channel, asio::buffer(next), use_awaitable);
+  }
+}
+
+// A sign-up whose body is to be 90,000 bytes, which then come one a second.
+void SlowBodies(Swarm& swarm, const Target& target, const std::string& from) {
+  Holding(swarm, from, g_shape.addresses, g_shape.perAddress, [&target](std::string address) -> awaitable<void> {
+    co_await Trickle(target, address,
+                     "POST /v1/backend/SignUp HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 90000\r\n\r\n{", "x", 1s);
+  });
+}
+
+// A header that never ends, a line every five seconds.
+awaitable<void> SlowHeader(const Target& target, std::string address) {
+  co_await Trickle(target, address, "POST /v1/backend/SignUp HTTP/1.1\r\n", "X-Pad: x\r\n", 5s);
+}
+void SlowHeaders(Swarm& swarm, const Target& target, const std::string& from) {
+  Holding(swarm, from, g_shape.addresses, g_shape.perAddress,
+          [&target](std::string address) { return SlowHeader(target, std::move(address)); });
+}
+
+// Relay clients that say Hello and then only ping, every five seconds.
+void RelayHolders(Swarm& swarm, const Target& target, const std::string& from) {
+  Holding(swarm, from, g_shape.addresses, g_shape.perAddress, [&target](std::string address) -> awaitable<void> {
+    auto member = co_await Member::Open(target, address);
+    for (;;) {
+      co_await member->Ask(relay::Encode(relay::Ping{}));
+      co_await Sleep(5s);
+    }
+  });
+}
+
+// Idle keep-alive connections that make a call now and then, each opened again at once when the server closes it.
+awaitable<void> ReconnectingIdler(const Target& target, std::string address) {
+  auto caller = co_await Caller::Open(target, address);
+  for (;;) {
+    co_await (*caller)(calls::GetServerTime{});
+    co_await Sleep(5s);
+  }
+}
+void ReconnectingIdlers(Swarm& swarm, const Target& target, const std::string& from) {
+  Holding(swarm, from, g_shape.addresses, g_shape.perAddress,
+          [&target](std::string address) { return ReconnectingIdler(target, std::move(address)); });
+}
+
+// Sign-ups, guesses, reconnecting idlers and 50 addresses with 10 slow headers each, each from a block of its own.
+void AllAtOnce(Swarm& swarm, const Target& target, const std::string& from) {
+  SignUps(swarm, target, from + "1");
+  Guesses(swarm, target, from + "2");
+  ReconnectingIdlers(swarm, target, from + "3");
+  Holding(swarm, from + "4", 50, 10, [&target](std::string address) { return SlowHeader(target, std::move(address)); });
+}
+
 struct Phase {
   const char* name;
   const char* unit;
@@ -571,12 +716,12 @@ std::string Figures(std::vector<double> values) {
                      values.size());
 }
 
-void Run(Clock::duration span, const std::vector<std::string>& only) {
+void Run(Clock::duration span, const std::vector<std::string>& only, int openFiles) {
   const test::Certificate certificate;
   const std::string database = certificate.folder.Path() + "/abuse.db";
   Populate(database, kAccounts);
   // Few enough open files that 100 addresses can fill the server's connections.
-  const auto running = ServeOnOneCore(database, certificate, kServerOpenFiles);
+  const auto running = ServeOnOneCore(database, certificate, openFiles);
   const std::string url = test::ReadServerUrl(*running);
   const Target target{static_cast<unsigned short>(std::stoi(url.substr(url.rfind(':') + 1))),
                       wire::MakeClientTls(certificate.file), wire::MakeClientTls(certificate.file)};
@@ -584,9 +729,9 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
     throw std::runtime_error("This OpenSSL has not all of P-521, P-384, P-256 and X25519");
   }
 
-  Samples backend, relayed, signIns;
+  Samples backend, relayed, signIns, rooms;
   std::optional<Swarm> honest(std::in_place, 1);
-  StartHonest(*honest, target, backend, relayed, signIns);
+  StartHonest(*honest, target, backend, relayed, signIns, rooms);
   honest->Run();
 
   const Phase phases[] = {
@@ -600,11 +745,17 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
       {"guesses", "guesses refused", Guesses, "127.2"},
       {"idle-connections", "connections opened", IdleConnections, "127.3", kIdleWarmUp + kWarmUp},
       {"resumes", "resumes", Resumes, "127.0.4.1"},
+      {"slow-bodies", "connections closed", SlowBodies, "127.4", kIdleWarmUp + kWarmUp},
+      {"relay-holders", "connections closed", RelayHolders, "127.5", kIdleWarmUp + kWarmUp},
+      {"reconnecting-idlers", "connections closed", ReconnectingIdlers, "127.6", kIdleWarmUp + kWarmUp},
+      {"slow-headers", "connections closed", SlowHeaders, "127.7", kIdleWarmUp + kWarmUp},
+      {"all-at-once", "", AllAtOnce, "127.1", kIdleWarmUp + kWarmUp},
   };
   int address = 2;
   for (const Phase& phase : phases) {
     const std::string from = phase.from ? phase.from : fmt::format("127.0.0.{}", address++);
     if (phase.abuse && !only.empty() && std::ranges::find(only, phase.name) == only.end()) continue;
+    const int failedBefore = backend.failures + relayed.failures + signIns.failures + rooms.failures + honest->failures;
     std::optional<Swarm> abuser;
     if (phase.abuse) {
       abuser.emplace(3);
@@ -619,8 +770,11 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
     fmt::print("{}{}\n", phase.name, phase.abuse ? fmt::format(", from {}", from) : "");
     fmt::print("  honest backend call  {}\n", Figures(backend.Between(start, end)));
     fmt::print("  honest relayed call  {}\n", Figures(relayed.Between(start, end)));
-    fmt::print("  honest sign-in       {}, {} refused or failed so far\n", Figures(signIns.Between(start, end)),
-               signIns.failures.load());
+    fmt::print("  honest sign-in       {}\n", Figures(signIns.Between(start, end)));
+    fmt::print("  honest new room      {}\n", Figures(rooms.Between(start, end)));
+    fmt::print(
+        "  honest failures in this phase, its warm-up too: {}\n",
+        backend.failures + relayed.failures + signIns.failures + rooms.failures + honest->failures - failedBefore);
     if (abuser) {
       const double seconds = std::chrono::duration<double>(end - start).count();
       if (*phase.unit)
@@ -628,15 +782,16 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
       fmt::print("  the abuser's connections that ended: {}{}\n", abuser->failures.load(),
                  abuser->firstFailure.empty() ? "" : " (first: " + abuser->firstFailure + ")");
     }
-    fmt::print("  server resident memory: {} MiB\n", ResidentMiB(running->Id()));
+    fmt::print("  server resident memory: {} MiB, {} open files\n", ResidentMiB(running->Id()),
+               OpenFiles(running->Id()));
     abuser.reset();
     std::this_thread::sleep_for(kCoolDown);
   }
-  if (backend.failures || relayed.failures || signIns.failures || honest->failures) {
-    throw std::runtime_error(
-        fmt::format("The honest client failed: {} backend calls, {} relay members, {} sign-ins, {} others ({})",
-                    backend.failures.load(), relayed.failures.load(), signIns.failures.load(), honest->failures.load(),
-                    honest->firstFailure));
+  if (backend.failures || relayed.failures || signIns.failures || rooms.failures || honest->failures) {
+    throw std::runtime_error(fmt::format(
+        "The honest client failed: {} backend calls, {} relay members, {} sign-ins, {} new rooms, {} others ({})",
+        backend.failures.load(), relayed.failures.load(), signIns.failures.load(), rooms.failures.load(),
+        honest->failures.load(), honest->firstFailure));
   }
   // Its matches end with it, so that the server stops once they have, rather than after waiting minutes for them.
   honest.reset();
@@ -649,8 +804,25 @@ void Run(Clock::duration span, const std::vector<std::string>& only) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   try {
-    skewer::bench::Run(std::chrono::seconds(argc > 1 ? std::stoi(argv[1]) : 6),
-                       std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    int openFiles = 4096;
+    while (arguments.size() >= 2 && arguments[0].starts_with("--")) {
+      if (arguments[0] == "--files") {
+        openFiles = std::stoi(arguments[1]);
+      } else if (arguments[0] == "--shape") {
+        const std::size_t by = arguments[1].find('x');
+        skewer::bench::g_shape = {std::stoi(arguments[1].substr(0, by)), std::stoi(arguments[1].substr(by + 1))};
+      } else {
+        throw std::runtime_error(
+            "usage: server-abuse [--files N] [--shape ADDRESSESxCONNECTIONS] [SECONDS [ABUSE...]]");
+      }
+      arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    const int seconds = arguments.empty() ? 6 : std::stoi(arguments.front());
+    skewer::bench::Run(
+        std::chrono::seconds(seconds),
+        std::vector<std::string>(arguments.begin() + std::min<std::size_t>(arguments.size(), 1), arguments.end()),
+        openFiles);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -4,6 +4,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "base/files.h"
 #include "protocol/secrets.h"
@@ -40,12 +42,17 @@ std::unique_ptr<test::Process> StartOnCore(int core, const std::vector<std::stri
   return process;
 }
 
+std::string ServerProgram() {
+  const char* chosen = std::getenv("SKEWER_SERVER");
+  return chosen && *chosen ? chosen : SKEWER_SERVER;
+}
+
 std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate,
                                               int openFiles) {
   std::vector<std::string> command;
   if (openFiles > 0) command = {"prlimit", fmt::format("--nofile={}", openFiles)};
   for (const std::string& part :
-       {std::string(SKEWER_SERVER), std::string("serve"), std::string("--listen"), std::string("127.0.0.1:0"),
+       {ServerProgram(), std::string("serve"), std::string("--listen"), std::string("127.0.0.1:0"),
         std::string("--database"), database, std::string("--tls-cert"), certificate.file, std::string("--tls-key"),
         certificate.keyFile}) {
     command.push_back(part);
@@ -56,6 +63,14 @@ std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const
 double Percentile(std::vector<double> values, int percent) {
   std::ranges::sort(values);
   return values.at((values.size() - 1) * percent / 100);
+}
+
+int OpenFiles(pid_t process) {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", process))) {
+    ++count;
+  }
+  return count;
 }
 
 long ResidentMiB(pid_t process) {

@@ -22,6 +22,9 @@ void Populate(const std::string& database, int accounts);
 // Starts the command held to `core`, which the calling process then leaves to it.
 std::unique_ptr<test::Process> StartOnCore(int core, const std::vector<std::string>& command);
 
+// The server that the benchmarks run: this build's, or the one that SKEWER_SERVER names, such as an earlier build's.
+std::string ServerProgram();
+
 // `skewer-server serve` over TLS on loopback, held to the core that this thread runs on, with as many open files as
 // given or else as many as this process may have.
 std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const test::Certificate& certificate,
@@ -31,5 +34,7 @@ std::unique_ptr<test::Process> ServeOnOneCore(const std::string& database, const
 double Percentile(std::vector<double> values, int percent);
 
 long ResidentMiB(pid_t process);
+// Open files, which for a server are mostly connections.
+int OpenFiles(pid_t process);
 
 }  // namespace skewer::bench

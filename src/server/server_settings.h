@@ -57,6 +57,18 @@ struct Limits {
 
   std::chrono::milliseconds handshake = std::chrono::seconds(10);
   std::chrono::milliseconds backendIdle = std::chrono::seconds(120);
+  // A request's header must have ended this long after its first byte.
+  std::chrono::milliseconds header = std::chrono::seconds(5);
+  // A body must come at this many bytes a second at least, on average since it began, once the grace has passed; one
+  // that comes slower makes room for a newcomer at the limit of connections before that.
+  std::size_t bodyBytesPerSecond = 1 << 10;
+  std::chrono::milliseconds bodyGrace = std::chrono::seconds(3);
+  // The steps of TLS handshakes from one address (a handshake takes two or three) go in their turn while it has had no
+  // more than `handshakeStepsAtOnce`, and another every `handshakeStepEvery`; after that they go only when no other
+  // address waits, one every `owedHandshakeEvery`, the address that owes least first.
+  int handshakeStepsAtOnce = 6;
+  std::chrono::milliseconds handshakeStepEvery = std::chrono::seconds(1);
+  std::chrono::milliseconds owedHandshakeEvery = std::chrono::milliseconds(20);
   std::chrono::milliseconds relaySilence = kRelaySilence;
   // A relay client that has not said Hello by then is dropped, whether it pings or not.
   std::chrono::milliseconds hello = std::chrono::seconds(5);

@@ -175,13 +175,16 @@ TEST(CallGate, LetsSoManyFromOneAddressInAndTheOthersInTurnAndDropsThoseWhoLeft)
 // Each goes on alone, with what it posts done before the next, and the addresses take turns.
 TEST(HandshakeTurns, LetOneGoOnAtATimeInTurnsByAddress) {
   boost::asio::io_context io;
-  HandshakeTurns turns(io.get_executor());
+  HandshakeTurns turns(io.get_executor(), 100, 10ms, 5ms);
   std::vector<std::string> done;
   const auto wait = [&](const std::string& address, const std::string& name) {
-    turns.Wait(address, [&, name] {
-      done.push_back(name);
-      boost::asio::post(io, [&, name] { done.push_back(name + " done"); });
-    });
+    turns.Wait(
+        address,
+        [&, name] {
+          done.push_back(name);
+          boost::asio::post(io, [&, name] { done.push_back(name + " done"); });
+        },
+        [] { return false; });
   };
   wait("a", "a1");
   for (const char* name : {"a2", "a3", "a4"}) wait("a", name);
@@ -197,6 +200,33 @@ TEST(HandshakeTurns, LetOneGoOnAtATimeInTurnsByAddress) {
   done.clear();
   wait("b", "b3");
   EXPECT_THAT(done, ElementsAre("b3"));
+}
+
+// An address that has had its steps of the last second waits while others have theirs, and then goes only every so
+// often, even alone.
+TEST(HandshakeTurns, AnAddressThatConnectsAgainAndAgainWaitsForTheOthers) {
+  boost::asio::io_context io;
+  constexpr auto kOwedEvery = 30ms;
+  HandshakeTurns turns(io.get_executor(), 2, 1s, kOwedEvery);
+  std::vector<std::string> done;
+  std::vector<std::chrono::steady_clock::time_point> when;
+  const auto wait = [&](const std::string& address, const std::string& name) {
+    turns.Wait(
+        address,
+        [&, name] {
+          done.push_back(name);
+          when.push_back(std::chrono::steady_clock::now());
+        },
+        [] { return false; });
+  };
+  for (const char* name : {"a1", "a2", "a3", "a4", "a5", "a6"}) wait("a", name);
+  for (const char* name : {"b1", "b2", "b3"}) wait("b", name);
+  for (const char* name : {"here1", "here2", "here3", "here4"}) wait("", name);
+  io.run();
+  // Without owing, b3 would have come after a4, and here4 after a5.
+  EXPECT_THAT(done,
+              ElementsAre("a1", "a2", "b1", "here1", "a3", "b2", "here2", "b3", "here3", "here4", "a4", "a5", "a6"));
+  for (std::size_t i = done.size() - 2; i < done.size(); ++i) EXPECT_GE(when[i] - when[i - 1], kOwedEvery);
 }
 
 }  // namespace

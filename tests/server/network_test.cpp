@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 #include <list>
@@ -9,6 +12,7 @@
 
 #include "protocol/relay_messages.h"
 #include "protocol/secrets.h"
+#include "protocol/wire/http_client.h"
 #include "server/embedded_server.h"
 #include "server/storage/database.h"
 #include "server_support/caller.h"
@@ -267,28 +271,71 @@ TEST_F(Network, ACallThatWaitsAtTheGateIsDroppedWhenItsClientGivesUp) {
   EXPECT_EQ(db.Get<std::int64_t>("SELECT COUNT(*) FROM accounts WHERE login = 'gone'"), 0);
 }
 
-// Idle connections from many addresses have filled the server: each newcomer is served, and the connection that has
-// waited longest for a request makes room, while one whose call is under way keeps its place.
-TEST_F(Network, ANewcomerTakesThePlaceOfTheLongestIdleConnection) {
-  const std::string url = Start({.limits = {.connections = 4}});
+// The server is full. A newcomer takes the place of a connection that holds one without getting anywhere: one from
+// the address that serves the most first, then a relay client in no room that only pings, then a body that comes too
+// slowly, then one that waits for a request; never that of a call under way or of a member of a room, nor another
+// address's only one for an address that has one already.
+TEST_F(Network, ANewcomerTakesThePlaceOfOneThatHoldsItWithoutGettingAnywhere) {
+  const std::string url = Start({.limits = {.connections = 6, .bodyGrace = 60s}});
   server::Database db(running->DatabaseFile());
   // Answered at once, without the database, and kept alive.
   const auto ask = [](RawSocket& socket) {
     socket.Send("GET /v1/backend/GetServerStatus HTTP/1.1\r\n\r\n");
     return socket.ReadUntil("}").substr(0, 12);
   };
-  std::list<RawSocket> idle, newcomers;
-  for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(ask(idle.emplace_back(url, fmt::format("127.0.0.{}", 2 + i).c_str())), "HTTP/1.1 404");
-  RawSocket busy(url, "127.0.0.9");
+  std::list<RawSocket> idle;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(ask(idle.emplace_back(url, "127.0.0.2")), "HTTP/1.1 404");
+  RawSocket slowBody(url, "127.0.0.3");
+  slowBody.Send("POST /v1/backend/SignUp HTTP/1.1\r\nContent-Length: 90000\r\n\r\n{");
+  RawSocket pinger(url, "127.0.0.4");
+  pinger.UpgradeToRelay();
+  pinger.SendMessage(Encode(relay::Hello{"1"}));
+  pinger.SendMessage(Encode(relay::Ping{}));
+  EXPECT_THAT(pinger.ReadUntil("Pong"), HasSubstr("Pong"));
+  const auto member = Member(Encode(relay::CreateRoom{{.name = "room"}}), "127.0.0.5");
+  RawSocket busy(url, "127.0.0.6");
+  // Long enough for the body to have been seen to be slow.
+  std::this_thread::sleep_for(500ms);
+
+  std::list<RawSocket> newcomers;
+  const auto arrive = [&](const char* from) { return ask(newcomers.emplace_back(url, from)); };
   db.Transaction([&] {
     busy.Send(Post("SignUp", R"({"id":"busy","password":"pw"})"));
     std::this_thread::sleep_for(200ms);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ask(newcomers.emplace_back(url, "127.0.0.20")), "HTTP/1.1 404");
+    EXPECT_EQ(arrive("127.0.0.7"), "HTTP/1.1 404");
+    EXPECT_EQ(idle.front().ReadToEnd(), "") << "from the address that serves the most";
+    EXPECT_EQ(arrive("127.0.0.8"), "HTTP/1.1 404");
+    EXPECT_THAT(pinger.ReadToEnd(), Not(HasSubstr("Pong"))) << "a relay client that only pings";
+    EXPECT_EQ(arrive("127.0.0.9"), "HTTP/1.1 404");
+    EXPECT_EQ(slowBody.ReadToEnd(), "") << "a body that comes too slowly";
+    // Each of those that hold a place is its address's only connection, and so is the call's.
+    newcomers.emplace_back(url, "127.0.0.6");
+    EXPECT_EQ(ask(newcomers.back()), "");
   });
   EXPECT_THAT(busy.ReadToEnd(), StartsWith("HTTP/1.1 201"));
-  for (RawSocket& socket : idle) EXPECT_EQ(socket.ReadToEnd(), "");
-  EXPECT_EQ(ask(newcomers.front()), "HTTP/1.1 404");
+  member->SendMessage(Encode(relay::Ping{}));
+  EXPECT_THAT(member->ReadUntil("Pong"), HasSubstr("Pong"));
+  EXPECT_EQ(ask(idle.back()), "HTTP/1.1 404");
+}
+
+// A header must end within seconds of its first byte, however long its connection waited for it, and a body must
+// come at the floor's rate once its grace has passed.
+TEST_F(Network, ClosesAHeaderOrABodyThatComesTooSlowly) {
+  const std::string url =
+      Start({.limits = {.handshake = 60s, .backendIdle = 60s, .header = 500ms, .bodyGrace = 500ms}});
+  RawSocket header(url), body(url), patient(url);
+  header.Send("POST /v1/backend/SignUp HTTP/1.1\r\n");
+  body.Send("POST /v1/backend/SignUp HTTP/1.1\r\nContent-Length: 90000\r\n\r\n{");
+  std::this_thread::sleep_for(700ms);
+  patient.Send(Post("GetServerStatus", "{}"));
+  for (int i = 0; i < 40; ++i) {
+    const bool headerSent = header.Send("X-Line: 1\r\n");
+    if (!body.Send("x") && !headerSent) break;
+    std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_EQ(header.ReadToEnd(), "");
+  EXPECT_EQ(body.ReadToEnd(), "");
+  EXPECT_THAT(patient.ReadToEnd(), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Network, AMemberThatBreaksTheProtocolLosesOnlyItsOwnConnection) {
@@ -427,6 +474,67 @@ TEST_F(Network, ARelayClientThatSaysNoHelloIsDroppedThoughItPings) {
   EXPECT_THAT(player.ReadUntil("LobbyJoined"), HasSubstr("LobbyJoined"));
   EXPECT_THAT(stranger.ReadToEnd(), Not(HasSubstr("Welcome")));
   EXPECT_THAT(chatty.ReadToEnd(), Not(HasSubstr("Welcome")));
+}
+
+// A server that answers each connection's calls as told, one at a time: with "close" it answers and closes, with
+// "drop" it closes without answering, and with anything else it answers and keeps the connection.
+class ToldServer {
+ public:
+  explicit ToldServer(std::vector<std::vector<std::string>> connections)
+      : m_listening(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (::bind(m_listening, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(m_listening, 8) != 0 ||
+        ::getsockname(m_listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("Cannot listen");
+    }
+    url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+    m_thread = std::thread([this, connections = std::move(connections)] {
+      for (const auto& answers : connections) {
+        const int connection = ::accept(m_listening, nullptr, nullptr);
+        for (const std::string& answer : answers) {
+          std::string request;
+          char block[4096];
+          while (request.find("\r\n\r\n") == std::string::npos || !request.ends_with("}")) {
+            const ssize_t count = ::recv(connection, block, sizeof block, 0);
+            if (count <= 0) break;
+            request.append(block, count);
+          }
+          ++requests;
+          if (answer == "drop") break;
+          const std::string body = R"({"serverTime":1})";
+          const std::string response = fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n{}\r\n{}", body.size(),
+                                                   answer == "close" ? "Connection: close\r\n" : "", body);
+          ::send(connection, response.data(), response.size(), MSG_NOSIGNAL);
+        }
+        ::close(connection);
+      }
+    });
+  }
+  ~ToldServer() {
+    m_thread.join();
+    ::close(m_listening);
+  }
+
+  std::string url;
+  std::atomic<int> requests = 0;
+
+ private:
+  int m_listening;
+  std::thread m_thread;
+};
+
+// The server closed the kept connection just as the second call came, unanswered: that call goes once more on a new
+// connection and is answered. A call that a new connection loses is not sent again, as the server may have run it.
+TEST(HttpClient, SendsACallOnceMoreWhenItsKeptConnectionClosesUnanswered) {
+  ToldServer server({{"keep", "drop"}, {"close"}, {"drop"}});
+  wire::HttpClient client({server.url});
+  const auto post = [&] { return client.Post("GetServerTime", "", "{}", std::chrono::steady_clock::now() + 10s); };
+  EXPECT_EQ(post().status, 200);
+  EXPECT_EQ(post().body, R"({"serverTime":1})");
+  EXPECT_EQ(server.requests, 3);
+  EXPECT_THROW(post(), wire::LinkError);
+  EXPECT_EQ(server.requests, 4);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TlsContext MakeServerTls(const std::string& certificateFile, const std::string& 
   }
   // Our clients never resume a session.
   SSL_CTX_set_num_tickets(context->native_handle(), 0);
+  // A connection that waits, as most do, then holds no buffers of its own.
+  SSL_CTX_set_mode(context->native_handle(), SSL_MODE_RELEASE_BUFFERS);
   return context;
 }
 

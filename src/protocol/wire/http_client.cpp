@@ -4,6 +4,7 @@
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
@@ -27,20 +28,30 @@ bool HasHungUp(Channel& channel) {
   return ::poll(&watched, 1, 0) != 0;
 }
 
-// The dialer belongs to the client's state, whose io_context, which alone runs this, goes first.
+// The dialer belongs to the client's state, whose io_context, which alone runs this, goes first. The channel is shared
+// with the call, which closes it once it has waited too long. A server may close a connection that it kept alive just
+// as a call comes, before it has read it, so a call whose kept connection ends before any byte of its answer is sent
+// once more on a new one.
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-asio::awaitable<HttpAnswer> Exchange(const Dialer& dialer, std::shared_ptr<Channel> channel, Request request) {
-  if (!channel->Socket().is_open()) co_await dialer.Connect(*channel);
-  try {
-    co_await http::async_write(*channel, request, asio::use_awaitable);
+asio::awaitable<HttpAnswer> Exchange(const Dialer& dialer, std::shared_ptr<std::shared_ptr<Channel>> link,
+                                     Request request) {
+  for (bool isKept = (*link)->Socket().is_open();; isKept = false) {
+    Channel& channel = **link;
+    if (!isKept) co_await dialer.Connect(channel);
     boost::beast::flat_buffer buffer;
     http::response_parser<http::string_body> parser;
     parser.body_limit(kLargestServerMessage);
-    co_await http::async_read(*channel, buffer, parser, asio::use_awaitable);
-    if (!parser.get().keep_alive()) channel->Close();
-    co_return HttpAnswer{static_cast<int>(parser.get().result_int()), std::move(parser.get().body())};
-  } catch (const boost::system::system_error& error) {
-    throw LinkError(LinkError::Kind::Unreachable, error.code().message());
+    boost::system::error_code error;
+    co_await http::async_write(channel, request, asio::redirect_error(asio::use_awaitable, error));
+    if (!error) co_await http::async_read(channel, buffer, parser, asio::redirect_error(asio::use_awaitable, error));
+    if (!error) {
+      if (!parser.get().keep_alive()) channel.Close();
+      co_return HttpAnswer{static_cast<int>(parser.get().result_int()), std::move(parser.get().body())};
+    }
+    if (!isKept || buffer.size() > 0 || parser.got_some())
+      throw LinkError(LinkError::Kind::Unreachable, error.message());
+    channel.Close();
+    *link = dialer.NewChannel(channel.get_executor());
   }
 }
 
@@ -73,19 +84,20 @@ HttpAnswer HttpClient::Post(const std::string& call, const std::string& session,
   request.prepare_payload();
 
   // Shared, because an exchange that has timed out winds down during a later call.
+  const auto link = std::make_shared<std::shared_ptr<Channel>>(std::move(channel));
   const auto outcome = std::make_shared<std::optional<std::pair<std::exception_ptr, HttpAnswer>>>();
   asio::co_spawn(
-      io, Exchange(dialer, channel, std::move(request)),
+      io, Exchange(dialer, link, std::move(request)),
       [outcome](std::exception_ptr error, HttpAnswer answer) { outcome->emplace(error, std::move(answer)); });
   io.restart();
   while (!*outcome) {
     if (io.run_one_until(deadline) == 0) {
-      channel->Close();
+      (*link)->Close();
       throw timeout;
     }
   }
   if ((*outcome)->first) std::rethrow_exception((*outcome)->first);
-  kept = std::move(channel);
+  kept = *link;
   lastUse = Clock::now();
   return std::move((*outcome)->second);
 }

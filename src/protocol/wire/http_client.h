@@ -21,7 +21,9 @@ class HttpClient {
   explicit HttpClient(const ServerAddress& address);
   ~HttpClient();
 
-  // Blocks. Throws LinkError, and never sends twice: the server may have run a call whose answer was lost.
+  // Blocks. Throws LinkError. Sends a call twice only when the connection kept from an earlier call ended before any
+  // byte of its answer, and then on a new one; otherwise never, as the server may have run a call whose answer was
+  // lost.
   HttpAnswer Post(const std::string& call, const std::string& session, std::string body,
                   std::chrono::steady_clock::time_point deadline);
 

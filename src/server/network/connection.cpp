@@ -29,23 +29,77 @@ using Request = HttpRequest;
 // before it lets go of any of that.
 // NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
+// The channel as the relay's WebSocket reads it: each read pays for its bytes, and waits first while what came before
+// is not paid for, so that a message in pieces costs what it brings whether or not it ever ends, and frames without
+// a byte of their own cost their headers.
+class MeteredChannel {
+ public:
+  using executor_type = wire::Channel::executor_type;
+  // Until when the sender is to wait, once it has paid for so many bytes.
+  using Charge = std::function<Clock::time_point(std::size_t bytes)>;
+
+  MeteredChannel(wire::Channel& channel, Charge charge)
+      : m_channel(channel), m_charge(std::move(charge)), m_pause(channel.get_executor()) {}
+
+  executor_type get_executor() { return m_channel.get_executor(); }
+
+  template <typename Buffers, typename Token>
+  auto async_read_some(const Buffers& buffers, Token&& token) {
+    return asio::async_initiate<Token, void(wire::error_code, std::size_t)>(
+        [this, buffers](auto handler) {
+          auto read = [this, buffers, done = wire::Shareable(std::move(handler))] {
+            m_channel.async_read_some(buffers, [this, done](wire::error_code error, std::size_t size) {
+              if (size > 0) m_paidUntil = m_charge(size);
+              done(error, size);
+            });
+          };
+          if (m_paidUntil <= Clock::now()) return read();
+          m_pause.expires_at(m_paidUntil);
+          m_pause.async_wait([read = std::move(read)](wire::error_code) { read(); });
+        },
+        token);
+  }
+
+  template <typename Buffers, typename Token>
+  auto async_write_some(const Buffers& buffers, Token&& token) {
+    return m_channel.async_write_some(buffers, std::forward<Token>(token));
+  }
+
+  friend void beast_close_socket(MeteredChannel& channel) { channel.m_channel.Close(); }
+
+  template <typename Handler>
+  friend void async_teardown(boost::beast::role_type role, MeteredChannel& channel, Handler&& handler) {
+    async_teardown(role, channel.m_channel, std::forward<Handler>(handler));
+  }
+
+ private:
+  wire::Channel& m_channel;
+  Charge m_charge;
+  asio::steady_timer m_pause;
+  Clock::time_point m_paidUntil;
+};
+
 class RelayClient final : public Relay::Peer, public std::enable_shared_from_this<RelayClient> {
  public:
-  RelayClient(std::shared_ptr<Connection> connection, const Limits& limits)
+  RelayClient(std::shared_ptr<Connection> connection, Relay& relay, const Limits& limits)
       : m_connection(std::move(connection)),
         m_limits(limits),
-        m_socket(m_connection->channel),
+        m_socket(m_connection->channel,
+                 [this, &relay](std::size_t bytes) { return Charge(relay, bytes, Clock::now()); }),
         m_allowance(limits.relayBytesPerSecond) {}
 
   asio::awaitable<void> Run(Request upgrade, Relay& relay) {
     PrepareRelaySocket(m_socket);
-    // Pings keep a client only once it has said who it is.
-    m_socket.control_callback([this](auto, auto) {
+    m_socket.control_callback([this](websocket::frame_type kind, auto) {
+      // Pings keep a client only once it has said who it is.
       if (m_isGreeted) m_connection->ExpireAfter(m_limits.relaySilence);
+      if (kind == websocket::frame_type::ping) HoldIfIdle(true);
     });
     m_connection->ExpireAfter(m_limits.handshake);
     co_await m_socket.async_accept(upgrade, use_awaitable);
     m_connection->ExpireAfter(m_limits.hello);
+    // Until it has said something.
+    HoldIfIdle(true);
 
     asio::steady_timer pause(m_socket.get_executor());
     for (boost::beast::flat_buffer buffer;; buffer.clear()) {
@@ -56,15 +110,15 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
         pause.expires_at(relay.AddressPaidUntil(m_connection->address));
         co_await pause.async_wait(use_awaitable);
       }
-      // What the relay sends because of it counts too, as a short request may have a long answer or many hearers.
+      // What the relay sends because of it counts too, as a short request may have a long answer or many hearers;
+      // its own bytes have been paid for as they came.
       const std::size_t sentBefore = relay.BytesSent();
       const Clock::time_point now = Clock::now();
       if (!relay.Receive(*this, {static_cast<const char*>(buffer.data().data()), size}, now)) co_return;
       // Pings may come before the Hello or a Resume, but keep no client that has not said who it is.
       m_isGreeted = IsGreeted();
-      const std::size_t cost = kPerMessage + size + relay.BytesSent() - sentBefore;
-      const Clock::time_point paidUntil =
-          std::max(m_allowance.Charge(cost, now), relay.ChargeAddress(m_connection->address, cost, now));
+      HoldIfIdle(LastWasPing());
+      const Clock::time_point paidUntil = Charge(relay, kPerMessage + relay.BytesSent() - sentBefore, now);
       if (paidUntil > now) {
         pause.expires_at(paidUntil);
         co_await pause.async_wait(use_awaitable);
@@ -85,6 +139,16 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
   // at its source keeps it from filling the queues of those it is sent to.
   static constexpr std::size_t kPerMessage = 256;
 
+  Clock::time_point Charge(Relay& relay, std::size_t bytes, Clock::time_point now) {
+    return std::max(m_allowance.Charge(bytes, now), relay.ChargeAddress(m_connection->address, bytes, now));
+  }
+
+  // A client in no room that only pings holds its connection without getting anywhere, and is among the first to
+  // make room for a newcomer.
+  void HoldIfIdle(bool pinged) {
+    m_connection->Hold(pinged && !IsInRoom() ? std::optional(Holders::Kind::Pinging) : std::nullopt);
+  }
+
   void WriteFirst() {
     m_socket.async_write(asio::buffer(*m_queue.front()),
                          [this, self = shared_from_this()](wire::error_code error, std::size_t) {
@@ -97,7 +161,7 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
 
   const std::shared_ptr<Connection> m_connection;
   const Limits& m_limits;
-  websocket::stream<wire::Channel&, false> m_socket;
+  websocket::stream<MeteredChannel, false> m_socket;
   std::deque<Relay::Message> m_queue;
   std::size_t m_queuedBytes = 0;
   Allowance m_allowance;
@@ -106,7 +170,7 @@ class RelayClient final : public Relay::Peer, public std::enable_shared_from_thi
 
 asio::awaitable<void> ServeRelay(std::shared_ptr<Connection> connection, Request upgrade, Relay& relay,
                                  const Limits& limits) {
-  const auto client = std::make_shared<RelayClient>(std::move(connection), limits);
+  const auto client = std::make_shared<RelayClient>(std::move(connection), relay, limits);
   try {
     co_await client->Run(std::move(upgrade), relay);
   } catch (...) {
@@ -136,6 +200,34 @@ bool HasGone(Connection& connection) {
   return ::poll(&polled, 1, 0) > 0 && (polled.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
+// Until the first bytes of the next request have come, after which its header has a few seconds to end.
+asio::awaitable<wire::error_code> AwaitRequest(Connection& connection, boost::beast::flat_buffer& buffer,
+                                               const Limits& limits) {
+  wire::error_code error;
+  if (buffer.size() == 0) {
+    constexpr std::size_t kFirstRead = 512;
+    buffer.commit(co_await connection.channel.async_read_some(buffer.prepare(kFirstRead),
+                                                              asio::redirect_error(use_awaitable, error)));
+  }
+  connection.deadline = std::min(connection.deadline, Clock::now() + limits.header);
+  co_return error;
+}
+
+// Counts what comes, so that the listener can close a body that comes too slowly.
+asio::awaitable<wire::error_code> ReadBody(Connection& connection, boost::beast::flat_buffer& buffer,
+                                           RequestParser& parser) {
+  connection.bodySince = Clock::now();
+  connection.bodyBytes = 0;
+  wire::error_code error;
+  while (!error && !parser.is_done()) {
+    connection.bodyBytes +=
+        co_await http::async_read_some(connection.channel, buffer, parser, asio::redirect_error(use_awaitable, error));
+  }
+  connection.bodySince.reset();
+  connection.Hold(std::nullopt);
+  co_return error;
+}
+
 // A request over a limit is answered, and the connection closed. What the client is still sending is first read and
 // dropped for a moment: closing on unread bytes resets the connection, and a reset loses the answer on its way.
 asio::awaitable<void> RefuseTooLarge(Connection& connection, http::status status, const char* reason) {
@@ -159,20 +251,68 @@ asio::awaitable<void> RefuseTooLarge(Connection& connection, http::status status
 
 }  // namespace
 
+void Holders::Count(const std::string& address, int change) {
+  const auto found = m_addresses.try_emplace(address).first;
+  found->second.served += change;
+  Forget(found);
+}
+
+Holders::Place Holders::Add(Connection* connection, Kind kind) {
+  OfAddress& of = m_addresses[connection->address];
+  ++of.held;
+  auto& held = of.byKind.at(static_cast<int>(kind));
+  return {kind, held.insert(held.end(), connection)};
+}
+
+void Holders::Remove(const Place& place, const std::string& address) {
+  const auto found = m_addresses.find(address);
+  found->second.byKind.at(static_cast<int>(place.kind)).erase(place.at);
+  --found->second.held;
+  Forget(found);
+}
+
+Connection* Holders::ToClose(const std::string& address) const {
+  const auto own = m_addresses.find(address);
+  const int ownServed = own == m_addresses.end() ? 0 : own->second.served;
+  // Between addresses that serve as many, the one that holds a place of the first kind.
+  const auto firstKind = [](const OfAddress& of) {
+    return std::ranges::find_if(of.byKind, [](const auto& held) { return !held.empty(); }) - of.byKind.begin();
+  };
+  const OfAddress* most = nullptr;
+  for (const auto& [_, of] : m_addresses) {
+    if (of.held == 0) continue;
+    if (!most || of.served > most->served || (of.served == most->served && firstKind(of) < firstKind(*most))) {
+      most = &of;
+    }
+  }
+  if (!most) return nullptr;
+  if (own != m_addresses.end() && own->second.held > 0 && own->second.served >= most->served) {
+    most = &own->second;
+  } else if (most->served < ownServed + 1) {
+    return nullptr;
+  }
+  return most->byKind.at(firstKind(*most)).front();
+}
+
+void Holders::Forget(std::unordered_map<std::string, OfAddress>::iterator found) {
+  if (found->second.served <= 0 && found->second.held == 0) m_addresses.erase(found);
+}
+
 asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendService& backend, Relay& relay,
                             const Limits& limits) {
   wire::Channel& channel = connection->channel;
   connection->ExpireAfter(limits.handshake);
-  connection->SetIdle(true);
+  connection->Hold(Holders::Kind::Handshaking);
   co_await channel.Handshake("", use_awaitable);
 
   boost::beast::flat_buffer buffer = RequestBuffer();
   for (bool goOn = true; goOn && !connection->isEnding;) {
     RequestParser parser;
     // The body waits unread while its call waits at the gate.
-    connection->SetIdle(true);
-    wire::error_code error = co_await ReadRequestHeader(channel, buffer, parser);
-    connection->SetIdle(false);
+    connection->Hold(Holders::Kind::Waiting);
+    wire::error_code error = co_await AwaitRequest(*connection, buffer, limits);
+    if (!error) error = co_await ReadRequestHeader(channel, buffer, parser);
+    connection->Hold(std::nullopt);
     std::optional<CallGate::Pass> pass;
     const bool isRelay = !error && AsksForRelay(parser.get());
     if (!error && !isRelay) {
@@ -188,7 +328,7 @@ asio::awaitable<void> Serve(std::shared_ptr<Connection> connection, BackendServi
         pass.emplace(std::move(*waited));
       }
     }
-    if (!error) error = co_await ReadRequestBody(channel, buffer, parser);
+    if (!error) error = co_await ReadBody(*connection, buffer, parser);
     if (error == http::error::header_limit) {
       co_return co_await RefuseTooLarge(*connection, http::status::request_header_fields_too_large,
                                         "the request's header is too large");

@@ -30,6 +30,9 @@ using wire::error_code;
 
 constexpr auto kTick = std::chrono::milliseconds(200);
 constexpr auto kLastAnswer = std::chrono::seconds(5);
+// After so many newcomers hung up on in one turn, the network thread lets the others wait for a moment.
+constexpr int kMostRefusedAtOnce = 8;
+constexpr auto kRefusalPause = std::chrono::milliseconds(2);
 
 // Descriptors kept for the database, the log, the port and the event loop, and for whatever else the process opens.
 constexpr rlim_t kOtherDescriptors = 64;
@@ -121,6 +124,7 @@ class Listener::Runner {
   asio::awaitable<void> Accept(BackendService& backend) {
     constexpr int kMostAtOnce = 64;
     m_acceptor.non_blocking(true);
+    asio::steady_timer pause(m_io);
     while (m_acceptor.is_open()) {
       error_code error;
       tcp::endpoint remote;
@@ -129,53 +133,92 @@ class Listener::Runner {
       if (!m_acceptor.is_open()) break;
       try {
         if (error) throw boost::system::system_error(error);
-        Admit(std::move(socket), LimitedAs(remote.address()), backend);
-        for (int more = 1; more < kMostAtOnce; ++more) {
+        int refused = Admit(std::move(socket), LimitedAs(remote.address()), backend) ? 0 : 1;
+        for (int more = 1; more < kMostAtOnce && refused < kMostRefusedAtOnce; ++more) {
           tcp::socket next(m_io);
           m_acceptor.accept(next, remote, error);
           if (error == asio::error::would_block || error == asio::error::try_again) break;
           if (error) throw boost::system::system_error(error);
-          Admit(std::move(next), LimitedAs(remote.address()), backend);
+          if (!Admit(std::move(next), LimitedAs(remote.address()), backend)) ++refused;
+        }
+        // Those hung up on connect again at once, and each time round costs the core an accept and a close, so they
+        // wait in the queue for a moment instead, with the newcomers among them.
+        if (refused >= kMostRefusedAtOnce) {
+          pause.expires_after(kRefusalPause);
+          co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
         }
         continue;
       } catch (const std::exception& failure) {
         log::Warning("Cannot accept a connection: {}", failure.what());
       }
       // Most likely there are no descriptors left, and trying again at once would only spin.
-      asio::steady_timer pause(m_io, kTick);
+      pause.expires_after(kTick);
       co_await pause.async_wait(use_awaitable);
     }
   }
 
-  // At the limit, the connection that has waited longest for a request makes room, as keeping it alive is only a
-  // convenience; without one the newcomer is hung up on.
-  void Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
-    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return;
+  // With a reset, which costs the core less than an orderly close and leaves nothing behind on the server's side.
+  static void HangUp(tcp::socket& socket) {
+    error_code ignored;
+    socket.set_option(asio::socket_base::linger(true, 0), ignored);  // NOLINT(bugprone-unused-return-value)
+    socket.close(ignored);                                           // NOLINT(bugprone-unused-return-value)
+  }
+
+  // At the limit, a connection that holds its place without getting anywhere makes room, from the address that has
+  // the most first, as keeping it is only a convenience; without one the newcomer is hung up on, as it is when its
+  // address connects again and again. Whether the newcomer was let in.
+  bool Admit(tcp::socket socket, const std::string& address, BackendService& backend) {
+    const auto refuse = [&socket] {
+      HangUp(socket);
+      return false;
+    };
+    if (!address.empty() && m_countByAddress[address] >= m_limits.connectionsPerAddress) return refuse();
     if (std::ssize(m_connections) - m_evicted >= m_connectionLimit) {
-      Connection* const oldest = m_idle.Oldest();
-      if (!oldest) return;
-      oldest->SetIdle(false);
-      oldest->isEvicted = true;
+      // An address that has had its share of handshakes takes nobody's place: that would only have the connection
+      // closed come back, and the two cost a handshake each time round.
+      if (m_tls && m_handshakes.Owes(address, Connection::Clock::now())) return refuse();
+      Connection* const holder = m_holders.ToClose(address);
+      if (!holder) return refuse();
+      holder->Hold(std::nullopt);
+      holder->isEvicted = true;
+      m_holders.Count(holder->address, -1);
       ++m_evicted;
-      oldest->channel.Close();
+      holder->channel.Close();
     }
-    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_idle);
+    const auto connection = std::make_shared<Connection>(std::move(socket), m_tls, m_gate, m_holders);
     connection->address = address;
     if (m_tls) {
-      connection->channel.PaceHandshake(
-          [this, address](std::function<void()> goOn) { m_handshakes.Wait(address, std::move(goOn)); });
+      // What waits for its turn holds on to the connection.
+      connection->channel.PaceHandshake([this, address, raw = connection.get()](std::function<void()> goOn) {
+        m_handshakes.Wait(address, std::move(goOn), [raw] { return !raw->channel.Socket().is_open(); });
+      });
     }
     ++m_countByAddress[address];
+    m_holders.Count(address, 1);
     const auto place = m_connections.insert(m_connections.end(), connection);
     // However it ends, that is the client's affair.
     asio::co_spawn(m_io, Serve(connection, backend, m_relay, m_limits), [this, place, address](std::exception_ptr) {
       (*place)->channel.Close();
-      (*place)->SetIdle(false);
-      if ((*place)->isEvicted) --m_evicted;
+      (*place)->Hold(std::nullopt);
+      if ((*place)->isEvicted) {
+        --m_evicted;
+      } else {
+        m_holders.Count(address, -1);
+      }
       m_connections.erase(place);
       if (--m_countByAddress[address] == 0) m_countByAddress.erase(address);
       if (HasStopped()) m_tick.cancel();
     });
+    return true;
+  }
+
+  // A body that has come slower than the floor makes room first, and is closed once its grace has passed.
+  void LookAtBody(Connection& connection, Connection::Clock::time_point now) const {
+    const auto since = now - *connection.bodySince;
+    const bool isSlow = static_cast<double>(connection.bodyBytes) <
+                        static_cast<double>(m_limits.bodyBytesPerSecond) * std::chrono::duration<double>(since).count();
+    if (isSlow && since >= m_limits.bodyGrace) return connection.channel.Close();
+    connection.Hold(isSlow ? std::optional(Holders::Kind::SlowBody) : std::nullopt);
   }
 
   // One sweep costs less than a timer for each connection that every message would have to set again.
@@ -183,8 +226,13 @@ class Listener::Runner {
     while (!HasStopped()) {
       const auto now = Connection::Clock::now();
       for (const auto& connection : m_connections) {
-        if (connection->deadline <= now) connection->channel.Close();
+        if (connection->deadline <= now) {
+          connection->channel.Close();
+        } else if (connection->bodySince && !connection->isEvicted) {
+          LookAtBody(*connection, now);
+        }
       }
+      m_handshakes.Forget(now);
       m_relay.Tick(now);
       m_roomsUnderWay = m_relay.RoomCount();
       error_code cancelled;
@@ -201,10 +249,11 @@ class Listener::Runner {
   wire::TlsContext m_tls;
   tcp::acceptor m_acceptor{m_io};
   asio::steady_timer m_tick{m_io};
-  HandshakeTurns m_handshakes{m_io.get_executor()};
+  HandshakeTurns m_handshakes{m_io.get_executor(), m_limits.handshakeStepsAtOnce, m_limits.handshakeStepEvery,
+                              m_limits.owedHandshakeEvery};
   CallGate m_gate;
   Relay m_relay;
-  IdleConnections m_idle;
+  Holders m_holders;
   std::atomic<int> m_roomsUnderWay = 0;
   std::list<std::shared_ptr<Connection>> m_connections;
   // Those closed to make room whose coroutines have yet to end.

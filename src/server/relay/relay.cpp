@@ -97,6 +97,7 @@ bool Relay::Receive(Peer& peer, std::string_view text, Clock::time_point now) {
           constexpr bool isFirst = std::is_same_v<Request, Hello> || std::is_same_v<Request, Resume>;
           if (!isPing && isFirst == (peer.m_lobby != nullptr)) throw JsonError("one Hello or Resume comes first");
           if constexpr (!isPing && !std::is_same_v<Request, Resume>) ++peer.m_received;
+          peer.m_lastWasPing = isPing;
           try {
             On(peer, std::move(request));
           } catch (const Denial& refusal) {

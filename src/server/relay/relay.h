@@ -35,6 +35,9 @@ class Relay {
     virtual void Send(Message message) = 0;
     // Whether it has said `Hello`, or resumed a client that had.
     bool IsGreeted() const { return m_lobby != nullptr; }
+    bool IsInRoom() const { return m_room != nullptr; }
+    // The last message that it sent was a Ping.
+    bool LastWasPing() const { return m_lastWasPing; }
 
    protected:
     ~Peer() = default;
@@ -61,6 +64,7 @@ class Relay {
     bool m_hearsQuiet = false;
     // Its room has been told that it is quiet, and not yet that it is heard again.
     bool m_toldQuiet = false;
+    bool m_lastWasPing = false;
   };
 
   explicit Relay(const Limits& limits);
