@@ -124,17 +124,23 @@ class SignInTest : public ServicesTest {
   // All that the player holds: goods, and the cards and level of each item.
   using Held = std::map<int, std::pair<double, int>>;
 
-  // Another device signs in to the same account and saves a game of its own, as its player would.
-  void PlayOnTheOtherDevice() {
+  // Another device, a skewer-drive of its own, signs in to the same account by e-mail and then plays those lines.
+  void SignInOnTheOtherDevice(const std::string& then) {
     const std::string script = fmt::format(
         "until EmailLoginButton\ntap EmailLoginButton\ntype {}\nkey enter\ntype {}\nkey enter\nuntil TitleOkButton\n"
-        "tap TitleOkButton\nlobby\ntap SoloMode\nuntil InGameScene_Match_Accuracy\n"
-        "autoplay 200\nuntil LobbyButton\ntap LobbyButton\nuntil SoloMode\n",
-        kEmail, kPassword);
+        "expect Signed in.\ntap TitleOkButton\n{}",
+        kEmail, kPassword, then);
     WriteFileSafely(serverFolder.Path() + "/script", script);
     test::Process other({"/bin/sh", "-c", "$0 --server $1 --data-dir $2 <$3", BuildPath("skewer-drive"), options.server,
                          otherDevice.Path(), serverFolder.Path() + "/script"});
     ASSERT_EQ(other.Wait(), 0) << other.output;
+  }
+
+  // And saves a game of its own there, as its player would.
+  void PlayOnTheOtherDevice() {
+    SignInOnTheOtherDevice(
+        "lobby\ntap SoloMode\nuntil InGameScene_Match_Accuracy\nautoplay 200\nuntil LobbyButton\ntap LobbyButton\n"
+        "until SoloMode\n");
   }
 
   // What the other device saved, as its next start finds it.
@@ -248,14 +254,7 @@ TEST_F(SignInTest, ASecondDeviceGetsTheProgressAndTheFirstIsToldAtItsNextSave) {
   Settle();
   const auto progress = Progress();
 
-  const std::string script = fmt::format(
-      "until EmailLoginButton\ntap EmailLoginButton\ntype {}\nkey enter\ntype {}\nkey enter\nuntil TitleOkButton\n"
-      "expect Signed in.\ntap TitleOkButton\ntap TouchButton\nuntil LobbyScene\n",
-      kEmail, kPassword);
-  WriteFileSafely(serverFolder.Path() + "/script", script);
-  test::Process second({"/bin/sh", "-c", "$0 --server $1 --data-dir $2 <$3", BuildPath("skewer-drive"), options.server,
-                        otherDevice.Path(), serverFolder.Path() + "/script"});
-  ASSERT_EQ(second.Wait(), 0) << second.output;
+  SignInOnTheOtherDevice("tap TouchButton\nuntil LobbyScene\n");
 
   wallet::Add(GT_GOLD, 1);
   ExpectMessage("ui_notification_duplicate_login");
