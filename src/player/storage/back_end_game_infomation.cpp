@@ -1,9 +1,6 @@
 #include "player/storage/back_end_game_infomation.h"
 
-#include <fmt/format.h>
-
 #include <filesystem>
-#include <random>
 
 #include "base/log.h"
 #include "framework/game_manager.h"
@@ -17,6 +14,7 @@
 #include "player/records/record_titles.h"
 #include "player/storage/outbox.h"
 #include "protocol/endpoints.h"
+#include "protocol/secrets.h"
 #include "services/backend/back_end_account.h"
 #include "services/backend/back_end_manager.h"
 #include "services/notification/ui_server_notification_canvas.h"
@@ -80,17 +78,10 @@ void StopQueue() {
 
 // Names this device to the server, the same at every start and for every account: a save that finds its row last
 // written by it was based on its own write. A hash, so that the rows hold nothing that signs in.
-std::string WriterOfThisDevice() {
-  std::uint64_t hash = 14695981039346656037u;
-  for (const unsigned char c : "writer " + Application::DeviceId()) hash = (hash ^ c) * 1099511628211u;
-  return fmt::format("{:016x}", hash);
-}
+std::string WriterOfThisDevice() { return Fingerprint("writer " + Application::DeviceId()); }
 
 // Not from the seeded generator: two devices that play the same seed still make saves of their own.
-std::string NewSaveId() {
-  std::random_device device;
-  return fmt::format("{:08x}{:08x}{:08x}", device(), device(), device());
-}
+std::string NewSaveId() { return RandomSecret(12); }
 
 }  // namespace
 
@@ -234,7 +225,7 @@ void BackEndGameInfomation::SaveTogether(const std::vector<BackEndData*>& record
                 NoteOutcome(*records[i], result);
                 if (!saved) continue;
                 if (records[i]->inDate.empty()) records[i]->inDate = keys[i].TextOr("inDate");
-                HeardVersion(records[i]->tableName, keys[i]);
+                HeardVersion(records[i]->tableName, keys[i].Cells().Find("version"));
               }
               if (!saved) {
                 log::Debug("Failed SaveRows\n{}", result.ToString());
@@ -287,7 +278,7 @@ void BackEndGameInfomation::SendOutbox() {
       m_outbox->Forget(save, serial);
       const std::vector<BackendRow> keys = result.Rows();
       for (std::size_t i = 0; i < save.rows.size() && i < keys.size(); ++i) {
-        HeardVersion(save.rows[i].table, keys[i]);
+        HeardVersion(save.rows[i].table, keys[i].Cells().Find("version"));
         const auto record = m_byTable.find(save.rows[i].table);
         if (record == m_byTable.end()) continue;
         NoteOutcome(*record->second, result);
@@ -305,12 +296,9 @@ std::int64_t BackEndGameInfomation::VersionOf(std::string_view table) const {
   return found == m_versions.end() ? 0 : found->second;
 }
 
-void BackEndGameInfomation::HeardVersion(const std::string& table, const BackendRow& answer) {
-  try {
-    m_versions[table] = answer.Long("version");
-  } catch (const JsonError&) {
-    // A server that keeps no versions takes any.
-  }
+void BackEndGameInfomation::HeardVersion(const std::string& table, const Json* version) {
+  // A server that keeps no versions takes any.
+  if (version && version->IsInteger()) m_versions[table] = version->AsInteger();
 }
 
 void BackEndGameInfomation::NoteStale() {
@@ -403,12 +391,9 @@ void BackEndGameInfomation::Read(Route route, BackendCall call, BackEndData& rec
     } else if (LoadFirstRow(record, result)) {
       if (isOwn) {
         m_rowsRead = true;
-        if (const Json* versions = result.Body().Find("versions"); versions && versions->IsArray()) {
-          try {
-            m_versions[record.tableName] = versions->AsArray().at(0).AsInteger();
-          } catch (const std::exception&) {
-            m_versions.erase(record.tableName);
-          }
+        const Json* versions = result.Body().Find("versions");
+        if (versions && versions->IsArray() && !versions->AsArray().empty()) {
+          HeardVersion(record.tableName, &versions->AsArray().front());
         }
       }
       onRead();
@@ -433,7 +418,7 @@ void BackEndGameInfomation::Insert(Write write) {
       log::Debug("Success Insert {}", record.tableName);
       record.inDate = result.InDate();
       m_rowsRead = true;
-      HeardVersion(record.tableName, BackendRow(result.Body()));
+      HeardVersion(record.tableName, result.Body().Find("version"));
     } else {
       log::Debug("Failed Insert {}\n{}", record.tableName, result.StatusCode());
     }
@@ -452,7 +437,7 @@ void BackEndGameInfomation::Update(Write write) {
     NoteOutcome(record, result);
     if (result.IsSuccess()) {
       log::Debug("Success Update {}", record.tableName);
-      HeardVersion(record.tableName, BackendRow(result.Body()));
+      HeardVersion(record.tableName, result.Body().Find("version"));
       return onDone();
     }
     if (IsStale(result)) NoteStale();

@@ -102,7 +102,7 @@ class BackEndGameInfomation final : public Component {
   void RetryLater(const BackendResult& result);
   // The version of the row of the table that this device last heard of.
   std::int64_t VersionOf(std::string_view table) const;
-  void HeardVersion(const std::string& table, const BackendRow& answer);
+  void HeardVersion(const std::string& table, const Json* version);
   // A save was refused as stale: it is told once it can be, and what the server holds is shown.
   void NoteStale();
   // Whether a notice of the saves can be shown now.

@@ -52,6 +52,13 @@ StoredRows RowsOf(Context& context, std::int64_t owner, const std::string& table
   });
 }
 
+// What a write answers of a row.
+Json Written(std::int64_t key, std::int64_t version) {
+  Json written = ObjectWith("inDate", KeyText(key));
+  written.Set("version", version);
+  return written;
+}
+
 // The versions go beside the rows, which hold only cells.
 Json Present(Context& context, const std::string& table, const StoredRows& stored) {
   const bool isPublic = table == kPublicTable;
@@ -118,19 +125,13 @@ std::optional<std::int64_t> UpdateOwnRow(Context& context, const std::string& ta
                                          const std::string& save) {
   // One statement, so that of two writes based on the same version only the first finds it. The row keeps the ids of
   // the saves that wrote it last, newest first, each with the version that it gave the row.
-  const auto written =
-      save.empty()
-          ? context.db.Query<std::int64_t>(
-                "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ? "
-                "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
-                "RETURNING version",
-                cells, writer, context.account, table, key, base, writer)
-          : context.db.Query<std::int64_t>(
-                "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ?, "
-                "saves = ? || CAST(version + 1 AS TEXT) || ';' || SUBSTR(saves, 1, ?) "
-                "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
-                "RETURNING version",
-                cells, writer, save + ":", kSavesKept, context.account, table, key, base, writer);
+  const auto written = context.db.Query<std::int64_t>(
+      "UPDATE saved_rows SET cells = ?, version = version + 1, writer = ?, "
+      "saves = CASE WHEN ? = '' THEN saves ELSE ? || ':' || CAST(version + 1 AS TEXT) || ';' || SUBSTR(saves, 1, ?) "
+      "END "
+      "WHERE account = ? AND table_name = ? AND id = ? AND (version = ? OR (writer <> '' AND writer = ?)) "
+      "RETURNING version",
+      cells, writer, save, save, kSavesKept, context.account, table, key, base, writer);
   if (!written.empty()) return std::get<0>(written.front());
   if (!context.db.Get<std::int64_t>("SELECT 1 FROM saved_rows WHERE account = ? AND table_name = ? AND id = ?",
                                     context.account, table, key)) {
@@ -169,9 +170,7 @@ Json Handle(Context& context, const calls::InsertRow& call) {
   const std::string cells = Storable(context, call.columns);
   const std::int64_t key =
       InsertOwnRow(context, call.table, cells, context.settings.limits.rowsPerTable, call.writer, {});
-  Json answer = ObjectWith("inDate", KeyText(key));
-  answer.Set("version", 1);
-  return answer;
+  return Written(key, 1);
 }
 
 Json Handle(Context& context, const calls::UpdateRow& call) {
@@ -218,9 +217,7 @@ std::optional<Json> AnswerOfApplied(Context& context, const calls::SaveRows& cal
     const std::optional<std::int64_t> version = target ? VersionBy(std::get<2>(*target), call.id) : std::nullopt;
     // Not applied, or so long ago that the row no longer tells: it is written as any other would be.
     if (!version) return std::nullopt;
-    Json written = ObjectWith("inDate", KeyText(std::get<0>(*target)));
-    written.Set("version", *version);
-    rows.push_back(std::move(written));
+    rows.push_back(Written(std::get<0>(*target), *version));
   }
   return ObjectWith("rows", std::move(rows));
 }
@@ -267,9 +264,7 @@ Json Handle(Context& context, const calls::SaveRows& call) {
       stale.push_back(row.table);
       continue;
     }
-    Json written = ObjectWith("inDate", KeyText(key));
-    written.Set("version", *version);
-    keys.push_back(std::move(written));
+    keys.push_back(Written(key, *version));
   }
   // Undone with the rest of the transaction.
   if (!stale.empty()) throw Refusal::Stale(stale);
