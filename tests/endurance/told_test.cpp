@@ -87,6 +87,14 @@ class Told : public InBothModes {
   // Whether the notice of that key is shown, whatever its reason.
   bool Tells(const std::string& noticeKey) { return Drive().Shows(FirstLine(Localize(noticeKey, "")).substr(0, 30)); }
 
+  // Waits for the notice, which must tell that, takes its picture under that name if one is given, and closes it.
+  void SeeNotice(const std::string& noticeKey, const std::string& shot = {}) {
+    Drive().Until("ServerOkButton", 30);
+    if (!shot.empty()) Shot(shot);
+    EXPECT_TRUE(Tells(noticeKey)) << noticeKey;
+    TapOkOfNotice();
+  }
+
   void TapOkOfNotice() {
     Drive().Until("ServerOkButton", 30);
     Drive().Tap("ServerOkButton");
@@ -126,9 +134,7 @@ const Case kCases[] = {
        drive.Wait(0.5f);
        test.FailEverySave();
        test.EndSoloGame(5000);
-       drive.Until("ServerOkButton", 30);
-       EXPECT_TRUE(test.Tells("ui_notification_save_failed"));
-       test.TapOkOfNotice();
+       test.SeeNotice("ui_notification_save_failed");
        drive.Until("LobbyButton");
        drive.Wait(2);
        test.Shot("result-undone");
@@ -153,10 +159,7 @@ const Case kCases[] = {
        const std::int64_t gold = wallet::Balance(GT_GOLD);
        test.FailEverySave();
        drive.Tap("GetButton");
-       drive.Until("ServerOkButton", 30);
-       test.Shot("mail-claim-failed");
-       EXPECT_TRUE(test.Tells("ui_notification_save_failed"));
-       test.TapOkOfNotice();
+       test.SeeNotice("ui_notification_save_failed", "mail-claim-failed");
        EXPECT_EQ(wallet::Balance(GT_GOLD), gold);
        drive.Until("GetButton", 10);
        EXPECT_TRUE(drive.Shows("Gift"));
@@ -201,9 +204,7 @@ const Case kCases[] = {
        const std::int64_t bills = wallet::Balance(GT_BILL);
        test.FailEverySave();
        drive.Tap("GetButton");
-       drive.Until("ServerOkButton", 30);
-       EXPECT_TRUE(test.Tells("ui_notification_save_failed"));
-       test.TapOkOfNotice();
+       test.SeeNotice("ui_notification_save_failed");
        EXPECT_EQ(wallet::Balance(GT_BILL), bills);
        drive.Until("GetButton", 10);
        test.Mend();
@@ -223,10 +224,7 @@ const Case kCases[] = {
        const int receiptMoments = fault_moments::Reached();
        test.FailEverySave(receiptMoments);
        drive.Tap("SandboxPayButton");
-       drive.Until("ServerOkButton", 30);
-       test.Shot("purchase-unsaved");
-       EXPECT_TRUE(test.Tells("ui_notification_purchase_unsaved"));
-       test.TapOkOfNotice();
+       test.SeeNotice("ui_notification_purchase_unsaved", "purchase-unsaved");
        EXPECT_EQ(wallet::Balance(GT_BILL), bills);
        // It is tried again, and not told again.
        drive.Wait(12);
@@ -245,10 +243,7 @@ const Case kCases[] = {
        test.AskToBuyBills();
        test.FailEverySave();
        drive.Tap("SandboxPayButton");
-       drive.Until("ServerOkButton", 30);
-       test.Shot("payment-not-made");
-       EXPECT_TRUE(test.Tells("ui_notification_payment_not_made"));
-       test.TapOkOfNotice();
+       test.SeeNotice("ui_notification_payment_not_made", "payment-not-made");
        test.Mend();
        drive.Wait(6);
        EXPECT_EQ(wallet::Balance(GT_BILL), bills);
