@@ -218,11 +218,7 @@ asio::awaitable<wire::error_code> ReadBody(Connection& connection, boost::beast:
                                            RequestParser& parser) {
   connection.bodySince = Clock::now();
   connection.bodyBytes = 0;
-  wire::error_code error;
-  while (!error && !parser.is_done()) {
-    connection.bodyBytes +=
-        co_await http::async_read_some(connection.channel, buffer, parser, asio::redirect_error(use_awaitable, error));
-  }
+  const wire::error_code error = co_await ReadRequestBody(connection.channel, buffer, parser, &connection.bodyBytes);
   connection.bodySince.reset();
   connection.Hold(std::nullopt);
   co_return error;

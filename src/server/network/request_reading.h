@@ -35,13 +35,16 @@ boost::asio::awaitable<boost::system::error_code> ReadRequestHeader(Stream& stre
   co_return error;
 }
 
+// Adds to `counted`, if there is one, the bytes as they come, so that a body that comes too slowly can be told.
 template <typename Stream>
 boost::asio::awaitable<boost::system::error_code> ReadRequestBody(Stream& stream, boost::beast::flat_buffer& buffer,
-                                                                  RequestParser& parser) {
+                                                                  RequestParser& parser,
+                                                                  std::size_t* counted = nullptr) {
   boost::system::error_code error;
-  if (!parser.is_done()) {
-    co_await boost::beast::http::async_read(stream, buffer, parser,
-                                            boost::asio::redirect_error(boost::asio::use_awaitable, error));
+  while (!error && !parser.is_done()) {
+    const std::size_t read = co_await boost::beast::http::async_read_some(
+        stream, buffer, parser, boost::asio::redirect_error(boost::asio::use_awaitable, error));
+    if (counted) *counted += read;
   }
   co_return error;
 }
