@@ -15,6 +15,15 @@
 namespace skewer::results {
 namespace {
 
+// The match that the note was of has counted.
+void ForgetUnfinished(UserMatchData& overall) {
+  overall.unfinishedMode = overall.unfinishedMap = 0;
+  overall.unfinishedFee = 0;
+  overall.unfinishedRelay.clear();
+  overall.unfinishedTicket.clear();
+  overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
+}
+
 UserManager& Player() { return Game().UserManager(); }
 
 // The run of the game in which the last match began: a note from another was left by a game closed during its match.
@@ -166,11 +175,7 @@ Unfinished SettleUnfinishedMatch(const std::string& relayRun, const std::string&
     }
     const double fee = paid && map ? static_cast<double>(map->entrance_fee) : 0;
     if (fee > 0) wallet::Add(GT_GOLD, fee);
-    overall.unfinishedMode = overall.unfinishedMap = 0;
-    overall.unfinishedFee = 0;
-    overall.unfinishedRelay.clear();
-    overall.unfinishedTicket.clear();
-    overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
+    ForgetUnfinished(overall);
     Player().SaveMatchData();
     return {restarted ? Unfinished::kVoid : Unfinished::kCalledOff, map, fee};
   }
@@ -236,11 +241,7 @@ std::string Describe(const Unfinished& unfinished) {
 
 MatchPrize RecordMatch(GAME_MODE mode, const MatchMapData& map, Outcome outcome, int score, int combo) {
   UserMatchData& overall = Player().m_UserMatchData;
-  overall.unfinishedMode = overall.unfinishedMap = 0;
-  overall.unfinishedFee = 0;
-  overall.unfinishedRelay.clear();
-  overall.unfinishedTicket.clear();
-  overall.unfinishedEnding = overall.unfinishedScore = overall.unfinishedCombo = 0;
+  ForgetUnfinished(overall);
   MatchPrize prize{
       .gold = outcome == kLoss ? GoldForScore(score) : wallet::Money(map.victory_reward_gold),
       .shownGrumePoints = outcome == kLoss ? map.defeat_reward_grume_point : map.victory_reward_grume_point,
