@@ -539,9 +539,14 @@ class JudgedOnce : public CutLink, public testing::WithParamInterface<bool> {
       }
       return;
     }
-    EXPECT_TRUE((host.shown == Shown::kWin && guest.shown == Shown::kLoss) ||
-                (host.shown == Shown::kLoss && guest.shown == Shown::kWin))
-        << static_cast<int>(host.shown) << " " << static_cast<int>(guest.shown);
+    const bool one = (host.shown == Shown::kWin && guest.shown == Shown::kLoss) ||
+                     (host.shown == Shown::kLoss && guest.shown == Shown::kWin);
+    EXPECT_TRUE(one) << static_cast<int>(host.shown) << " " << static_cast<int>(guest.shown);
+    // What each game logged of the match tells which of them judged it wrongly.
+    if (!one) {
+      for (const Side* side : {&host, &guest})
+        std::cerr << side->player->nickname << "'s log:\n" << side->player->Log();
+    }
     for (const auto& [side, wins, losses] :
          {std::tuple(&host, hostWins, hostLosses), std::tuple(&guest, guestWins, guestLosses)}) {
       SCOPED_TRACE(side->player->nickname);

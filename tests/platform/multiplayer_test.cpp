@@ -178,6 +178,26 @@ TEST_F(MultiplayerTest, CallsReachTheirTargetsInOrderAndTheMasterIsReplaced) {
   EXPECT_EQ(park.client.PlayerCount(), 2);
 }
 
+// The relay judges a match by whichever of the two went first. A rival lost just before this side's leaving reached
+// the relay is heard of still, though the room is left: the relay has given this side the match.
+TEST_F(MultiplayerTest, ARivalLostBeforeTheRelayHeardThisSideLeaveIsHeardOf) {
+  Peer& watcher = Connected("watcher");
+  watcher.client.JoinLobby();
+  watcher.Hears();
+  Peer &rival = InRoom("rival", true), &me = InRoom("me", false);
+  rival.Hears(1);
+  watcher.Hears(2);
+  // What the relay says next has not reached this side yet when it leaves.
+  me.client.HoldMessages();
+  rival.client.Disconnect();
+  EXPECT_THAT(watcher.Hears(1), ElementsAre("rooms room:1"));
+  me.client.LeaveRoom();
+  me.client.ReleaseMessages();
+  EXPECT_THAT(me.Hears(3), ElementsAre("gone rival (lost)", "left", "ready"));
+  EXPECT_FALSE(me.client.InRoom());
+  EXPECT_EQ(me.client.PlayerCount(), 0);
+}
+
 TEST_F(MultiplayerTest, TellsWhyItIsDisconnected) {
   Peer &quitter = InRoom("quitter", true), &sleeper = InRoom("sleeper", false), &stayer = InRoom("stayer", false);
   quitter.Hears(2);

@@ -167,11 +167,12 @@ bool VersaNetworkManager::SetBotData() {
 void VersaNetworkManager::OnPlayerLeftRoom(const RoomMember& member, bool lost) {
   log::Debug("OnPlayerLeftRoom {}{}", member.nickname, lost ? " (lost)" : "");
   if (m_bMatchBegun) {
+    // Also while this side leaves at the end: the relay, which lost the rival first, gives this side the match.
     m_bOpponentLost |= lost;
     return CountPlayersInGame();
   }
   // The one who stays is the master now, and starts over for whoever comes next.
-  JoinedRoom();
+  if (Multiplayer().InRoom()) JoinedRoom();
 }
 
 // Neither side can win by the other's loss then; both are told so, and have their fee back.

@@ -95,8 +95,8 @@ bool MultiplayerClient::JoinRoom(const std::string& name) {
 
 bool MultiplayerClient::LeaveRoom() {
   if (!InRoom()) return false;
+  // The members stay until the relay answers, for one that it lost before it heard this client leave.
   m_session->state = Session::State::Leaving;
-  m_session->members.clear();
   m_session->quietMembers.clear();
   m_session->Request(relay::LeaveRoom{});
   return true;

@@ -71,7 +71,9 @@ class MultiplayerClient final : public Referable {
   // Rooms. The creator is the master until it leaves, and then the member that has been there longest.
   bool CreateRoom(const RoomInfo& room);
   bool JoinRoom(const std::string& name);
-  // At once, as far as this client's state goes: nothing more is sent to the room or heard from it.
+  // At once, as far as this client's state goes: nothing more is sent to the room or heard from it, but for a member
+  // that the relay lost before it heard this client leave (`onPlayerLeftRoom`, with `onMatchVoided` before it if the
+  // match counts for neither side), as the relay judges the match by whichever went first.
   bool LeaveRoom();
   // For the master.
   bool SetRoomFlags(bool isOpen, bool isVisible);
@@ -116,7 +118,8 @@ class MultiplayerClient final : public Referable {
   Event<const std::string&> onJoinRoomFailed;
   Event<const RoomMember&> onPlayerEnteredRoom;
   // `Members` and `MasterId` are up to date by then; `onMasterClientSwitched` follows if the master has left. True
-  // when the member did not ask to leave: its connection ended, or the relay heard nothing from it for too long.
+  // when the member did not ask to leave: its connection ended, or the relay heard nothing from it for too long. Also
+  // raised, always true, while this client leaves the room (see `LeaveRoom`), when `InRoom` is false already.
   Event<const RoomMember&, bool> onPlayerLeftRoom;
   // Just before `onPlayerLeftRoom`, for a member that the relay lost when it did not hear this client either, or had
   // stalled: the match counts for neither side.

@@ -220,6 +220,14 @@ void MultiplayerClient::Session::On(relay::MemberLeft left) {
   const auto found = std::ranges::find(members, left.id, &RoomMember::id);
   if (found == members.end() || left.id == localId) return;
   const RoomMember member = *found;
+  if (state == State::Leaving) {
+    // The relay lost that member before it heard this client leave, and judged the match by that loss: it counts,
+    // though the room is left. One that asked to leave first changes nothing.
+    members.erase(found);
+    if (left.voided) m_client.onMatchVoided.Raise();
+    if (left.lost && IsCurrent()) m_client.onPlayerLeftRoom.Raise(member, true);
+    return;
+  }
   const bool wasMaster = found == members.begin();
   members.erase(found);
   quietMembers.erase(left.id);
