@@ -408,6 +408,37 @@ TEST_F(Network, TheConnectionsFromOneAddressShareOneRelayAllowance) {
   EXPECT_THAT(heard, Not(HasSubstr(R"("view":3)")));
 }
 
+// A message is charged as its bytes come, not once it has ended: one that never ends costs its sender's address as
+// much.
+TEST_F(Network, TheBytesOfAMessageThatNeverEndsAreChargedAsTheyCome) {
+  Start({.limits = {.relayBytesPerSecond = 1 << 30, .relayBytesPerAddress = 4'000}});
+  const auto host = Member(Encode(relay::CreateRoom{{.name = "room", .maxPlayers = 3}}));
+  const auto sibling = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.2");
+  const auto stranger = Member(Encode(relay::JoinRoom{"room"}), "127.0.0.3");
+  // The first frames of texts whose last frames never come: some seconds of the address's allowance, which their bytes
+  // take up as the relay reads them.
+  std::vector<std::unique_ptr<RawSocket>> greedy;
+  const std::string part(7'000, ' ');
+  for (int i = 0; i < 3; ++i) {
+    greedy.push_back(Member(Encode(relay::JoinLobby{}), "127.0.0.2", "LobbyJoined"));
+    std::string frame = {'\x01', static_cast<char>(0x80 | 126), static_cast<char>(part.size() >> 8),
+                         static_cast<char>(part.size() & 0xff)};
+    ASSERT_TRUE(greedy.back()->Send(frame.append(4, '\0').append(part)));
+  }
+  std::this_thread::sleep_for(1s);
+  const auto call = [](int view) {
+    return Encode(relay::Call{view, "x", CallTarget::Others, Json::Array{std::string(10, 'x')}});
+  };
+  sibling->SendMessage(call(1));
+  sibling->SendMessage(call(2));
+  // Long enough for the second call to come through, had the address nothing to pay.
+  std::this_thread::sleep_for(500ms);
+  stranger->SendMessage(call(3));
+  const std::string heard = host->ReadUntil(R"("view":3)");
+  EXPECT_THAT(heard, HasSubstr(R"("view":1)"));
+  EXPECT_THAT(heard, Not(HasSubstr(R"("view":2)")));
+}
+
 // All that the relay has kept for a client, and sends again when it resumes, is charged to the client's address.
 TEST_F(Network, AResumeThatHasMuchSentAgainPaysForIt) {
   Start({.limits = {.relayBytesPerSecond = 1 << 30, .relayBytesPerAddress = 4'000}});

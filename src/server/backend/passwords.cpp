@@ -1,6 +1,9 @@
 #include "server/backend/passwords.h"
 
+#include <sched.h>
 #include <sodium.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +17,9 @@ namespace {
 constexpr int kThreads = 2;
 // A turn is about one Argon2id hash.
 constexpr auto kQuantum = std::chrono::milliseconds(20);
+// Below the network thread, which answers every other call and message: a hash that waits a few milliseconds for the
+// core keeps a sign-in within its second, where the network thread kept waiting holds up everybody.
+constexpr int kNiceness = 10;
 constexpr std::size_t kRandomSecretLength = 64;
 constexpr std::size_t kSaltBytes = crypto_generichash_KEYBYTES;
 // "$blake2b$", the salt and the hash in hexadecimal, with a "$" between them.
@@ -73,6 +79,10 @@ void PasswordHasher::Push(Turn turn, Job job) {
 }
 
 void PasswordHasher::Work() {
+  // A thread of long sums: the scheduler may let it run longer and wakes it without taking the core from another.
+  const sched_param batch{};
+  ::sched_setscheduler(0, SCHED_BATCH, &batch);
+  ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kNiceness);
   std::unique_lock lock(m_mutex);
   for (;;) {
     m_changed.wait(lock, [this] { return m_closed || !m_jobs.IsEmpty(); });

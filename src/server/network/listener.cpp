@@ -7,12 +7,14 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <list>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "protocol/wire/host_port.h"
@@ -213,28 +215,38 @@ class Listener::Runner {
   }
 
   // A body that has come slower than the floor makes room first, and is closed once its grace has passed.
-  void LookAtBody(Connection& connection, Connection::Clock::time_point now) const {
+  bool IsBodyTooSlow(Connection& connection, Connection::Clock::time_point now) const {
     const auto since = now - *connection.bodySince;
     const bool isSlow = static_cast<double>(connection.bodyBytes) <
                         static_cast<double>(m_limits.bodyBytesPerSecond) * std::chrono::duration<double>(since).count();
-    if (isSlow && since >= m_limits.bodyGrace) return connection.channel.Close();
+    if (isSlow && since >= m_limits.bodyGrace) return true;
     connection.Hold(isSlow ? std::optional(Holders::Kind::SlowBody) : std::nullopt);
+    return false;
   }
 
-  // One sweep costs less than a timer for each connection that every message would have to set again.
+  // One sweep costs less than a timer for each connection that every message would have to set again. Those that
+  // came together are due together, hundreds in one sweep when many are held without progress, and each one closed
+  // costs its coroutine's end too: they go a few at a time, and whatever else waits goes between.
   asio::awaitable<void> Tick() {
+    constexpr std::size_t kClosedAtOnce = 16;
+    std::vector<std::shared_ptr<Connection>> due;
     while (!HasStopped()) {
       const auto now = Connection::Clock::now();
       for (const auto& connection : m_connections) {
-        if (connection->deadline <= now) {
-          connection->channel.Close();
-        } else if (connection->bodySince && !connection->isEvicted) {
-          LookAtBody(*connection, now);
-        }
+        const bool isDue = connection->deadline <= now ||
+                           (connection->bodySince && !connection->isEvicted && IsBodyTooSlow(*connection, now));
+        if (isDue) due.push_back(connection);
       }
+      for (std::size_t closed = 0; closed < due.size(); ++closed) {
+        if (closed > 0 && closed % kClosedAtOnce == 0) co_await asio::post(m_io, use_awaitable);
+        due[closed]->channel.Close();
+      }
+      due.clear();
       m_handshakes.Forget(now);
       m_relay.Tick(now);
       m_roomsUnderWay = m_relay.RoomCount();
+      // The last connection may have ended between the closes, which could not wake a timer not yet set.
+      if (HasStopped()) break;
       error_code cancelled;
       m_tick.expires_after(kTick);
       co_await m_tick.async_wait(asio::redirect_error(use_awaitable, cancelled));
