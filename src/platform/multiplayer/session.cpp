@@ -220,14 +220,6 @@ void MultiplayerClient::Session::On(relay::MemberLeft left) {
   const auto found = std::ranges::find(members, left.id, &RoomMember::id);
   if (found == members.end() || left.id == localId) return;
   const RoomMember member = *found;
-  if (state == State::Leaving) {
-    // The relay lost that member before it heard this client leave, and judged the match by that loss: it counts,
-    // though the room is left. One that asked to leave first changes nothing.
-    members.erase(found);
-    if (left.voided) m_client.onMatchVoided.Raise();
-    if (left.lost && IsCurrent()) m_client.onPlayerLeftRoom.Raise(member, true);
-    return;
-  }
   const bool wasMaster = found == members.begin();
   members.erase(found);
   quietMembers.erase(left.id);
@@ -235,7 +227,9 @@ void MultiplayerClient::Session::On(relay::MemberLeft left) {
   const RoomMember master = members.front();
   if (left.voided) m_client.onMatchVoided.Raise();
   if (!IsCurrent()) return;
-  m_client.onPlayerLeftRoom.Raise(member, left.lost);
+  // While this client leaves, a member that the relay lost before it heard this client leave still counts, as the
+  // relay judged the match by that loss; one that asked to leave first changes nothing.
+  if (state != State::Leaving || left.lost) m_client.onPlayerLeftRoom.Raise(member, left.lost);
   if (wasMaster && state == State::InRoom && IsCurrent()) m_client.onMasterClientSwitched.Raise(master);
 }
 
