@@ -214,8 +214,9 @@ class Listener::Runner {
     return true;
   }
 
-  // A body that has come slower than the floor makes room first, and is closed once its grace has passed.
-  bool IsBodyTooSlow(Connection& connection, Connection::Clock::time_point now) const {
+  // A body that has come slower than the floor makes room first, and is closed once its grace has passed: whether it is
+  // to be closed now.
+  bool LookAtBody(Connection& connection, Connection::Clock::time_point now) const {
     const auto since = now - *connection.bodySince;
     const bool isSlow = static_cast<double>(connection.bodyBytes) <
                         static_cast<double>(m_limits.bodyBytesPerSecond) * std::chrono::duration<double>(since).count();
@@ -234,7 +235,7 @@ class Listener::Runner {
       const auto now = Connection::Clock::now();
       for (const auto& connection : m_connections) {
         const bool isDue = connection->deadline <= now ||
-                           (connection->bodySince && !connection->isEvicted && IsBodyTooSlow(*connection, now));
+                           (connection->bodySince && !connection->isEvicted && LookAtBody(*connection, now));
         if (isDue) due.push_back(connection);
       }
       for (std::size_t closed = 0; closed < due.size(); ++closed) {
