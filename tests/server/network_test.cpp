@@ -421,9 +421,7 @@ TEST_F(Network, TheBytesOfAMessageThatNeverEndsAreChargedAsTheyCome) {
   const std::string part(7'000, ' ');
   for (int i = 0; i < 3; ++i) {
     greedy.push_back(Member(Encode(relay::JoinLobby{}), "127.0.0.2", "LobbyJoined"));
-    std::string frame = {'\x01', static_cast<char>(0x80 | 126), static_cast<char>(part.size() >> 8),
-                         static_cast<char>(part.size() & 0xff)};
-    ASSERT_TRUE(greedy.back()->Send(frame.append(4, '\0').append(part)));
+    ASSERT_TRUE(greedy.back()->SendTextFrame(part, false));
   }
   std::this_thread::sleep_for(1s);
   const auto call = [](int view) {

@@ -50,9 +50,11 @@ void RawSocket::UpgradeToRelay() {
   if (!ReadUntil("\r\n\r\n").starts_with("HTTP/1.1 101")) throw std::runtime_error("The upgrade was refused");
 }
 
-// One text frame, masked with zeroes.
-bool RawSocket::SendMessage(std::string_view text) {
-  std::string frame = "\x81";
+bool RawSocket::SendMessage(std::string_view text) { return SendTextFrame(text, true); }
+
+// Masked with zeroes.
+bool RawSocket::SendTextFrame(std::string_view text, bool last) {
+  std::string frame(1, static_cast<char>(last ? 0x81 : 0x01));
   if (text.size() < 126) {
     frame += static_cast<char>(0x80 | text.size());
   } else {

@@ -23,6 +23,8 @@ class RawSocket {
 
   void UpgradeToRelay();
   bool SendMessage(std::string_view text);
+  // The first frame of a text message, or its only one when it is the last; up to 64 KiB.
+  bool SendTextFrame(std::string_view text, bool last);
 
  private:
   int m_fd;
